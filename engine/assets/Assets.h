@@ -1,0 +1,45 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+
+namespace zv {
+
+/// Assets by address: templates, lists of them and other values that start-up registers, and the files under assets/.
+class Assets {
+ public:
+  /// Files `asset` under `address`, in place of what was there.
+  static void Register(std::string address, std::any asset);
+  /// Makes every load of `address` fail from now on.
+  static void Unregister(std::string_view address);
+  /// Whether anything is filed under `address`.
+  static bool IsValid(std::string_view address);
+
+  /// The asset at once, or null when `address` holds no T.
+  template <class T>
+  static const T* Find(std::string_view address) {
+    return std::any_cast<T>(FindAny(address));
+  }
+  /// Hands the asset to `done` at the start of the next frame, or null when the load failed. Nothing is called if
+  /// `owner` is gone by then.
+  template <class T>
+  static void Load(const Trackable& owner, std::string address, std::function<void(const T*)> done) {
+    Defer(owner, [address = std::move(address), done = std::move(done)] { done(Find<T>(address)); });
+  }
+
+  /// The bytes of a file under assets/, such as "tables/scores.json", or nothing when it is missing.
+  static std::optional<std::string> ReadFile(std::string_view path);
+
+ private:
+  friend class Application;
+  static const std::any* FindAny(std::string_view address);
+  static void Defer(const Trackable& owner, std::function<void()> completion);
+  static void CompleteLoads();
+};
+
+}  // namespace zv

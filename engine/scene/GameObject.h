@@ -1,0 +1,132 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace zv {
+
+/// A node of the scene: a name, a transform, children and components.
+class GameObject final : public Trackable, public Transform {
+ public:
+  ~GameObject();
+
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  /// The names from the scene's top down, joined by "/".
+  std::string Path() const;
+
+  /// Creates an active, empty child after the others.
+  GameObject& AddChild(std::string name, Vec3 localPosition = Vec3(0));
+  /// Creates a child and fills it. Its components' creation steps wait until `build` has wired them all.
+  GameObject& Build(std::string name, const std::function<void(GameObject&)>& build);
+  /// The descendant at a path of names such as "Panel/Title", or null.
+  GameObject* Find(std::string_view path) const;
+  /// Moves the object to the end of another parent's children.
+  void SetParent(GameObject& parent, bool keepWorldPlacement = true);
+  /// Moves the object among its siblings; an index past the end means last.
+  void SetSiblingIndex(size_t index);
+  bool IsInside(const GameObject& ancestor) const;
+
+  /// Its own switch.
+  bool IsActive() const { return _isActive; }
+  /// Its own switch and those of all its ancestors.
+  bool IsActiveInScene() const { return _isActiveInScene; }
+  void SetActive(bool active);
+
+  /// Multiplies the opacity of everything drawn on and below the object.
+  float Opacity() const { return _opacity; }
+  void SetOpacity(float opacity) { _opacity = opacity; }
+  float WorldOpacity() const;
+
+  /// 0 to 31, for cameras and physics. A new child starts on its parent's layer.
+  int Layer() const { return _layer; }
+  void SetLayer(int layer) { _layer = layer; }
+  const std::string& Tag() const { return _tag; }
+  void SetTag(std::string tag) { _tag = std::move(tag); }
+
+  /// Ends the object and all below it now: Refs go null, and updates, touches, contacts, tweens, routines and
+  /// subscriptions stop. The memory stays until the frame ends, so a callback may destroy its own object and go on.
+  void Destroy();
+  void DestroyChildren();
+
+  template <class T, class... Args>
+  T& Add(Args&&... arguments) {
+    const ConstructionScope scope(*this);
+    T* component = new T(std::forward<Args>(arguments)...);
+    Attach(component);
+    return *component;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  /// The first component that is a T, or null. T may be an interface.
+  template <class T>
+  T* Get() const {
+    for (const auto& component : _components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+  }
+  template <class T>
+  T& GetOrAdd() {
+    T* existing = Get<T>();
+    return existing ? *existing : Add<T>();
+  }
+  /// Looks here, then in each ancestor.
+  template <class T>
+  T* GetInParents() const {
+    T* match = Get<T>();
+    return match || !_parent ? match : static_cast<const GameObject*>(_parent)->GetInParents<T>();
+  }
+  /// Looks here, then depth first below, inactive objects included.
+  template <class T>
+  T* GetInChildren() const {
+    T* match = Get<T>();
+    for (size_t i = 0; !match && i < _children.size(); ++i) match = _children[i]->template GetInChildren<T>();
+    return match;
+  }
+  template <class T>
+  std::vector<T*> GetAllInChildren() const {
+    std::vector<T*> matches;
+    for (Component* component : ComponentsInTree()) {
+      if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
+    }
+    return matches;
+  }
+
+ private:
+  friend class Component;
+  friend class Scene;
+
+  /// Tells the component under construction which object it belongs to.
+  struct ConstructionScope {
+    explicit ConstructionScope(GameObject& object) : outer(std::exchange(current, &object)) {}
+    ~ConstructionScope() { current = outer; }
+    static inline GameObject* current = nullptr;
+    GameObject* outer;
+  };
+
+  explicit GameObject(std::string name);
+  void Attach(Component* component);
+  void Detach();
+  std::vector<Component*> ComponentsInTree() const;
+  void RefreshActivity();
+  void SpreadActivity(std::vector<Component*>& affected);
+  void ExpireTree();
+
+  std::string _name;
+  std::string _tag;
+  std::vector<std::unique_ptr<Component>> _components;
+  float _opacity = 1;
+  int _layer = 0;
+  bool _isActive = true;
+  bool _isActiveInScene = false;
+  bool _isBeingBuilt = false;
+  bool _isDestroyed = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zv::platform {
+
+enum class ShareOutcome { SheetOpened, CopiedToClipboard };
+
+/// What the machine is, and the small services that it may have.
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  virtual std::string Model() const = 0;
+  virtual std::string OperatingSystem() const = 0;
+  /// False where the sound device must be left alone, as in tests.
+  virtual bool AllowsSound() const = 0;
+
+  /// Runs the vibration motor, where there is one, in place of what it was doing; 0 seconds stop it.
+  virtual void Vibrate(float intensity, float seconds) = 0;
+  virtual ShareOutcome Share(std::string_view text) = 0;
+  virtual void CopyToClipboard(std::string_view text) = 0;
+  virtual void OpenUrl(std::string_view url) = 0;
+};
+
+}  // namespace zv::platform
