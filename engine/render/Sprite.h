@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace zv {
+
+class SpriteSource;
+
+/// A picture to draw, cheap to copy. Its pixels are read when it is first drawn, at the size that it is drawn at, into
+/// an atlas that art and glyphs share, so that they do not break a batch.
+class Sprite {
+ public:
+  /// No picture.
+  Sprite() = default;
+  explicit Sprite(std::shared_ptr<SpriteSource> source) : _source(std::move(source)) {}
+
+  /// The art in assets/art/<name>.svg, such as "icons/circle". A missing one is logged once and gives no picture.
+  static Sprite Named(std::string_view name);
+  static bool Exists(std::string_view name);
+  /// A white picture from one byte of opacity a pixel, the top row first: a glyph.
+  static Sprite FromCoverage(PixelSize size, std::vector<uint8_t> coverage);
+  static Sprite FromBitmap(Bitmap bitmap);
+
+  explicit operator bool() const { return _source != nullptr; }
+  bool operator==(const Sprite&) const = default;
+  /// In the art's own pixels.
+  Vec2 Size() const;
+  /// The largest size of the picture's proportions that fits in `box`.
+  Vec2 FitInside(Vec2 box) const;
+
+ private:
+  friend class Batch;
+  std::shared_ptr<SpriteSource> _source;
+};
+
+}  // namespace zv
