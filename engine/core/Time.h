@@ -28,6 +28,8 @@ class Time {
   static float Scale();
   /// Takes effect with the next frame; 0 stops scaled time.
   static void SetScale(float scale);
+  /// Stops scaled time without touching the scale, for something that covers the game and must leave it as it was.
+  static void SetFrozen(bool isFrozen);
 
   static DateTime UtcNow();
   /// The date and time on the player's wall.
