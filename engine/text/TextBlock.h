@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/text/TextStyle.h"
+
+namespace zv {
+
+class Batch;
+
+/// A UTF-8 text in a style. It is shaped and broken into lines when first measured or drawn, and again only after a
+/// change; measuring needs no graphics.
+class TextBlock {
+ public:
+  TextBlock(std::string text, const TextStyle& style);
+  ~TextBlock();
+
+  const std::string& GetText() const { return _text; }
+  void SetText(std::string text);
+
+  /// The room that it takes at its full size when its lines may be `width` long.
+  Vec2 PreferredSize(float width) const;
+  /// The size of type at which it is drawn in a box: the style's, or less when it shrinks to fit.
+  float FittedSize(Vec2 box) const;
+
+  /// Draws it in `box`, in the batch's current coordinates.
+  void Draw(Batch& batch, const Bounds2D& box, Color color) const;
+
+  TextStyle style;
+
+ private:
+  struct Cache;
+  Cache& Shaped() const;
+  Cache& Fitted(Vec2 box) const;
+
+  std::string _text;
+  mutable std::unique_ptr<Cache> _cache;
+};
+
+}  // namespace zv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Event.h"
+#include "engine/input/Pointer.h"
+#include "engine/ui/Widget.h"
+
+namespace zv {
+
+/// Makes its rectangle pressable, by one finger at a time. It has no look of its own. The press is cancelled when the
+/// finger slides off or a scroll view takes it.
+class Button : public Widget, public PointerHandler {
+ public:
+  /// However small it looks, it takes touches over this much in each direction.
+  static constexpr float kMinTouchSize = 126;
+
+  Event<> Clicked;
+  /// True as it goes down; false as it comes up, before Clicked or without it.
+  Event<bool> PressedChanged;
+  Event<bool> InteractableChanged;
+
+  bool IsPressed() const { return _finger.has_value(); }
+  bool IsInteractable() const { return _isInteractable; }
+  /// Off: it still takes touches, but does not answer them.
+  Button& SetInteractable(bool interactable);
+
+  /// Where it takes touches, in the object's own coordinates.
+  Bounds2D TouchBounds() const;
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent& event) override;
+
+ protected:
+  void OnDisable() override { Release(); }
+
+ private:
+  void Release();
+
+  std::optional<int> _finger;
+  bool _wasHeldUntilLift = false;
+  bool _isInteractable = true;
+};
+
+}  // namespace zv
