@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -57,7 +58,7 @@ class RoutineHandle {
   RoutineHandle() = default;
   explicit RoutineHandle(RunningRoutine& routine);
 
-  bool IsRunning() const { return static_cast<bool>(_routine); }
+  bool IsRunning() const;
   void Stop() const;
 
  private:

@@ -67,7 +67,7 @@ class Tween {
   /// Called at the end, after the callbacks added earlier.
   Tween OnComplete(std::function<void()> call) const;
 
-  bool IsActive() const { return static_cast<bool>(_state); }
+  bool IsActive() const;
   void Cancel(bool callOnComplete = false) const;
   void Pause() const;
   void Resume() const;

@@ -15,8 +15,8 @@ class Assets {
  public:
   /// Files `asset` under `address`, in place of what was there.
   static void Register(std::string address, std::any asset);
-  /// Makes every load of `address` fail from now on.
-  static void Unregister(std::string_view address);
+  /// Makes every load of `address` fail from now on, though the address stays valid.
+  static void Withdraw(std::string_view address);
   /// Whether anything is filed under `address`.
   static bool IsValid(std::string_view address);
 

@@ -52,6 +52,7 @@ class Component : public Trackable {
 
   GameObject& _object;
   bool _isEnabled = true;
+  bool _isAttached = false;
   bool _isCreated = false;
   bool _isStarted = false;
   bool _isRunning = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -116,7 +117,7 @@ class GameObject final : public Trackable, public Transform {
   std::vector<Component*> ComponentsInTree() const;
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
-  void ExpireTree();
+  void ForEachInTree(void (*visit)(GameObject&));
 
   std::string _name;
   std::string _tag;

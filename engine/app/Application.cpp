@@ -1,0 +1,99 @@
+#include "engine/app/Application.h"
+
+#include <stdexcept>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Routine.h"
+#include "engine/animation/Tween.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/AppLocal.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace zv {
+namespace {
+
+Application* current = nullptr;
+
+}  // namespace
+
+Application::Application(platform::Platform& platform, ApplicationSetup setup)
+    : _platform(platform), _setup(std::move(setup)) {
+  if (current) throw std::logic_error("Only one Application can run at a time");
+  current = this;
+  Random::Rules() = RandomStream(_setup.seed);
+  Random::Effects() = RandomStream(~_setup.seed);
+  Screen::Fit(_platform.GetWindow().Metrics());
+
+  RunHooks(StartPhase::Registration);
+  RunHooks(StartPhase::AfterCodeLoaded);
+  RunHooks(StartPhase::BeforeSplashScreen);
+  RunHooks(StartPhase::BeforeSceneLoad);
+  if (_setup.buildScene) Guarded(_setup.buildScene);
+  RunHooks(StartPhase::AfterSceneLoad);
+}
+
+Application::~Application() {
+  Scene::Quit();
+  Scene::Clear();
+  _platform.FinishBackgroundWork();
+  AppLocalBase::DestroyAll();
+  current = nullptr;
+}
+
+Application& Application::Current() {
+  if (!current) throw std::logic_error("No Application is running");
+  return *current;
+}
+
+void Application::RunFrame(float seconds, [[maybe_unused]] bool draw) {
+  Guarded([this] { Screen::Fit(_platform.GetWindow().Metrics()); });
+  TakeWindowEvents();
+  if (!_isPaused) Time::BeginFrame(seconds);
+  Guarded([this] { _platform.Poll(); });
+  if (_isPaused) return;
+
+  Assets::CompleteLoads();
+  while (Time::NextPhysicsStep()) {
+    Scene::PhysicsStep();
+    Routine::ResumeAfterPhysicsStep();
+  }
+  Scene::Start();
+  Scene::Update();
+  Routine::ResumeAfterUpdate();
+  Tween::StepAll();
+  Animator::StepAll();
+  Scene::LateUpdate();
+  Routine::ResumeAtEndOfFrame();
+  Scene::FreeDestroyed();
+}
+
+void Application::RunHooks(StartPhase phase) {
+  for (const StartHook& hook : _setup.hooks) {
+    if (hook.phase == phase) Guarded(hook.run);
+  }
+}
+
+void Application::TakeWindowEvents() {
+  using Type = platform::WindowEvent::Type;
+  _events.clear();
+  _platform.GetWindow().TakeEvents(_events);
+  for (const platform::WindowEvent& event : _events) {
+    if (event.type == Type::FocusGained || event.type == Type::FocusLost) SetFocus(event.type == Type::FocusGained);
+    if (event.type == Type::Paused || event.type == Type::Resumed) SetPaused(event.type == Type::Paused);
+    if (event.type == Type::Quit) RequestQuit();
+  }
+}
+
+void Application::SetFocus(bool hasFocus) {
+  if (std::exchange(_hasFocus, hasFocus) != hasFocus) Scene::Focus(hasFocus);
+}
+
+void Application::SetPaused(bool isPaused) {
+  if (std::exchange(_isPaused, isPaused) != isPaused) Scene::Pause(isPaused);
+}
+
+}  // namespace zv
