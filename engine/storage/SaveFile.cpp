@@ -1,0 +1,76 @@
+#include "engine/storage/SaveFile.h"
+
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "platform/Files.h"
+
+namespace zv {
+
+using platform::Folder;
+
+/// What the main thread and the worker share.
+struct SaveFile::Outbox {
+  const std::string name;
+  std::mutex mutex;
+  std::optional<std::string> unwritten;
+  std::optional<std::string> failure;
+
+  std::optional<std::string> Swap(std::optional<std::string>& slot, std::optional<std::string> value) {
+    const std::lock_guard lock(mutex);
+    return std::exchange(slot, std::move(value));
+  }
+
+  void Write(platform::Files& files) {
+    try {
+      files.Replace(Folder::Data, name, *Swap(unwritten, std::nullopt));
+    } catch (const std::exception& error) {
+      Swap(failure, error.what());
+    }
+  }
+
+  void ReportFailure() {
+    if (const auto reason = Swap(failure, std::nullopt)) Log::Error("Could not save {}: {}", name, *reason);
+  }
+};
+
+SaveFile::SaveFile(std::string name) : _outbox(new Outbox{std::move(name)}) {}
+
+// The last write of a run gets no completion in which to report.
+SaveFile::~SaveFile() { _outbox->ReportFailure(); }
+
+bool SaveFile::Load(const std::function<void(const std::string&)>& parse) {
+  try {
+    const std::optional<std::string> bytes = Application::Platform().GetFiles().Read(Folder::Data, _outbox->name);
+    if (bytes) parse(*bytes);
+    return bytes.has_value();
+  } catch (const std::exception& error) {
+    MoveAside(error.what());
+    return false;
+  }
+}
+
+void SaveFile::Save(std::string bytes) {
+  if (_mustKeepFile) return;
+  const bool isQueued = _outbox->Swap(_outbox->unwritten, std::move(bytes)).has_value();
+  if (isQueued) return;
+  platform::Platform& platform = Application::Platform();
+  platform.RunInBackground([outbox = _outbox, &files = platform.GetFiles()] { outbox->Write(files); },
+                           [outbox = _outbox] { outbox->ReportFailure(); });
+}
+
+void SaveFile::MoveAside(const char* reason) {
+  const std::string& name = _outbox->name;
+  try {
+    const std::string keptAs = Application::Platform().GetFiles().MoveAside(Folder::Data, name);
+    Log::Error("Could not read {} ({}); it is kept as {}, and the game starts without it", name, reason, keptAs);
+  } catch (const std::exception& error) {
+    _mustKeepFile = true;
+    Log::Error("Could not read {} ({}) or move it aside ({}); it will not be saved", name, reason, error.what());
+  }
+}
+
+}  // namespace zv

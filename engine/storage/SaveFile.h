@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zv {
+
+/// One file in the data folder that is read at start-up and replaced whole.
+///
+///     SaveFile _file{"scores.json"};
+///     _file.Load([this](const std::string& bytes) { _scores = ParseScores(bytes); });
+///     _file.Save(PrintScores(_scores));
+class SaveFile {
+ public:
+  explicit SaveFile(std::string name);
+  ~SaveFile();
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+
+  /// Hands the file's bytes to `parse` now, and returns whether it took them; false also when there is no file. When
+  /// the file cannot be read or `parse` throws, that is logged and the file is moved aside, never overwritten.
+  bool Load(const std::function<void(const std::string& bytes)>& parse);
+  /// Replaces the file atomically, off the main thread, and before the application ends. Of saves that come faster
+  /// than the disk takes them, only the newest is written. A failure is logged and leaves the old file.
+  void Save(std::string bytes);
+
+ private:
+  struct Outbox;
+  void MoveAside(const char* reason);
+
+  std::shared_ptr<Outbox> _outbox;
+  bool _mustKeepFile = false;
+};
+
+}  // namespace zv

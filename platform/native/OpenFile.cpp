@@ -1,0 +1,55 @@
+#include "platform/native/OpenFile.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
+namespace zv::platform {
+
+OpenFile::OpenFile(std::string path, int flags)
+    : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+  if (_descriptor < 0) Fail("open");
+}
+
+OpenFile::~OpenFile() { close(_descriptor); }
+
+std::string OpenFile::ReadToEnd() {
+  std::string bytes;
+  std::array<char, 64 * 1024> chunk;
+  while (const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, chunk.data(), chunk.size()))) {
+    if (count < 0) Fail("read");
+    bytes.append(chunk.data(), count);
+  }
+  return bytes;
+}
+
+void OpenFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(write(_descriptor, bytes.data(), bytes.size()));
+    if (count < 0) Fail("write");
+    bytes.remove_prefix(count);
+  }
+}
+
+void OpenFile::Sync() {
+  // EINVAL: the file system has no such operation.
+  if (fsync(_descriptor) != 0 && errno != EINVAL) Fail("sync");
+}
+
+bool OpenFile::TryLock() { return flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+void OpenFile::Fail(const char* action) const {
+  const int cause = errno;
+  throw std::system_error(cause, std::generic_category(), fmt::format("cannot {} {}", action, _path));
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  if (access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+  return OpenFile(path, O_RDONLY).ReadToEnd();
+}
+
+}  // namespace zv::platform

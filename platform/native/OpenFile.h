@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv::platform {
+
+/// A file descriptor that closes itself. Failures throw a std::system_error that names the file.
+class OpenFile {
+ public:
+  /// `flags` are those of open(2). A new file is private to the user.
+  OpenFile(std::string path, int flags);
+  ~OpenFile();
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::string ReadToEnd();
+  void Write(std::string_view bytes);
+  /// Returns once the bytes are on the disk.
+  void Sync();
+  /// Claims the file until it is closed or the process dies; false when another has claimed it.
+  bool TryLock();
+
+ private:
+  [[noreturn]] void Fail(const char* action) const;
+
+  std::string _path;
+  int _descriptor;
+};
+
+/// The file's bytes, or nothing when there is no such file.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+}  // namespace zv::platform

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tools/harness/TemporaryFolder.h"
+
+namespace zv {
+
+class GameObject;
+
+struct HarnessOptions {
+  // Read at each Boot.
+  std::string settingsJson = "{}";
+  uint64_t seed = 1;
+
+  // Read once, at the first Boot or the first use of the platform.
+  std::string dataDir;      ///< Saves and log; a fresh temporary folder when empty.
+  std::string settingsDir;  ///< Where relative paths in the settings start; the data folder when empty.
+  DateTime now = std::chrono::sys_days(std::chrono::year(2026) / 1 / 31) + std::chrono::hours(9);
+  platform::WindowMetrics window{.width = 540, .height = 960};
+};
+
+/// Runs an application on the headless platform and plays it like a player, one frame of fake time after another.
+class Harness {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  struct Stats {
+    int objects = 0;
+    int tweens = 0;
+    int routines = 0;
+    int subscriptions = 0;
+
+    bool operator==(const Stats&) const = default;
+  };
+
+  explicit Harness(HarnessOptions initialOptions = {});
+  ~Harness();
+
+  /// Starts an application, in place of any that is running. No frame has run when it returns.
+  void Boot(ApplicationSetup setup = {});
+  /// Ends the application as closing its window does.
+  void Quit();
+  /// Quits, if need be, and boots the same setup on the same data folder.
+  void Restart() { Boot(_setup); }
+
+  /// Runs frames without drawing. The background jobs that they queued have run when it returns.
+  void Step(int frames = 1);
+  void StepSeconds(double seconds);
+  /// Steps until `condition` holds, and returns false if it still does not after `seconds`.
+  bool StepUntil(const std::function<bool()>& condition, double seconds = 10);
+  /// Runs a single frame of any length.
+  void StepFrame(double seconds, bool draw = false);
+  /// Waits in real time, with the fake clock stopped, until all open HTTPS requests have ended and been delivered.
+  void AwaitWebRequests();
+
+  // Touches, in screen units, that arrive in the next frame.
+  void Down(Vec2 position, int finger = 0);
+  void Move(Vec2 position, int finger = 0);
+  void Up(int finger = 0);
+  /// A press and a lift, a frame each.
+  void Tap(Vec2 position);
+  /// Comes down on the first point, moves through the others and lifts, a frame each.
+  void Drag(const std::vector<Vec2>& points);
+
+  /// Sends the application to the background: it loses the focus and pauses, in a frame that takes no time.
+  void Pause();
+  void Resume();
+  /// Lets time pass between two frames, as it does in the background or between two runs.
+  void SkipTime(std::chrono::duration<double> time) { Platform().Advance(time.count()); }
+
+  /// The window, the clock, and what the device and the network recorded. Usable before Boot.
+  platform::HeadlessPlatform& Platform();
+  std::string DataPath(std::string_view name);
+  std::optional<std::string> ReadData(std::string_view name);
+  void WriteData(std::string_view name, std::string_view bytes);
+
+  /// All lines since the harness was made.
+  const std::vector<LogLine>& LogLines() const { return _logLines; }
+  int CountLog(LogType type, std::string_view text) const;
+  Stats GetStats() const;
+
+  HarnessOptions options;
+
+ private:
+  void Touch(platform::WindowEvent::Type type, int finger, Vec2 position);
+
+  std::optional<TemporaryFolder> _temporaryFolder;
+  std::unique_ptr<platform::HeadlessPlatform> _platform;
+  ApplicationSetup _setup;
+  std::unique_ptr<Application> _application;
+  std::map<int, Vec2> _fingers;
+  std::vector<LogLine> _logLines;
+  ListenerId _logListener;
+};
+
+}  // namespace zv
