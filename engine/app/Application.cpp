@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 
 namespace zv {
 namespace {
@@ -39,6 +40,7 @@ Application::Application(platform::Platform& platform, ApplicationSetup setup)
 Application::~Application() {
   Scene::Quit();
   Scene::Clear();
+  Preferences::Flush();
   _platform.FinishBackgroundWork();
   AppLocalBase::DestroyAll();
   current = nullptr;
@@ -54,7 +56,7 @@ void Application::RunFrame(float seconds, [[maybe_unused]] bool draw) {
   TakeWindowEvents();
   if (!_isPaused) Time::BeginFrame(seconds);
   Guarded([this] { _platform.Poll(); });
-  if (_isPaused) return;
+  if (_isPaused) return Preferences::Flush();
 
   Assets::CompleteLoads();
   while (Time::NextPhysicsStep()) {
@@ -69,6 +71,7 @@ void Application::RunFrame(float seconds, [[maybe_unused]] bool draw) {
   Scene::LateUpdate();
   Routine::ResumeAtEndOfFrame();
   Scene::FreeDestroyed();
+  Preferences::Flush();
 }
 
 void Application::RunHooks(StartPhase phase) {

@@ -82,7 +82,9 @@ std::string FormatDecimal(const Decimal& number, int digitCount, std::string_vie
 
   const std::string_view whole = format.substr(0, format.find('.'));
   const std::string_view decimals = format.substr(std::min(whole.size() + 1, format.size()));
-  const auto countZeros = [](std::string_view text) { return static_cast<int>(std::count(text.begin(), text.end(), '0')); };
+  const auto countZeros = [](std::string_view text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '0'));
+  };
   return Print(number, {countZeros(whole), countZeros(decimals), static_cast<int>(decimals.size())});
 }
 

@@ -1,8 +1,7 @@
-#include "engine/storage/Preferences.h"
-
 #include <cmath>
 #include <filesystem>
 
+#include "engine/storage/Preferences.h"
 #include "tests/support/AppTest.h"
 
 namespace zv {

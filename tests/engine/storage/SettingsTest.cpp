@@ -1,5 +1,4 @@
 #include "engine/storage/Settings.h"
-
 #include "tests/support/AppTest.h"
 
 namespace zv {
