@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -37,6 +38,7 @@ class Curve {
   };
 
   Curve(std::initializer_list<Key> keys) : _keys(keys) {}
+  explicit Curve(std::vector<Key> keys) : _keys(std::move(keys)) {}
   float Evaluate(float time) const;
 
  private:

@@ -6,7 +6,6 @@
 namespace zv {
 namespace {
 
-constexpr float kLip = 12;
 constexpr float kSinkDepth = 10;
 constexpr float kRiseTime = 0.1f;
 constexpr float kCaptionGap = 22;

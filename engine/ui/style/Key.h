@@ -15,6 +15,8 @@ namespace zv {
 ///     72).Clicked.Add(...);
 class Key : public Button {
  public:
+  static constexpr float kLip = 12;
+
   explicit Key(Color color = kRaised);
 
   /// The part that sinks; whatever is printed on the key goes here.

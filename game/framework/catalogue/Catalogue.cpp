@@ -1,0 +1,54 @@
+#include "game/framework/catalogue/Catalogue.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/AppLocal.h"
+
+namespace zv {
+namespace {
+
+struct CatalogueState {
+  std::deque<GameEntry> entries;
+  std::map<MiniGameTypes, ScoreTable> scoreTables;
+  MiniGamesPrefabList templates;
+};
+
+AppLocal<CatalogueState> catalogue;
+
+}  // namespace
+
+void Catalogue::Add(GameEntry entry, Template plain, std::optional<Template> versus) {
+  AddTemplate(entry.type, std::move(plain));
+  if (versus) Assets::Register(VersusAddressOf(entry.type), std::move(*versus));
+  catalogue->entries.push_back(std::move(entry));
+}
+
+void Catalogue::AddTemplate(MiniGameTypes type, Template game) {
+  Assets::Register(AddressOf(type), std::move(game));
+  catalogue->templates.MiniGamePrefabs.at(static_cast<size_t>(type)) = AddressOf(type);
+  Assets::Register(MiniGamesPrefabList::kAddress, catalogue->templates);
+}
+
+const std::deque<GameEntry>& Catalogue::All() { return catalogue->entries; }
+
+const GameEntry* Catalogue::Find(MiniGameTypes type) {
+  for (const GameEntry& entry : All()) {
+    if (entry.type == type) return &entry;
+  }
+  return nullptr;
+}
+
+const ScoreTable& Catalogue::ScoreTableOf(MiniGameTypes type) {
+  const auto [table, isNew] = catalogue->scoreTables.try_emplace(type);
+  if (isNew && Has(type)) table->second = ScoreTable::Load(type);
+  return table->second;
+}
+
+std::string Catalogue::AddressOf(MiniGameTypes type) { return fmt::format("games/{}", ToString(type)); }
+
+std::string Catalogue::VersusAddressOf(MiniGameTypes type) { return AddressOf(type) + "/versus"; }
+
+}  // namespace zv
