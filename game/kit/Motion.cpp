@@ -1,5 +1,7 @@
 #include "game/kit/Motion.h"
 
+#include <optional>
+
 namespace zv::kit {
 namespace {
 
