@@ -1,11 +1,12 @@
 #pragma once
 
-#include <string_view>
+#include "engine/core/NamedEnum.h"
 
 namespace zv::sdk {
 
 /// The entries of SDKConfig. A name's prefix tells the type of its value.
-enum class SDKConfigKeys {
+// clang-format off
+ZV_NAMED_ENUM(SDKConfigKeys,
   STR_IRON_SRC_APP_KEY_IOS,
   STR_IRON_SRC_APP_KEY_ANDROID,
   STR_IRON_SRC_URL_PRIVACY_POLICY,
@@ -47,9 +48,7 @@ enum class SDKConfigKeys {
   STR_APP_NAME_EN,
   STR_APP_NAME_CH,
   STR_SPECIAL_FORMATTED_ROAS_GOAL_POINTS,
-  STR_SPECIAL_FORMATTED_LEVEL_COMPLETE_GOAL_POINTS,
-};
-
-std::string_view ToString(SDKConfigKeys key);
+  STR_SPECIAL_FORMATTED_LEVEL_COMPLETE_GOAL_POINTS);
+// clang-format on
 
 }  // namespace zv::sdk

@@ -3,9 +3,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Each of these throws std::invalid_argument for input that it cannot work on.
 namespace zv::sdk::StringUtilities {
+
+/// The pieces between the separators, empty ones too.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
 /// Blends each character with the next of `scrambler`, going round, into one from 'A' to 'y'.
 std::string ScrambleBy(std::string_view source, std::string_view scrambler);

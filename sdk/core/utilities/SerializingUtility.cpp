@@ -1,0 +1,68 @@
+#include "sdk/core/utilities/SerializingUtility.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace zv::sdk::SerializingUtility {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Keeps a damaged file from exhausting the stack.
+constexpr int kDeepestNesting = 64;
+
+struct Encoder {
+  Json operator()(std::monostate) const { return nullptr; }
+  Json operator()(const auto& plain) const { return plain; }
+  /// By way of its text, so that 0.1f is written as 0.1 and not with the digits that widening adds.
+  Json operator()(float real) const { return (*this)(Value(Value(real).ToString()).To<double>()); }
+  /// JSON has no number for these, and a null would not load again.
+  Json operator()(double real) const {
+    if (std::isfinite(real)) return real;
+    return std::isnan(real) ? "NaN" : real > 0 ? "Infinity" : "-Infinity";
+  }
+  Json operator()(const ValueList& list) const {
+    Json array = Json::array();
+    for (const Value& item : list) array.push_back(std::visit(*this, item.Held()));
+    return array;
+  }
+  Json operator()(const ValueMap& map) const {
+    Json object = Json::object();
+    for (const auto& [key, value] : map) object[key] = std::visit(*this, value.Held());
+    return object;
+  }
+};
+
+Value Decode(const Json& json, int depth) {
+  if (depth > kDeepestNesting) throw std::invalid_argument("The JSON is nested too deeply");
+  if (json.is_boolean()) return json.get<bool>();
+  if (json.is_number_integer()) return json.get<int64_t>();
+  if (json.is_number()) return json.get<double>();
+  if (json.is_string()) return json.get<std::string>();
+  if (json.is_array()) {
+    ValueList list;
+    for (const Json& item : json) list.push_back(Decode(item, depth + 1));
+    return list;
+  }
+  if (json.is_object()) {
+    ValueMap map;
+    for (const auto& member : json.items()) map[member.key()] = Decode(member.value(), depth + 1);
+    return map;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string ToJson(const Value& value) {
+  return std::visit(Encoder{}, value.Held()).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Value FromJson(std::string_view json) {
+  const Json parsed = Json::parse(json, nullptr, false);
+  if (parsed.is_discarded()) throw std::invalid_argument("The text is not JSON");
+  return Decode(parsed, 0);
+}
+
+}  // namespace zv::sdk::SerializingUtility
