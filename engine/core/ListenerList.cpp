@@ -68,6 +68,11 @@ ListenerId ListenerList::Add(Listener* listener, std::optional<Lifetime> owner, 
   return listener->_id;
 }
 
+void ListenerList::MoveLastTo(size_t position) {
+  auto& listeners = CopyWithout([](const Listener&) { return false; });
+  if (position < listeners.size()) std::rotate(listeners.begin() + position, listeners.end() - 1, listeners.end());
+}
+
 void ListenerList::Remove(std::optional<Lifetime> owner, Key key) {
   if (!_listeners) return;
   const auto latest = std::find_if(_listeners->rbegin(), _listeners->rend(), [&](const auto& listener) {

@@ -52,6 +52,8 @@ class ListenerList {
 
   /// Takes ownership of `listener`.
   ListenerId Add(Listener* listener, std::optional<Lifetime> owner, Key key, bool once);
+  /// Moves the listener added last to `position`, 0 being called first; a position past the end leaves it last.
+  void MoveLastTo(size_t position);
   void Remove(std::optional<Lifetime> owner, Key key);
   void Remove(ListenerId id);
   void RemoveAll(Lifetime owner);

@@ -16,6 +16,7 @@ using platform::Folder;
 struct SaveFile::Outbox {
   const std::string name;
   std::mutex mutex;
+  std::mutex diskMutex;  // Held throughout a write, so that older bytes never land after newer ones.
   std::optional<std::string> unwritten;
   std::optional<std::string> failure;
 
@@ -25,8 +26,9 @@ struct SaveFile::Outbox {
   }
 
   void Write(platform::Files& files) {
+    const std::lock_guard lock(diskMutex);
     try {
-      files.Replace(Folder::Data, name, *Swap(unwritten, std::nullopt));
+      if (const auto bytes = Swap(unwritten, std::nullopt)) files.Replace(Folder::Data, name, *bytes);
     } catch (const std::exception& error) {
       Swap(failure, error.what());
     }
@@ -54,12 +56,26 @@ bool SaveFile::Load(const std::function<void(const std::string&)>& parse) {
 }
 
 void SaveFile::Save(std::string bytes) {
-  if (_mustKeepFile) return;
+  if (_refusesSaves) return;
   const bool isQueued = _outbox->Swap(_outbox->unwritten, std::move(bytes)).has_value();
   if (isQueued) return;
   platform::Platform& platform = Application::Platform();
   platform.RunInBackground([outbox = _outbox, &files = platform.GetFiles()] { outbox->Write(files); },
                            [outbox = _outbox] { outbox->ReportFailure(); });
+}
+
+void SaveFile::SaveNow(std::string bytes) {
+  if (_refusesSaves) return;
+  _outbox->Swap(_outbox->unwritten, std::move(bytes));
+  _outbox->Write(Application::Platform().GetFiles());
+  _outbox->ReportFailure();
+}
+
+void SaveFile::Delete() {
+  _refusesSaves = true;
+  const std::lock_guard lock(_outbox->diskMutex);
+  _outbox->Swap(_outbox->unwritten, std::nullopt);
+  Application::Platform().GetFiles().Remove(Folder::Data, _outbox->name);
 }
 
 void SaveFile::MoveAside(const char* reason) {
@@ -68,7 +84,7 @@ void SaveFile::MoveAside(const char* reason) {
     const std::string keptAs = Application::Platform().GetFiles().MoveAside(Folder::Data, name);
     Log::Error("Could not read {} ({}); it is kept as {}, and the game starts without it", name, reason, keptAs);
   } catch (const std::exception& error) {
-    _mustKeepFile = true;
+    _refusesSaves = true;
     Log::Error("Could not read {} ({}) or move it aside ({}); it will not be saved", name, reason, error.what());
   }
 }

@@ -24,13 +24,17 @@ class SaveFile {
   /// Replaces the file atomically, off the main thread, and before the application ends. Of saves that come faster
   /// than the disk takes them, only the newest is written. A failure is logged and leaves the old file.
   void Save(std::string bytes);
+  /// As Save, but the file has been replaced when it returns.
+  void SaveNow(std::string bytes);
+  /// Removes the file for the rest of the run: waiting and later saves are dropped.
+  void Delete();
 
  private:
   struct Outbox;
   void MoveAside(const char* reason);
 
   std::shared_ptr<Outbox> _outbox;
-  bool _mustKeepFile = false;
+  bool _refusesSaves = false;
 };
 
 }  // namespace zv

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/TextFormat.h"
 #include "sdk/core/utilities/SerializingUtility.h"
 
 namespace zv::sdk {
@@ -16,6 +15,12 @@ namespace {
 
 [[noreturn]] void ThrowNot(const Value& value, std::string_view wanted) {
   throw std::invalid_argument(fmt::format("'{}' is not {}", value.ToString(), wanted));
+}
+
+template <class Real>
+std::string RealToString(Real real) {
+  if (std::isfinite(real)) return fmt::format("{}", real);
+  return std::isnan(real) ? "NaN" : real > 0 ? "Infinity" : "-Infinity";
 }
 
 bool IsWord(std::string_view text, std::string_view lowerCaseWord) {
@@ -36,8 +41,8 @@ std::string Value::ToString() const {
   if (Is<std::string>()) return As<std::string>();
   if (Is<bool>()) return As<bool>() ? "True" : "False";
   if (IsInteger()) return std::to_string(To<int64_t>());
-  if (Is<float>()) return fmt::format("{}", As<float>());
-  if (Is<double>()) return fmt::format("{}", As<double>());
+  if (Is<float>()) return RealToString(As<float>());
+  if (Is<double>()) return RealToString(As<double>());
   return SerializingUtility::ToJson(*this);
 }
 
@@ -58,9 +63,9 @@ int64_t Value::ToInteger(int64_t min, int64_t max) const {
   if (Is<int64_t>()) {
     integer = As<int64_t>();
   } else if (const auto* text = std::get_if<std::string>(&_value)) {
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, integer);
-    if (error != std::errc() || stop != end) ThrowNot(*this, "an integer");
+    const std::optional<int64_t> parsed = ParseInt64(*text);
+    if (!parsed) ThrowNot(*this, "an integer");
+    integer = *parsed;
   } else {
     const double rounded = std::nearbyint(ToReal());
     if (!(std::abs(rounded) < 0x1p63)) ThrowNot(*this, "in range");
@@ -76,10 +81,11 @@ double Value::ToReal() const {
   if (Is<int64_t>()) return static_cast<double>(As<int64_t>());
   if (Is<float>()) return As<float>();
   if (Is<double>()) return As<double>();
-  if (const auto* text = std::get_if<std::string>(&_value); text && !text->empty()) {
-    char* stop = nullptr;
-    const double real = std::strtod(text->c_str(), &stop);
-    if (stop == text->data() + text->size()) return real;
+  if (const auto* text = std::get_if<std::string>(&_value)) {
+    if (const std::optional<double> parsed = ParseDouble(*text)) return *parsed;
+    for (const double special : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+      if (*text == Value(special).ToString()) return special;
+    }
   }
   ThrowNot(*this, "a number");
 }

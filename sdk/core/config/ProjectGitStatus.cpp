@@ -24,6 +24,6 @@ AppLocal<Revisions> revisions;
 
 const ValueMap& ProjectGitStatus::GitRevisions() { return revisions->byName; }
 
-void ProjectGitStatus::LogRevisions() { Log::Info("{}", SerializingUtility::ToJson(GitRevisions())); }
+void ProjectGitStatus::LogRevisions() { Log::Error("{}", SerializingUtility::ToJson(GitRevisions())); }
 
 }  // namespace zv::sdk

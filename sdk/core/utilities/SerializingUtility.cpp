@@ -17,11 +17,8 @@ struct Encoder {
   Json operator()(const auto& plain) const { return plain; }
   /// By way of its text, so that 0.1f is written as 0.1 and not with the digits that widening adds.
   Json operator()(float real) const { return (*this)(Value(Value(real).ToString()).To<double>()); }
-  /// JSON has no number for these, and a null would not load again.
-  Json operator()(double real) const {
-    if (std::isfinite(real)) return real;
-    return std::isnan(real) ? "NaN" : real > 0 ? "Infinity" : "-Infinity";
-  }
+  /// One that is not finite goes as a text: JSON has no number for it, and a null would not load again.
+  Json operator()(double real) const { return std::isfinite(real) ? Json(real) : Json(Value(real).ToString()); }
   Json operator()(const ValueList& list) const {
     Json array = Json::array();
     for (const Value& item : list) array.push_back(std::visit(*this, item.Held()));
