@@ -10,7 +10,8 @@ using Mediation = SDKQuery::Mediation;
 
 void ShowInterstitial(Mediation::Show show, const std::string& impressionSource) {
   // Whoever waits for the ad to close must go on when there can be none.
-  if (!FunctionBinder::SafeRun(show, impressionSource)) TembrixSDK::SendSDKEvent(events::kInterstitialHidden, std::string());
+  if (!FunctionBinder::SafeRun(show, impressionSource))
+    TembrixSDK::SendSDKEvent(events::kInterstitialHidden, std::string());
 }
 
 }  // namespace
@@ -36,13 +37,21 @@ void TembrixSDK::EnableInterstitial() { FunctionBinder::Run(Mediation::kEnableIn
 void TembrixSDK::DisableInterstitial() { FunctionBinder::Run(Mediation::kDisableInterstitialAds); }
 bool TembrixSDK::AreInterstitialAdsDisabled() { return FunctionBinder::Get(Mediation::kAreInterstitialAdsDisabled); }
 
-void TembrixSDK::SetInterstitialGapDuration(int seconds) { FunctionBinder::Run(Mediation::kSetInterstitialGapTimerDuration, seconds); }
+void TembrixSDK::SetInterstitialGapDuration(int seconds) {
+  FunctionBinder::Run(Mediation::kSetInterstitialGapTimerDuration, seconds);
+}
 
-void TembrixSDK::SetInterstitialGapDurationAfterRewarded(int seconds) { FunctionBinder::Run(Mediation::kSetInterstitialAfterRewardedGapDuration, seconds); }
+void TembrixSDK::SetInterstitialGapDurationAfterRewarded(int seconds) {
+  FunctionBinder::Run(Mediation::kSetInterstitialAfterRewardedGapDuration, seconds);
+}
 
-int TembrixSDK::GetInterstitialGapDuration() { return FunctionBinder::Get(Mediation::kGetInterstitialGapTimerDuration); }
+int TembrixSDK::GetInterstitialGapDuration() {
+  return FunctionBinder::Get(Mediation::kGetInterstitialGapTimerDuration);
+}
 
-int TembrixSDK::GetInterstitialGapDurationAfterRewarded() { return FunctionBinder::Get(Mediation::kGetInterstitialAfterRewardedGapDuration); }
+int TembrixSDK::GetInterstitialGapDurationAfterRewarded() {
+  return FunctionBinder::Get(Mediation::kGetInterstitialAfterRewardedGapDuration);
+}
 
 void TembrixSDK::ShowBanner() { FunctionBinder::SafeRun(Mediation::kShowBannerField); }
 void TembrixSDK::HideBanner() { FunctionBinder::SafeRun(Mediation::kHideBannerField); }

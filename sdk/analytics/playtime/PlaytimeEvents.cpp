@@ -96,7 +96,8 @@ std::string PlaytimeEvents::GenerateJsonFromPlayerData() const {
   // The server expects every value as a text, and exactly this spacing.
   std::string members;
   for (const auto& [key, value] : fields) {
-    members += fmt::format("{}\"{}\": {}", members.empty() ? "" : ",", key, SerializingUtility::ToJson(value.ToString()));
+    members +=
+        fmt::format("{}\"{}\": {}", members.empty() ? "" : ",", key, SerializingUtility::ToJson(value.ToString()));
   }
   return "{" + members + "}";
 }

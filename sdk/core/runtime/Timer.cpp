@@ -1,5 +1,7 @@
 #include "sdk/core/runtime/Timer.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "sdk/core/TembrixSDK.h"
 

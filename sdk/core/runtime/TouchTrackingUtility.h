@@ -5,7 +5,8 @@
 
 namespace zv::sdk {
 
-/// Reports when the latest finger on the screen lands or lifts, with the number of fingers, before the game hears of it.
+/// Reports when the latest finger on the screen lands or lifts, with the number of fingers, before the game hears of
+/// it.
 class TouchTrackingUtility {
  public:
   static inline AppLocal<Event<int>> TouchDownTracked;

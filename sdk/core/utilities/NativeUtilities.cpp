@@ -13,7 +13,8 @@ std::string AppVersion() { return Application::Version(); }
 
 std::string BuildNumber() {
   int64_t number = 0;
-  for (const std::string& part : StringUtilities::Split(AppVersion(), ".")) number = number * 100 + std::atoi(part.c_str());
+  for (const std::string& part : StringUtilities::Split(AppVersion(), "."))
+    number = number * 100 + std::atoi(part.c_str());
   return std::to_string(number);
 }
 

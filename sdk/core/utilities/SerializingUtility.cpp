@@ -1,7 +1,8 @@
 #include "sdk/core/utilities/SerializingUtility.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace zv::sdk::SerializingUtility {

@@ -61,7 +61,8 @@ std::string Decode(std::string_view bytes) {
     char32_t code = TakeUnit(bytes, isBigEndian);
     if (IsSurrogate(code, kHighSurrogate)) {
       const char32_t low = TakeUnit(bytes, isBigEndian);
-      if (IsSurrogate(low, kLowSurrogate)) code = kFirstPaired + ((code & kSurrogateBits) << 10 | (low & kSurrogateBits));
+      if (IsSurrogate(low, kLowSurrogate))
+        code = kFirstPaired + ((code & kSurrogateBits) << 10 | (low & kSurrogateBits));
     }
     if (IsSurrogate(code, kHighSurrogate) || IsSurrogate(code, kLowSurrogate)) {
       throw std::invalid_argument("The text holds half a character");
