@@ -1,5 +1,8 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
+find_package(box2d REQUIRED)
+pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)

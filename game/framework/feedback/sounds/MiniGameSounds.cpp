@@ -1,0 +1,143 @@
+#include "game/framework/feedback/sounds/SoundBook.h"
+
+namespace zv {
+
+namespace {
+
+using enum SoundTypes;
+using enum Wave;
+using enum SoundFilter::Kind;
+
+void WriteFindCenter(SoundBook& book) {
+  // A bubble bursts and leaves a note, which the combo raises.
+  book[FindCenter_Pop]
+      .Add({.hz = 260, .toHz = 1100, .seconds = 0.06f, .decay = 2})
+      .Add({.wave = Marimba, .hz = NoteHz("C5"), .start = 0.025f, .seconds = 0.25f, .gain = 0.7f})
+      .Room(0.15f);
+}
+
+void WritePopTileReflex(SoundBook& book) {
+  const std::pair<SoundTypes, const char*> keys[] = {
+      {PopTile_Do, "C5"},  {PopTile_Re, "D5"}, {PopTile_Mi, "E5"}, {PopTile_Fa, "F5"},
+      {PopTile_Sol, "G5"}, {PopTile_la, "A5"}, {PopTile_Si, "B5"}, {PopTileReflex_Do_Octave, "C6"},
+  };
+  for (const auto& [sound, note] : keys) {
+    book[sound]
+        .Notes(note, 0, {.wave = Marimba, .seconds = 0.55f})
+        .Add({.wave = Noise, .seconds = 0.015f, .gain = 0.3f, .filter = {LowPass, 2500}})
+        .Room(0.2f);
+  }
+}
+
+void WriteTapOnTime(SoundBook& book) {
+  // A stopwatch's button: down, and back up.
+  book[TapOnTime_Tap]
+      .Add({.wave = Metal, .hz = 1500, .seconds = 0.04f, .attack = 0.0005f, .gain = 0.5f})
+      .Add({.wave = Triangle, .hz = 520, .toHz = 300, .seconds = 0.07f})
+      .Add({.wave = Metal, .hz = 2100, .start = 0.07f, .seconds = 0.04f, .attack = 0.0005f, .gain = 0.35f})
+      .Level(-4);
+}
+
+void WritePancakeFlip(SoundBook& book) {
+  // The swing, with a faint ring of the pan.
+  book[FlipPancake_Flip]
+      .Add({.wave = Noise, .seconds = 0.26f, .attack = 0.08f, .decay = 4, .filter = {BandPass, 400, 2600, 2}})
+      .Add({.hz = 220, .toHz = 620, .seconds = 0.18f, .attack = 0.04f, .decay = 3, .gain = 0.1f})
+      .Add({.wave = Metal, .hz = 610, .seconds = 0.2f, .gain = 0.04f})
+      .Level(-3);
+
+  // Steam, fine frying, and the odd spit of fat.
+  book[FlipPancake_Sizzle]
+      .Add({.wave = Noise, .gain = 0.22f, .filter = {BandPass, 7000, 0, 0.9f}, .tremolo = {3, 0.15f}})
+      .Add({.wave = Crackle, .hz = 500, .gain = 0.6f, .filter = {BandPass, 5500}})
+      .Add({.wave = Crackle, .hz = 28, .gain = 1.6f, .filter = {BandPass, 2600, 0, 1.5f}})
+      .Loop(2.5f)
+      .HeardAtPitch(5)
+      .Level(-13);
+}
+
+void WriteSpikeBounce(SoundBook& book) {
+  book[SpikeBounce_Bounce]
+      .Add({.hz = 330, .toHz = 150, .seconds = 0.08f})
+      .Notes("E5 A5", 0.05f, {.wave = Marimba, .seconds = 0.2f, .gain = 0.7f})
+      .Level(-1);
+
+  // A crunch and three sinking notes; other games and the daily challenges fail with it too.
+  book[SpikeBounce_Fail]
+      .Add({.wave = Noise, .seconds = 0.18f, .gain = 1.4f, .filter = {LowPass, 4000, 300}})
+      .Add({.hz = 200, .toHz = 60, .seconds = 0.2f})
+      .Notes("E4 Eb4", 0.13f,
+             {.wave = Square, .start = 0.04f, .seconds = 0.14f, .decay = 1, .gain = 0.45f, .filter = {LowPass, 1600}})
+      .Add({.wave = Square,
+            .hz = NoteHz("D4"),
+            .toHz = NoteHz("B3"),
+            .start = 0.3f,
+            .seconds = 0.4f,
+            .decay = 2.5f,
+            .gain = 0.45f,
+            .filter = {LowPass, 1600, 500},
+            .vibrato = {9, 0.02f}})
+      .Room(0.15f);
+}
+
+/// A jelly's upward whoop.
+Recipe Whoop(float hz, float wobbleHz) {
+  return Recipe()
+      .Add({.wave = Triangle,
+            .hz = hz,
+            .toHz = hz * 3,
+            .seconds = 0.24f,
+            .attack = 0.015f,
+            .decay = 2.5f,
+            .vibrato = {wobbleHz, 0.06f}})
+      .Level(-1);
+}
+
+void WriteAimJump(SoundBook& book) {
+  book[AimJump_Jump] = Whoop(260, 22);
+  book[AimJump_Jump2] = Whoop(330, 31);
+
+  // A spring's twang.
+  book[AimJump_Tramboline].Add({.wave = Saw,
+                                .hz = 110,
+                                .toHz = 190,
+                                .seconds = 0.5f,
+                                .decay = 4,
+                                .filter = {LowPass, 500, 1800, 4},
+                                .vibrato = {17, 0.16f}});
+
+  // A rubbery bump, and the long whistle down.
+  book[AimJump_Boink]
+      .Add({.wave = Square, .hz = 420, .toHz = 130, .seconds = 0.16f, .decay = 3, .filter = {LowPass, 1800, 400, 3}})
+      .Add({.hz = 900,
+            .toHz = 200,
+            .start = 0.08f,
+            .seconds = 0.55f,
+            .attack = 0.03f,
+            .decay = 2,
+            .gain = 0.7f,
+            .vibrato = {12, 0.04f}});
+}
+
+void WriteSlice(SoundBook& book) {
+  // The blade's swish, the cut, and a thin ring.
+  book[Slice_Slice]
+      .Add({.wave = Noise, .seconds = 0.17f, .attack = 0.035f, .decay = 4, .filter = {BandPass, 7500, 1500, 1.6f}})
+      .Add({.wave = Triangle, .hz = 480, .toHz = 170, .start = 0.035f, .seconds = 0.06f, .gain = 0.35f})
+      .Add({.wave = Metal, .hz = 3100, .start = 0.03f, .seconds = 0.3f, .gain = 0.06f})
+      .Level(-3);
+}
+
+}  // namespace
+
+void WriteMiniGameSounds(SoundBook& book) {
+  WriteFindCenter(book);
+  WritePopTileReflex(book);
+  WriteTapOnTime(book);
+  WritePancakeFlip(book);
+  WriteSpikeBounce(book);
+  WriteAimJump(book);
+  WriteSlice(book);
+}
+
+}  // namespace zv
