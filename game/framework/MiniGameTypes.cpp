@@ -1,14 +1,11 @@
 #include "game/framework/MiniGameTypes.h"
 
+#include "game/input/Extensions.h"
+
 namespace zv {
 
 std::string LetterCode(MiniGameTypes game) {
-  constexpr int kLetters = 26;
-  std::string code;
-  for (int rest = static_cast<int>(game); rest >= 0; rest = rest / kLetters - 1) {
-    code.insert(code.begin(), static_cast<char>('A' + rest % kLetters));
-  }
-  return code;
+  return Extensions::UpperCaseAlphabeticAddition("A", static_cast<int>(game));
 }
 
 std::optional<MiniGameTypes> GameFromLetterCode(std::string_view code) {

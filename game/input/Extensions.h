@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 
-/// The list helpers that the standard library lacks.
+/// Small helpers that the standard library lacks.
 namespace zv::Extensions {
 
 /// Calls `action` with each element that the list had when the walk began; `action` may append more.
@@ -94,6 +96,20 @@ auto Min(List& list, Measure measure) -> decltype(&*std::begin(list)) {
 inline bool ReturnProbabilityResult(float probability) {
   return static_cast<float>(Random::Int(0, 100)) <= probability;
 }
+
+/// The digit of the number at `index`, 0 being the leftmost.
+int ReturnNumberAtIndex(int number, int index);
+
+/// Counts on from a numeral of letters, as spreadsheets name columns: "Z" and 1 give "AA". Never counts back.
+std::string UpperCaseAlphabeticAddition(std::string numeral, int amount);
+std::string LowerCaseAlphabeticAddition(std::string numeral, int amount);
+
+/// The numbers in the texts that are not empty. Throws std::invalid_argument for one that holds none.
+std::vector<int> ParseStringListValuesToInts(const std::vector<std::string>& texts);
+std::vector<float> ParseStringListValuesToFloats(const std::vector<std::string>& texts);
+
+/// Puts it where its parent is, unturned and unscaled.
+void ResetLocalTransform(Transform& transform);
 
 /// Lays a point of the screen's plane flat on the ground.
 inline Vec3 XY_TO_XZ(Vec2 point) { return {point.x, 0, point.y}; }

@@ -70,7 +70,7 @@ class GameConfig {
   static bool IsVSButtonOn() { return _options->vsButtonOn; }
   static bool IsDailyChallengeOn() { return _options->dailyChallenge; }
   static constexpr int HowManyChallengesInOneDay() { return 3; }
-  /// Puts the daily challenges into their test mode.
+  /// Cuts the daily targets to a tenth.
   static bool IsTestMode() { return _options->isTestMode; }
   /// Whether a rival challenges the player now and then; the two rates are the game starts in between, at least 1.
   static bool IncomingChallengePanelToggle() { return _options->incomingChallengePanelToggle; }
@@ -85,7 +85,7 @@ class GameConfig {
   static int LevelEndElementsShowDelay() { return _options->levelEndElementsShowDelay; }
   /// Whether there are jokers.
   static bool HintButtonOn() { return _options->hintButtonOn; }
-  /// Which variant of the hub's menu button shows.
+  /// The level counter from which the hub shows its menu button.
   static int MainMenuButtonKey() { return _options->mainMenuButtonKey; }
   static bool IsNextChallengeCountdownOn() { return _options->isNextChallengeCountdownOn; }
 
