@@ -12,6 +12,14 @@ namespace zv {
 class FlatPipeline;
 struct FlatVertex;
 
+/// What a pass looks through.
+struct View {
+  Mat4 worldToClip{1};
+  Vec2 pixels{1};             ///< The size of the picture.
+  Vec3 eye{0};
+  Quat facing = kNoRotation;  ///< The rotation at which a flat thing faces the viewer.
+};
+
 /// Draws flat things in the order given, with smooth edges. Shapes, lines, sprites and glyphs share one draw call, and
 /// neither a transform nor a clip ends it. Coordinates are in the xy plane of the current transform.
 class Batch {
@@ -30,8 +38,7 @@ class Batch {
   const std::optional<Bounds2D>& Clip() const { return _clip; }
   /// How many pixels of the picture a unit along the transform's x and y axes covers.
   Vec2 PixelsPerUnit() const { return _pixelsPerUnit; }
-  /// The rotation at which a flat thing faces the viewer.
-  Quat Facing() const { return _facing; }
+  const View& GetView() const { return _view; }
 
   /// A rectangle, rounded rectangle, pill, circle, ring, outline, shadow or glow, as the brush says.
   void DrawShape(const Bounds2D& bounds, const Brush& brush);
@@ -39,32 +46,36 @@ class Batch {
   /// A sprite or a glyph stretched over `bounds` and multiplied by the brush. Bounds with min above max mirror it.
   void DrawSprite(const Sprite& sprite, const Bounds2D& bounds, const Brush& brush = {});
   /// A simple polygon, concave or not, in either winding. `triangles` is its Triangulate, or empty when it is convex.
-  void DrawPolygon(std::span<const Vec2> outline, Color color, std::span<const uint32_t> triangles = {});
+  void DrawPolygon(std::span<const Vec2> outline, Color color, std::span<const uint32_t> triangles = {},
+ float softness = 0);
   /// One unbroken line with round joins and ends. A single point is a dot.
   void DrawLine(std::span<const LinePoint> points, bool isClosed = false);
   void DrawSegment(Vec2 from, Vec2 to, float width, Color color);
 
-  /// Starts a pass, with no transform, clip or fading. This and Flush are for the frame's driver.
-  void Begin(const Mat4& worldToClip, Vec2 targetPixels, Quat facing);
+  /// Starts a pass, with no transform, clip or fading. These three are for the frame's driver.
+  void Begin(const View& view);
   void Flush();
+  /// Lets the atlas tidy itself between frames.
+  void BeginFrame();
 
  private:
-  struct Patch;
+  struct Box;
 
-  void DrawBox(const Bounds2D& bounds, const Brush& brush, const Bounds2D& uv);
-  void DrawWedge(const Patch& patch, const Bounds2D& area, const Fill& fill);
+  void DrawBox(const Box& box);
+  void DrawWedge(const Box& box, Vec2 reach);
+  FlatVertex BoxVertex(const Box& box, Vec2 fromCenter) const;
   void DrawLink(const LinePoint& from, const LinePoint& to, std::optional<float> fromSlant,
                 std::optional<float> toSlant);
   FlatVertex SolidVertex(Vec2 position, Color color) const;
   bool IsInvisible() const { return _opacity <= 0 || _pixelsPerUnit.x < 1e-6f || _pixelsPerUnit.y < 1e-6f; }
-  /// Adds a convex polygon, cut to the clip.
+  /// The length of a pixel, where it is the same in all directions; a mean otherwise.
+  float PixelLength() const { return 1 / std::sqrt(_pixelsPerUnit.x * _pixelsPerUnit.y); }
+  /// Adds a convex polygon of three or four corners, cut to the clip.
   void Emit(std::span<const FlatVertex> polygon);
 
   std::unique_ptr<FlatPipeline> _pipeline;
-  Mat4 _worldToClip{1};
+  View _view;
   Mat4 _transform{1};
-  Quat _facing = kNoRotation;
-  Vec2 _targetPixels{1};
   Vec2 _pixelsPerUnit{1};
   float _opacity = 1;
   std::optional<Bounds2D> _clip;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Batch.h"
+#include "engine/render/mesh/MeshPipeline.h"
+
+namespace zv {
+
+class Camera;
+
+/// Draws what a camera sees into the current viewport: background, solid meshes, then all that is see-through.
+class CameraPass {
+ public:
+  explicit CameraPass(Batch& batch) : _batch(batch) {}
+
+  void Draw(const Camera& camera, Vec2 pixels);
+
+ private:
+  /// A flat Renderer or a see-through mesh, which must be drawn in its turn.
+  struct Blended;
+
+  void DrawBackground(const Camera& camera, Vec2 pixels);
+  void DrawBlended(std::vector<Blended>& items);
+
+  Batch& _batch;
+  MeshPipeline _meshes;
+};
+
+}  // namespace zv

@@ -1,0 +1,139 @@
+#include "engine/render/Graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Roster.h"
+#include "engine/render/gl/Framebuffer.h"
+
+namespace zv {
+namespace {
+
+constexpr float kSmallestScale = 0.1f;
+
+struct State {
+  Batch batch;
+  CameraPass cameraPass{batch};
+  float renderScale = 1;
+  std::optional<RenderTexture> scaledWorld;
+  int drawCalls = 0;
+  bool hasDrawn = false;
+};
+
+AppLocal<State> state;
+
+PixelSize WindowSize() {
+  const platform::WindowMetrics window = Application::Platform().GetWindow().Metrics();
+  return {window.width, window.height};
+}
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void DrawInto(const RenderTexture& target, std::span<const Camera* const> cameras, Color backdrop) {
+  const Framebuffer::Scope scope(target.Target());
+  glViewport(0, 0, target.Size().x, target.Size().y);
+  Clear(backdrop);
+  for (const Camera* camera : cameras) state->cameraPass.Draw(*camera, target.Size());
+}
+
+/// Clears the window and confines all that follows to the screen's part of it.
+void EnterScreen() {
+  Clear(Graphics::kBackdrop);
+  const PixelSize corner = Screen::Viewport().min;
+  const PixelSize size = Screen::Viewport().Size();
+  glViewport(corner.x, corner.y, size.x, size.y);
+  if (size == WindowSize()) return;
+  glScissor(corner.x, corner.y, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+View ScreenView() {
+  // Screen-space things may turn about any axis without leaving the view's depth.
+  constexpr float kDepth = 1e5f;
+  return {glm::orthoLH_NO(0.0f, Screen::kWidth, 0.0f, Screen::Height(), -kDepth, kDepth), Screen::Viewport().Size()};
+}
+
+void DrawWorld(std::span<const Camera* const> cameras) {
+  const PixelSize resolution = Graphics::Resolution();
+  if (state->renderScale >= 1 || cameras.empty()) {
+    EnterScreen();
+    for (const Camera* camera : cameras) state->cameraPass.Draw(*camera, Screen::Viewport().Size());
+    return;
+  }
+  if (!state->scaledWorld || state->scaledWorld->Size() != resolution) state->scaledWorld.emplace(resolution);
+  DrawInto(*state->scaledWorld, cameras, Graphics::kBackdrop);
+  EnterScreen();
+  state->batch.Begin(ScreenView());
+  state->batch.DrawSprite(state->scaledWorld->AsSprite(), {Vec2(0), Screen::Size()});
+}
+
+void DrawOverlays(std::span<const Camera* const> cameras) {
+  std::vector<Overlay*> overlays = Roster<Overlay>::Running();
+  std::stable_sort(overlays.begin(), overlays.end(),
+                   [](const Overlay* a, const Overlay* b) { return a->SortOrder() < b->SortOrder(); });
+  Batch& batch = state->batch;
+  auto camera = cameras.begin();
+  const auto drawCamerasBelow = [&](std::optional<int> order) {
+    for (; camera != cameras.end() && (!order || *(*camera)->OverlayOrder() < *order); ++camera) {
+      state->cameraPass.Draw(**camera, Screen::Viewport().Size());
+    }
+  };
+  for (Overlay* overlay : overlays) {
+    drawCamerasBelow(overlay->SortOrder());
+    batch.Begin(ScreenView());
+    Guarded([&] { overlay->Draw(batch); });
+  }
+  drawCamerasBelow(std::nullopt);
+  batch.Flush();
+}
+
+}  // namespace
+
+void Graphics::DrawFrame() {
+  Application::Platform().GetWindow().UseGraphics();
+  state->hasDrawn = true;
+  state->batch.BeginFrame();
+  *TriangleStream::DrawCalls = 0;
+
+  for (Camera* camera : Roster<Camera>::Running()) camera->RenderOnce();
+  const std::vector<Camera*> cameras = Camera::Active();
+  const auto firstOverlaid =
+      std::find_if(cameras.begin(), cameras.end(), [](const Camera* camera) { return camera->OverlayOrder(); });
+  const size_t worldCameras = firstOverlaid - cameras.begin();
+  DrawWorld({cameras.data(), worldCameras});
+  DrawOverlays({cameras.data() + worldCameras, cameras.size() - worldCameras});
+
+  glDisable(GL_SCISSOR_TEST);
+  state->drawCalls = *TriangleStream::DrawCalls;
+}
+
+Bitmap Graphics::Screenshot() {
+  DrawFrame();
+  return Framebuffer::ReadCurrent(WindowSize());
+}
+
+int Graphics::DrawCalls() { return state->drawCalls; }
+
+void Graphics::SetRenderScale(float scale) { state->renderScale = std::clamp(scale, kSmallestScale, 1.0f); }
+
+float Graphics::RenderScale() { return state->renderScale; }
+
+PixelSize Graphics::Resolution() { return glm::max(PixelSize(Screen::Viewport().Size() * state->renderScale), 1); }
+
+void Graphics::DrawToTarget(const Camera& camera) {
+  if (!state->hasDrawn) return;
+  const Camera* const cameras[] = {&camera};
+  DrawInto(*camera.Target(), cameras, kTransparent);
+}
+
+}  // namespace zv

@@ -1,0 +1,9 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Roster.h"
+
+namespace zv {
+
+Renderer::Renderer() { Roster<Renderer>::Enrol(*this); }
+
+}  // namespace zv

@@ -1,0 +1,89 @@
+#include "engine/render/Sprite.h"
+
+#include <array>
+#include <functional>
+#include <map>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/AppLocal.h"
+#include "engine/core/Log.h"
+#include "engine/render/flat/Atlas.h"
+
+namespace zv {
+namespace {
+
+constexpr int kLevels = 6;
+/// With more texels than this to a pixel, edges would sparkle, and the next smaller copy is drawn.
+constexpr float kMostTexelsPerPixel = 1.7f;
+
+/// A picture that goes into the atlas at its full size, or halved as often as suits the size it is drawn at. That is
+/// as crisp as mipmaps for half the sampling, and sizes that are never drawn take no room.
+class AtlasPicture final : public SpriteSource {
+ public:
+  AtlasPicture(PixelSize size, std::function<Bitmap()> load) : SpriteSource(size), _load(std::move(load)) {}
+
+  Region Locate(Atlas& atlas, Vec2 pixelsCovered) override {
+    const Vec2 density = Vec2(Size()) / pixelsCovered;
+    int level = 0;
+    while (level + 1 < kLevels && std::min(density.x, density.y) > kMostTexelsPerPixel * (1 << level)) ++level;
+
+    Region& region = _levels[level];
+    if (region.texture.expired()) {
+      Bitmap bitmap = _load();
+      if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
+      for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
+      region = atlas.Add(bitmap);
+    }
+    return region;
+  }
+
+ private:
+  std::function<Bitmap()> _load;
+  std::array<Region, kLevels> _levels;
+};
+
+AppLocal<std::map<std::string, Sprite, std::less<>>> namedSprites;
+
+std::optional<std::string> ReadArt(std::string_view name) { return Assets::ReadFile(fmt::format("art/{}.png", name)); }
+
+Sprite FromLoader(PixelSize size, std::function<Bitmap()> load) {
+  if (size.x <= 0 || size.y <= 0) return {};
+  return Sprite(std::make_shared<AtlasPicture>(size, std::move(load)));
+}
+
+}  // namespace
+
+Sprite Sprite::Named(std::string_view name) {
+  if (const auto known = namedSprites->find(name); known != namedSprites->end()) return known->second;
+
+  const std::string png = ReadArt(name).value_or("");
+  const Sprite sprite = FromLoader(Bitmap::SizeOfPng(png), [png] { return Bitmap::FromPng(png); });
+  if (!sprite) Log::Error("There is no art named \"{}\"", name);
+  namedSprites->emplace(name, sprite);
+  return sprite;
+}
+
+bool Sprite::Exists(std::string_view name) { return ReadArt(name).has_value(); }
+
+Sprite Sprite::FromCoverage(PixelSize size, std::vector<uint8_t> coverage) {
+  return FromLoader(size, [size, coverage = std::move(coverage)] {
+    Bitmap bitmap{size, std::vector<uint8_t>(coverage.size() * 4)};
+    for (size_t i = 0; i < bitmap.bytes.size(); ++i) bitmap.bytes[i] = coverage[i / 4];
+    return bitmap;
+  });
+}
+
+Sprite Sprite::FromBitmap(Bitmap bitmap) {
+  const PixelSize size = bitmap.size;
+  return FromLoader(size, [bitmap = std::move(bitmap)] { return bitmap; });
+}
+
+Vec2 Sprite::Size() const { return _source ? Vec2(_source->Size()) : Vec2(0); }
+
+Vec2 Sprite::FitInside(Vec2 box) const {
+  if (!_source) return box;
+  const Vec2 scale = box / Size();
+  return Size() * std::min(scale.x, scale.y);
+}
+
+}  // namespace zv

@@ -1,0 +1,81 @@
+#include "engine/render/flat/FlatPipeline.h"
+
+#include <GLES3/gl3.h>
+
+namespace zv {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform mat4 worldToClip;
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec4 inColor;
+layout(location = 2) in vec4 inPlace;
+layout(location = 3) in vec2 inCore;
+layout(location = 4) in vec3 inEdge;
+out vec4 color;
+out vec4 place;
+flat out vec2 core;
+flat out vec3 edge;
+void main() {
+  color = inColor;
+  place = inPlace;
+  core = inCore;
+  edge = inEdge;
+  gl_Position = worldToClip * vec4(inPosition, 1.0);
+})";
+
+constexpr const char* kShapedShader = R"(
+uniform sampler2D picture;
+in vec4 color;
+in vec4 place;      // uv, fromCenter
+flat in vec2 core;
+flat in vec3 edge;  // radius, outline, edgeWidth
+out vec4 result;
+void main() {
+  vec2 beyond = abs(place.zw) - core;
+  float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - edge.x;
+  float width = max(fwidth(outside), edge.z);
+  float cover = clamp(0.5 - max(outside, -outside - edge.y) / width, 0.0, 1.0);
+  result = texture(picture, place.xy) * color * (cover * cover * (3.0 - 2.0 * cover));
+})";
+
+constexpr const char* kPlainShader = R"(
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
+
+}  // namespace
+
+FlatPipeline::FlatPipeline()
+    : _shaped(kVertexShader, kShapedShader), _plain(kVertexShader, kPlainShader), _stream({3, 4, 4, 2, 3}) {}
+
+void FlatPipeline::UseTexture(const std::shared_ptr<Texture>& texture) {
+  if (texture == _texture) return;
+  Flush();
+  _texture = texture;
+}
+
+void FlatPipeline::UseWhite() { UseTexture(_atlas.AnyPage()); }
+
+void FlatPipeline::UsePlain() { UseTexture(nullptr); }
+
+void FlatPipeline::AddConvex(std::span<const FlatVertex> polygon) {
+  const uint32_t first = _vertices.size();
+  _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
+  for (uint32_t i = first + 2; i < _vertices.size(); ++i) _indices.insert(_indices.end(), {first, i - 1, i});
+}
+
+void FlatPipeline::Flush() {
+  if (_indices.empty()) return;
+  Program& program = _texture ? _shaped : _plain;
+  program.Use();
+  program.Set("worldToClip", _worldToClip);
+  if (_texture) glBindTexture(GL_TEXTURE_2D, _texture->Handle());
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  _stream.Drain(_vertices, _indices);
+}
+
+}  // namespace zv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/flat/Atlas.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/TriangleStream.h"
+
+namespace zv {
+
+/// Every flat thing is a texture times a colour, cut out by the distance to a rounded box.
+struct FlatVertex {
+  /// An outline so wide that it fills any box.
+  static constexpr float kFilled = 1e6f;
+
+  Vec3 position;    ///< In the world.
+  Vec4 color;       ///< Premultiplied.
+  Vec2 uv;
+  Vec2 fromCenter;  ///< Where the vertex lies in the box.
+  Vec2 core;        ///< Half the box's size without its rounding.
+  float radius;
+  float outline;
+  float edgeWidth;  ///< The narrowest that the fade at the edge may be.
+};
+
+/// Gathers flat triangles and draws them when the texture or the shader has to change.
+class FlatPipeline {
+ public:
+  FlatPipeline();
+
+  Atlas& GetAtlas() { return _atlas; }
+  void SetWorldToClip(const Mat4& worldToClip) { _worldToClip = worldToClip; }
+
+  /// What follows reads this texture.
+  void UseTexture(const std::shared_ptr<Texture>& texture);
+  /// What follows reads only Atlas::WhiteUv.
+  void UseWhite();
+  /// What follows is only its colour, with hard edges. That costs a draw call, and far less for each pixel.
+  void UsePlain();
+
+  void AddConvex(std::span<const FlatVertex> polygon);
+  void Flush();
+
+ private:
+  Atlas _atlas;
+  Program _shaped;
+  Program _plain;
+  TriangleStream _stream;
+  Mat4 _worldToClip{1};
+  std::shared_ptr<Texture> _texture;  ///< Null for plain colour.
+  std::vector<FlatVertex> _vertices;
+  std::vector<uint32_t> _indices;
+};
+
+}  // namespace zv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/AppLocal.h"
+
+namespace zv {
+
+/// Sends triangles that are built afresh each frame to the device. Every draw call is made here.
+class TriangleStream {
+ public:
+  /// Draw calls since it was last set to 0.
+  static inline AppLocal<int> DrawCalls;
+
+  /// A vertex is these many floats for each attribute, in the order of their locations, with no gaps.
+  explicit TriangleStream(std::vector<int> attributeSizes) : _attributeSizes(std::move(attributeSizes)) {}
+  ~TriangleStream();
+  TriangleStream(const TriangleStream&) = delete;
+  TriangleStream& operator=(const TriangleStream&) = delete;
+
+  /// Draws with the current program, and empties both lists.
+  template <class Vertex>
+  void Drain(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
+    Draw(vertices.data(), vertices.size(), sizeof(Vertex), indices);
+    vertices.clear();
+    indices.clear();
+  }
+
+ private:
+  void Create(size_t stride);
+  void Draw(const void* vertices, size_t count, size_t stride, std::span<const uint32_t> indices);
+
+  std::vector<int> _attributeSizes;
+  unsigned _layout = 0;
+  unsigned _vertexBuffer = 0;
+  unsigned _indexBuffer = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,44 @@
+#include "engine/render/mesh/MeshRenderer.h"
+
+#include "engine/render/Roster.h"
+#include "engine/scene/GameObject.h"
+
+namespace zv {
+
+MeshRenderer::MeshRenderer(Mesh mesh, Color color) : _mesh(std::move(mesh)), _color(color) {
+  Roster<MeshRenderer>::Enrol(*this);
+}
+
+Mesh& MeshRenderer::EditMesh() {
+  _bounds.reset();
+  return _mesh;
+}
+
+MeshRenderer& MeshRenderer::SetColor(Color color) {
+  _color = color;
+  return *this;
+}
+
+MeshRenderer& MeshRenderer::SetGloss(float gloss) {
+  _gloss = gloss;
+  return *this;
+}
+
+MeshRenderer& MeshRenderer::SetLit(bool isLit) {
+  _isLit = isLit;
+  return *this;
+}
+
+const Bounds3D& MeshRenderer::LocalBounds() const {
+  if (!_bounds) _bounds = _mesh.Bounds();
+  return *_bounds;
+}
+
+Bounds3D MeshRenderer::WorldBounds() const {
+  const Vec3 center = Object().TransformPoint(LocalBounds().Center());
+  Bounds3D bounds{center, center};
+  for (int i = 0; i < Bounds3D::kCorners; ++i) bounds.Include(Object().TransformPoint(LocalBounds().Corner(i)));
+  return bounds;
+}
+
+}  // namespace zv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/mesh/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace zv {
+
+/// Draws a mesh at its object, lit by the scene's Lighting. All solid meshes of a camera are one draw call.
+///
+///     ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kCoral).SetGloss(0.8f);
+class MeshRenderer : public Component {
+ public:
+  explicit MeshRenderer(Mesh mesh, Color color = kWhite);
+
+  const Mesh& GetMesh() const { return _mesh; }
+  /// The mesh, to replace or to deform. Ask again for each change.
+  Mesh& EditMesh();
+
+  /// Multiplies the vertices' colours; below full opacity the mesh is see-through.
+  MeshRenderer& SetColor(Color color);
+  Color GetColor() const { return _color; }
+  /// From 0, chalk, to 1, a polished toy.
+  MeshRenderer& SetGloss(float gloss);
+  float Gloss() const { return _gloss; }
+  /// An unlit mesh shows its colours as they are.
+  MeshRenderer& SetLit(bool isLit);
+  bool IsLit() const { return _isLit; }
+
+  const Bounds3D& LocalBounds() const;
+  Bounds3D WorldBounds() const;
+
+ private:
+  Mesh _mesh;
+  Color _color;
+  float _gloss = 0.25f;
+  bool _isLit = true;
+  mutable std::optional<Bounds3D> _bounds;
+};
+
+}  // namespace zv
