@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 
@@ -51,7 +52,7 @@ Application& Application::Current() {
   return *current;
 }
 
-void Application::RunFrame(float seconds, [[maybe_unused]] bool draw) {
+void Application::RunFrame(float seconds, bool draw) {
   Guarded([this] { Screen::Fit(_platform.GetWindow().Metrics()); });
   TakeWindowEvents();
   if (!_isPaused) Time::BeginFrame(seconds);
@@ -69,6 +70,7 @@ void Application::RunFrame(float seconds, [[maybe_unused]] bool draw) {
   Tween::StepAll();
   Animator::StepAll();
   Scene::LateUpdate();
+  if (draw) Guarded(Graphics::DrawFrame);
   Routine::ResumeAtEndOfFrame();
   Scene::FreeDestroyed();
   Preferences::Flush();

@@ -6,6 +6,8 @@
 namespace zv {
 namespace {
 
+constexpr float kFringePixels = 1.4f;
+
 /// Two links that meet at `joint` are both cut along the line that halves their angle, so that they neither overlap
 /// nor leave a gap. This is that cut's slope; nothing when the turn is too sharp for links so short.
 std::optional<float> JointSlant(Vec2 before, const LinePoint& joint, Vec2 after) {
@@ -77,7 +79,7 @@ void Batch::DrawPolygon(std::span<const Vec2> outline, Color color, std::span<co
                         float softness) {
   if (outline.size() < 3 || IsInvisible()) return;
   _pipeline->UseWhite();
-  const float fade = std::max(softness, PixelLength());
+  const float fade = std::max(softness, kFringePixels * PixelLength());
   const std::vector<Vec2> outward = OutwardSteps(outline);
   // The fringe borrows the box's edge: 0 is inside its unit circle by half the fade, and 2 as far outside.
   const auto vertexAt = [&](size_t i, float side) {
