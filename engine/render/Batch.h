@@ -15,7 +15,7 @@ struct FlatVertex;
 /// What a pass looks through.
 struct View {
   Mat4 worldToClip{1};
-  Vec2 pixels{1};             ///< The size of the picture.
+  Vec2 pixels{1};  ///< The size of the picture.
   Vec3 eye{0};
   Quat facing = kNoRotation;  ///< The rotation at which a flat thing faces the viewer.
 };
@@ -47,7 +47,7 @@ class Batch {
   void DrawSprite(const Sprite& sprite, const Bounds2D& bounds, const Brush& brush = {});
   /// A simple polygon, concave or not, in either winding. `triangles` is its Triangulate, or empty when it is convex.
   void DrawPolygon(std::span<const Vec2> outline, Color color, std::span<const uint32_t> triangles = {},
- float softness = 0);
+                   float softness = 0);
   /// One unbroken line with round joins and ends. A single point is a dot.
   void DrawLine(std::span<const LinePoint> points, bool isClosed = false);
   void DrawSegment(Vec2 from, Vec2 to, float width, Color color);

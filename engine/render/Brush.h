@@ -33,6 +33,10 @@ struct LinePoint {
   Color color = kWhite;
 };
 
+inline LinePoint Lerp(const LinePoint& a, const LinePoint& b, float t) {
+  return {Lerp(a.position, b.position, t), Lerp(a.width, b.width, t), Lerp(a.color, b.color, t)};
+}
+
 inline Bounds2D CenteredBounds(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
 
 }  // namespace zv

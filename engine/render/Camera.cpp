@@ -90,12 +90,15 @@ void Camera::RenderOnce() {
 
 Vec2 Camera::HalfExtent(float distance) const {
   const Vec2 picture = _target ? Vec2(_target->Size()) : Screen::Size();
-  const float height = _lens.isOrthographic ? _lens.size : distance * std::tan(_lens.fieldOfView * kDegreesToRadians / 2);
+  const float height =
+      _lens.isOrthographic ? _lens.size : distance * std::tan(_lens.fieldOfView * kDegreesToRadians / 2);
   const float referenceHeight = _lens.fitsWidth ? picture.x * Screen::kMinHeight / Screen::kWidth : picture.y;
   return picture * height / referenceHeight;
 }
 
-Vec3 Camera::ScreenToWorld(Vec2 point, float distance) const { return ViewportToWorld(point / Screen::Size(), distance); }
+Vec3 Camera::ScreenToWorld(Vec2 point, float distance) const {
+  return ViewportToWorld(point / Screen::Size(), distance);
+}
 
 Vec3 Camera::ViewportToWorld(Vec2 point, float distance) const {
   return Object().Position() + Object().Rotation() * Vec3((point * 2.0f - 1.0f) * HalfExtent(distance), distance);
@@ -116,9 +119,8 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 Mat4 Camera::WorldToClip() const {
   const Vec2 half = HalfExtent(_lens.nearDistance);
   const Mat4 projection =
-      _lens.isOrthographic
-          ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _lens.nearDistance, _lens.farDistance)
-          : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _lens.nearDistance, _lens.farDistance);
+      _lens.isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _lens.nearDistance, _lens.farDistance)
+                           : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _lens.nearDistance, _lens.farDistance);
   return glm::translate(projection * glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/flat/Atlas.h"
 
 #include <cstring>
+#include <utility>
 
 namespace zv {
 namespace {

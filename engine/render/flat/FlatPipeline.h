@@ -11,8 +11,8 @@ struct FlatVertex {
   /// An outline so wide that it fills any box.
   static constexpr float kFilled = 1e6f;
 
-  Vec3 position;    ///< In the world.
-  Vec4 color;       ///< Premultiplied.
+  Vec3 position;  ///< In the world.
+  Vec4 color;     ///< Premultiplied.
   Vec2 uv;
   Vec2 fromCenter;  ///< Where the vertex lies in the box.
   Vec2 core;        ///< Half the box's size without its rounding.

@@ -44,7 +44,8 @@ MeshTransform::MeshTransform(const Mat4& matrix)
     : _axes(matrix), _origin(matrix[3]), _isMirror(glm::determinant(_axes) < 0) {
   // Unlike an inverse, the cofactors exist also when an axis is scaled to nothing.
   _normalAxes = {glm::cross(_axes[1], _axes[2]), glm::cross(_axes[2], _axes[0]), glm::cross(_axes[0], _axes[1])};
-  const float largest = std::max({glm::length(_normalAxes[0]), glm::length(_normalAxes[1]), glm::length(_normalAxes[2])});
+  const float largest =
+      std::max({glm::length(_normalAxes[0]), glm::length(_normalAxes[1]), glm::length(_normalAxes[2])});
   if (largest > 0) _normalAxes /= _isMirror ? -largest : largest;
 }
 

@@ -83,7 +83,8 @@ Mesh Mesh::Box(Vec3 size) { return RoundedBox(size, 0); }
 Mesh Mesh::RoundedBox(Vec3 size, float radius) {
   radius = std::clamp(radius, 0.0f, std::min({size.x, size.y, size.z}) / 2);
   const Vec3 core = size / 2.0f - radius;
-  const std::vector<float> leans = radius > 0 ? std::vector<float>{-1, -0.414f, 0, 0, 0.414f, 1} : std::vector{0.f, 0.f};
+  const std::vector<float> leans =
+      radius > 0 ? std::vector<float>{-1, -0.414f, 0, 0, 0.414f, 1} : std::vector{0.f, 0.f};
   const uint32_t lines = leans.size();
   Mesh mesh;
   for (int face = 0; face < 6; ++face) {
@@ -160,7 +161,8 @@ Mesh Mesh::Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
                       {point.normal * ring.second.x, ring.second.y}};
   };
   Mesh mesh;
-  AddSheet(mesh, path.size(), rim.size(), [&](uint32_t row, uint32_t column) { return rimVertex(path[row], rim[column]); });
+  AddSheet(mesh, path.size(), rim.size(),
+           [&](uint32_t row, uint32_t column) { return rimVertex(path[row], rim[column]); });
 
   Mesh back{.indices = Triangulate(outline)};
   for (size_t i = 0; i < outline.size(); ++i) {

@@ -1,0 +1,119 @@
+#include "engine/render/mesh/DropShadow.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include <array>
+
+#include "engine/render/Batch.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/mesh/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace zv {
+namespace {
+
+/// Lifts the shadow off the surface that it lies on, which would otherwise hide it in patches.
+constexpr float kLift = 0.01f;
+/// However low the sun, a shadow moves no more than this for each unit of height: it stays with its caster.
+constexpr float kLongestSlope = 0.6f;
+/// Of the caster's width, where it touches the plane and where it is far above.
+constexpr float kNearSoftness = 0.2f;
+constexpr float kFarSoftness = 0.55f;
+constexpr int kSides = 24;
+
+/// A convex outline of points with rounded corners, kept as its reach in each of a few directions.
+class Silhouette {
+ public:
+  Silhouette() {
+    for (int i = 0; i < kSides; ++i) {
+      const Vec2 direction = UnitVector(360.0f * i / kSides);
+      _x[i] = direction.x;
+      _y[i] = direction.y;
+    }
+    _reach.fill(-1e30f);
+  }
+
+  void Include(Vec2 point) {
+    for (int i = 0; i < kSides; ++i) {
+      const float reach = point.x * _x[i] + point.y * _y[i];
+      if (reach <= _reach[i]) continue;
+      _reach[i] = reach;
+      _farthest[i] = point;
+    }
+  }
+
+  float LeastWidth() const {
+    float width = 1e30f;
+    for (int i = 0; i < kSides / 2; ++i) width = std::min(width, _reach[i] + _reach[i + kSides / 2]);
+    return width;
+  }
+
+  /// Grown by `rounding`, so that an edge blurred twice as wide does not fold over at the corners.
+  std::array<Vec2, kSides> Outline(float rounding) const {
+    std::array<Vec2, kSides> outline;
+    Vec2 center(0);
+    for (const Vec2 point : _farthest) center += point / float{kSides};
+    for (int i = 0; i < kSides; ++i) {
+      const Vec2 inward = Normalized(center - _farthest[i]) * (rounding * 0.8f);
+      outline[i] = _farthest[i] + inward + Vec2(_x[i], _y[i]) * rounding;
+    }
+    return outline;
+  }
+
+ private:
+  std::array<float, kSides> _x;
+  std::array<float, kSides> _y;
+  std::array<float, kSides> _reach;
+  std::array<Vec2, kSides> _farthest{};
+};
+
+}  // namespace
+
+DropShadow& DropShadow::OnPlane(Vec3 point, Vec3 normal) {
+  normal = Normalized(normal);
+  const Quat rotation = LookRotation(normal, std::abs(normal.y) < 0.9f ? kUp : kForward);
+  _planeToWorld = glm::translate(Mat4(1), point) * glm::mat4_cast(rotation);
+  return *this;
+}
+
+DropShadow& DropShadow::SetColor(Color color) {
+  _color = color;
+  return *this;
+}
+
+void DropShadow::Draw(Batch& batch) {
+  const Lighting& lighting = Lighting::Current();
+  const float distance = glm::distance(Object().Position(), batch.GetView().eye);
+  if (distance >= lighting.shadowDistance) return;
+
+  const Mat4 worldToPlane = glm::inverse(_planeToWorld);
+  const Vec3 light = worldToPlane * Vec4(lighting.SunDirection(batch.GetView().facing), 0);
+  const Vec2 slope = Vec2(light) / std::max(-light.z, glm::length(Vec2(light)) / kLongestSlope + 1e-6f);
+  Silhouette silhouette;
+  float gap = 1e30f;
+  for (const MeshRenderer* caster : Object().GetAllInChildren<MeshRenderer>()) {
+    if (!caster->IsRunning()) continue;
+    const MeshTransform toPlane(worldToPlane * caster->Object().LocalToWorld());
+    for (const MeshVertex& vertex : caster->GetMesh().vertices) {
+      const Vec3 point = toPlane.Point(vertex.position);
+      if (point.z < -kLift) continue;
+      silhouette.Include(Vec2(point) + slope * point.z);
+      gap = std::min(gap, point.z);
+    }
+  }
+  const float width = silhouette.LeastWidth();
+  if (width <= 0) return;
+
+  const float farness = gap / (gap + 2 * width);
+  const float strength =
+      (1 - 0.6f * farness) * InverseLerp(lighting.shadowDistance, lighting.shadowDistance * 0.8f, distance);
+  const float softness = width * Lerp(kNearSoftness, kFarSoftness, farness);
+  // Drawn about its own first corner: the batch judges the size of a pixel at the origin.
+  auto outline = silhouette.Outline(softness * 0.55f);
+  const Vec2 origin = outline[0];
+  for (Vec2& point : outline) point -= origin;
+  batch.SetTransform(glm::translate(_planeToWorld, Vec3(origin, kLift)));
+  batch.DrawPolygon(outline, _color.WithAlpha(_color.a * strength), {}, softness);
+}
+
+}  // namespace zv

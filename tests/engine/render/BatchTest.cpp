@@ -1,0 +1,117 @@
+#include "engine/render/flat/Polygon.h"
+#include "tests/engine/render/RenderTest.h"
+
+namespace zv {
+namespace {
+
+using BatchTest = RenderTest;
+
+constexpr Bounds2D kBox{{200, 200}, {600, 600}};
+
+Sprite Checkered(int side) {
+  std::vector<uint8_t> coverage(side * side);
+  for (int i = 0; i < side * side; ++i) coverage[i] = (i / side + i % side) % 2 * 255;
+  return Sprite::FromCoverage(PixelSize(side), coverage);
+}
+
+TEST_F(BatchTest, BrushesCoverWhatTheySay) {
+  struct Case {
+    const char* name;
+    Brush brush;
+    Vec2 inside;
+    Vec2 outside;
+  };
+  const Case cases[] = {
+      {"rectangle", {}, {201, 201}, {199, 201}},
+      {"rounded", {.cornerRadius = 100}, {240, 240}, {220, 220}},
+      {"ring", {.cornerRadius = 999, .outline = 40}, {400, 220}, {400, 250}},
+      {"from the left", {.fill = {0.25f}}, {295, 400}, {305, 400}},
+      {"from the top", {.fill = {0.25f, FillMode::FromTop}}, {400, 505}, {400, 495}},
+      {"clockwise", {.fill = {0.3f, FillMode::Clockwise}}, {590, 380}, {380, 590}},
+      {"anticlockwise", {.fill = {0.8f, FillMode::Anticlockwise}}, {590, 420}, {590, 590}},
+  };
+  Brush brush;
+  Sketch([&](Batch& batch) { batch.DrawShape(kBox, brush); });
+  for (const Case& test : cases) {
+    brush = test.brush;
+    Shoot();
+    EXPECT_TRUE(Looks(OnScreen(test.inside), kWhite)) << test.name;
+    EXPECT_TRUE(Looks(OnScreen(test.outside), kBlack)) << test.name;
+  }
+}
+
+TEST_F(BatchTest, EdgesAreSmoothed) {
+  Sketch([](Batch& batch) { batch.DrawCircle({540, 960}, 300, {}); });
+  Shoot();
+  int partlyCovered = 0;
+  for (int angle = 0; angle < 90; ++angle) {
+    const float cover = OnScreen(Vec2(540, 960) + UnitVector(angle) * 300.0f).r;
+    partlyCovered += cover > 0.05f && cover < 0.95f;
+  }
+  EXPECT_GT(partlyCovered, 45);
+}
+
+TEST_F(BatchTest, ShapesSpritesLinesAndClipsShareOneDrawCall) {
+  const Sprite redOverBlue = Sprite::FromBitmap({{1, 2}, {255, 0, 0, 255, 0, 0, 255, 255}});
+  Sketch([&](Batch& batch) {
+    batch.DrawCircle({100, 1000}, 50, {.color = kGreen});
+    batch.SetClip(Bounds2D{{0, 0}, {400, 1920}});
+    batch.DrawSprite(redOverBlue, kBox);
+    batch.SetClip(std::nullopt);
+    batch.DrawSegment({0, 1500}, {500, 1500}, 20, kGreen);
+  });
+  Shoot();
+  EXPECT_EQ(Graphics::DrawCalls(), 1);
+  EXPECT_TRUE(Looks(OnScreen({395, 580}), kRed));
+  EXPECT_TRUE(Looks(OnScreen({395, 220}), kBlue));
+  EXPECT_TRUE(Looks(OnScreen({405, 580}), kBlack));
+  EXPECT_TRUE(Looks(OnScreen({505, 1500}), kGreen)) << "the round end";
+}
+
+TEST_F(BatchTest, AShrunkenSpriteIsAveragedNotSampled) {
+  const Sprite checkered = Checkered(512);
+  Sketch([&](Batch& batch) { batch.DrawSprite(checkered, {{100, 100}, {222, 222}}); });
+  Shoot();
+  for (float x = 110; x < 210; x += 2) ASSERT_TRUE(Looks(OnScreen({x, 150}), {0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
+  const Sprite kept = Sprite::FromBitmap({{1, 1}, {0, 255, 0, 255}});
+  Sprite passing;
+  Sketch([&](Batch& batch) {
+    batch.DrawSprite(passing, {{0, 700}, {1080, 1780}});
+    batch.DrawSprite(kept, kBox);
+  });
+  for (int i = 0; i < 9; ++i) {
+    passing = Checkered(900);
+    Shoot();
+    ASSERT_TRUE(Looks(OnScreen(kBox.Center()), kGreen));
+  }
+  Shoot();
+  EXPECT_EQ(Graphics::DrawCalls(), 1);
+}
+
+TEST_F(BatchTest, SeeThroughLinesAndPolygonsCoverEachPixelOnce) {
+  constexpr Color kHalf = kWhite.WithAlpha(0.5f);
+  const std::vector<Vec2> hook{{100, 100}, {100, 500}, {200, 500}, {200, 200}, {500, 200}, {500, 100}};
+  const LinePoint bend[] = {{{100, 1000}, 80, kHalf}, {{500, 1000}, 80, kHalf}, {{500, 1400}, 80, kHalf}};
+  Sketch([&](Batch& batch) {
+    batch.DrawPolygon(hook, kHalf, Triangulate(hook));
+    batch.DrawLine(bend);
+  });
+  Shoot();
+  for (const Vec2 point : {Vec2(150, 450), Vec2(450, 150), Vec2(150, 150), Vec2(485, 1020), Vec2(520, 980)}) {
+    EXPECT_TRUE(Looks(OnScreen(point), {0.5f, 0.5f, 0.5f})) << point.x << ", " << point.y;
+  }
+  EXPECT_TRUE(Looks(OnScreen({260, 260}), kBlack)) << "the hollow";
+  EXPECT_TRUE(Looks(OnScreen({536, 964}), kBlack)) << "the join is round";
+}
+
+TEST_F(BatchTest, MissingArtIsLoggedOnceAndDrawsNothing) {
+  EXPECT_FALSE(Sprite::Named("no/such/art"));
+  EXPECT_FALSE(Sprite::Named("no/such/art"));
+  EXPECT_EQ(CountLog(LogType::Error, "no/such/art"), 1);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,91 @@
+#include "engine/render/Lighting.h"
+#include "engine/render/flat/ShapeRenderer.h"
+#include "engine/render/mesh/DropShadow.h"
+#include "engine/render/mesh/MeshRenderer.h"
+#include "tests/engine/render/RenderTest.h"
+
+namespace zv {
+namespace {
+
+using MeshTest = RenderTest;
+
+TEST(MeshShapes, AreClosedAndFaceOutwards) {
+  const std::vector<Vec2> hook{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+  const std::tuple<const char*, Mesh, float> cases[] = {
+      {"box", Mesh::Box({1, 2, 3}), 6},
+      {"rounded box", Mesh::RoundedBox({1, 2, 3}, 0.1f), 5.95f},
+      {"sphere", Mesh::Sphere(1), 4 * kPi / 3},
+      {"cylinder", Mesh::Cylinder(1, 2), 2 * kPi},
+      {"capsule", Mesh::Cylinder(1, 4, 1), 10 * kPi / 3},
+      {"cone", Mesh::Cone(1, 3), kPi},
+      {"torus", Mesh::Torus(2, 0.5f, 64), kPi * kPi},
+      {"extrusion", Mesh::Extrusion(hook, 2), 6},
+      {"bevelled extrusion", Mesh::Extrusion(hook, 2, 0.1f), 5.96f},
+      {"mirrored and joined", Mesh::Box(Vec3(1)).Add(Mesh::Box(Vec3(1)), {3, 0, 0}, {0, 30, 0}, {-2, 1, 1}), 3},
+  };
+  for (const auto& [name, mesh, wantedVolume] : cases) {
+    float volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const MeshVertex& a = mesh.vertices.at(mesh.indices[i]);
+      const Vec3 facing = glm::cross(mesh.vertices.at(mesh.indices[i + 1]).position - a.position,
+                                     mesh.vertices.at(mesh.indices[i + 2]).position - a.position);
+      volume += glm::dot(a.position + 5.0f, facing) / 6;
+      ASSERT_GT(glm::dot(facing, a.normal), -1e-6f) << name;
+    }
+    EXPECT_NEAR(volume, wantedVolume, wantedVolume * 0.025f) << name;
+  }
+}
+
+TEST_F(MeshTest, ManyMeshesAreOneDrawCallAndHideWhatIsBehind) {
+  Spawn({0, 0, -2}).Add<MeshRenderer>(Mesh::Box(Vec3(1)), kRed).SetLit(false);
+  for (int i = 0; i < 40; ++i) Spawn({0, i * 0.1f, 0}).Add<MeshRenderer>(Mesh::Sphere(1, 12), kGreen).SetLit(false);
+  Shoot();
+  EXPECT_EQ(Graphics::DrawCalls(), 1);
+
+  Spawn({0, 0, 3}).Add<ShapeRenderer>(Shape::Circle(2), kBlue);
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({}), kRed));
+  EXPECT_TRUE(Looks(InWorld({0.75f, 0, 0}), kGreen));
+  EXPECT_TRUE(Looks(InWorld({1.5f, 0, 0}), kBlue));
+}
+
+TEST_F(MeshTest, SunFogAndSkyShow) {
+  Spawn().Add<MeshRenderer>(Mesh::Sphere(2)).SetGloss(0);
+  Lighting& lighting = Lighting::Current();
+  lighting.sun = Spawn().Add<Light>();
+  lighting.sun->Object().SetRotation(LookRotation(-kRight));
+  Shoot();
+  EXPECT_GT(InWorld({1.7f, 0, 0}).r, InWorld({-1.7f, 0, 0}).r + 0.3f);
+
+  lighting.fog = {.isOn = true, .color = kBlue, .start = 1, .end = 5};
+  lighting.sky = Sky{kRed, kGreen};
+  camera->SetShowsSky(true);
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({}), kBlue));
+  EXPECT_TRUE(Looks(OnScreen({10, 1910}), kRed));
+  EXPECT_TRUE(Looks(OnScreen({10, 10}), kGreen));
+}
+
+TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {
+  camera->SetBackground(kWhite);
+  GameObject& ball = Spawn();
+  ball.Add<MeshRenderer>(Mesh::Sphere(1));
+  ball.Add<DropShadow>().OnWall(4);
+  Shoot();
+  EXPECT_LT(InWorld({1.3f, -2, 0}).r, 0.9f);
+  EXPECT_TRUE(Looks(InWorld({-1.3f, 2, 0}), kWhite));
+
+  Lighting::Current().shadowDistance = 5;
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({1.3f, -2, 0}), kWhite));
+}
+
+TEST_F(MeshTest, BoundsFollowADeformation) {
+  MeshRenderer& box = Spawn({0, 3, 0}).Add<MeshRenderer>(Mesh::Box(Vec3(2)));
+  EXPECT_FLOAT_EQ(box.WorldBounds().max.y, 4);
+  box.EditMesh().vertices[0].position.y = 5;
+  EXPECT_FLOAT_EQ(box.WorldBounds().max.y, 8);
+}
+
+}  // namespace
+}  // namespace zv
