@@ -1,0 +1,52 @@
+#include "sdk/analytics/TembrixLocation.h"
+
+#include "engine/app/Application.h"
+#include "engine/storage/Settings.h"
+#include "platform/Network.h"
+#include "sdk/core/TembrixSDK.h"
+#include "sdk/core/binder/SDKQuery.h"
+#include "sdk/core/data/UserData.h"
+
+namespace zv::sdk {
+namespace {
+
+constexpr int kPort = 56873;
+constexpr float kRequestTimeout = 10;
+constexpr const char* kNotSet = "NOT-SET";
+constexpr const char* kUnknownToService = "none";
+
+std::string Country() { return UserData::Load(TembrixLocation::kUserLocationKey, kNotSet); }
+
+void FinishLookup(const std::string& country) {
+  UserData::Save(TembrixLocation::kUserLocationKey, country);
+  TembrixSDK::SendSDKEvent(events::kLocationObtained);
+}
+
+void OnAnswer(const platform::WebResponse& response) {
+  if (!response.Succeeded()) TembrixSDK::LogError("The country lookup failed: " + response.Failure());
+  FinishLookup(response.Succeeded() ? response.body : Country());
+}
+
+void FetchCountry() {
+  const std::string country = Country();
+  if (country != kNotSet && country != kUnknownToService) return;
+
+  const std::string host = Settings::GetString("countryHost");
+  if (host.empty()) return FinishLookup(country);
+  Application::Platform().GetNetwork().Send(
+      {.url = TembrixLocation::Address(host), .jsonBody = "", .timeoutSeconds = kRequestTimeout}, &OnAnswer);
+}
+
+}  // namespace
+
+void TembrixLocation::EarlyBind() {
+  FunctionBinder::Bind(SDKQuery::IPLocation::kGetIPLocation, &Country);
+  FetchCountry();
+}
+
+std::string TembrixLocation::Address(const std::string& host) {
+  const bool hasPort = host.find(':') != std::string::npos && !host.ends_with(']');
+  return "https://" + host + (hasPort ? "" : ":" + std::to_string(kPort));
+}
+
+}  // namespace zv::sdk
