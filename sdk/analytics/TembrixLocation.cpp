@@ -1,5 +1,7 @@
 #include "sdk/analytics/TembrixLocation.h"
 
+#include <fmt/core.h>
+
 #include "engine/app/Application.h"
 #include "engine/storage/Settings.h"
 #include "platform/Network.h"
@@ -23,8 +25,9 @@ void FinishLookup(const std::string& country) {
 }
 
 void OnAnswer(const platform::WebResponse& response) {
-  if (!response.Succeeded()) TembrixSDK::LogError("The country lookup failed: " + response.Failure());
-  FinishLookup(response.Succeeded() ? response.body : Country());
+  if (response.Succeeded()) return FinishLookup(response.body);
+  TembrixSDK::LogError(response.status == 0 ? response.error : fmt::format("The country lookup answered with status {}", response.status));
+  FinishLookup(Country());
 }
 
 void FetchCountry() {

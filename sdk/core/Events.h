@@ -40,12 +40,12 @@ inline constexpr Name kLevelEndTracking = "LT_EndTracking";
 inline constexpr Name kLevelFirstTouch = "LT_FirstTouch";
 inline constexpr Name kAppReadyToInteract = "QT_AppReadyToInteract";
 
-// Analytics events on their way to the providers, each with an AnalyticEvent.
+// Analytics events on their way to the providers: an AnalyticEvent as sent, then a RoutedEvent (sdk/analytics).
 inline constexpr Name kAnalyticEventOccured = "InternalAnalytic_EventOccured";
 inline constexpr Name kAnalyticEventForAllPlatforms = "InternalAnalytic_EventOccuredForAllPlatforms";
 /// Followed by the name of one provider.
 inline constexpr Name kAnalyticEventForPlatformPrefix = "InternalAnalytic_EventOccuredForPlatform_";
-inline constexpr Name kAdErrorEvent = "InternalAnalytic_OnAdErrorEvent";
+inline constexpr Name kAdErrorEvent = "InternalAnalytic_OnAdErrorEvent";  ///< AnalyticEvent
 
 // Analytics and attribution.
 inline constexpr Name kUserPropertyUpdated = "InternalAnalytic_UserPropertyUpdated";  ///< UserProperty

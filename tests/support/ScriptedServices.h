@@ -9,7 +9,7 @@
 
 // Providers that record what they are given and answer only when the test says so: one left alone stalls for ever.
 
-namespace zv::test {
+namespace zv {
 
 struct RecordedEvent {
   std::string name;
@@ -82,4 +82,4 @@ struct ScriptedReachability : services::Reachability {
   bool IsReachable() const override { return isReachable; }
 };
 
-}  // namespace zv::test
+}  // namespace zv

@@ -1,5 +1,7 @@
 #include "tools/harness/Harness.h"
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/animation/Routine.h"
@@ -26,8 +28,17 @@ void Harness::Boot(ApplicationSetup setup) {
   Quit();
   _setup = std::move(setup);
   _setup.seed = options.seed;
-  Settings::Load(options.settingsJson);
+  LoadSettings();
   _application = std::make_unique<Application>(Platform(), _setup);
+}
+
+void Harness::LoadSettings() {
+  if (options.remoteValuesJson.empty()) return Settings::Load(options.settingsJson);
+  constexpr const char* kFile = "remoteValues.json";
+  WriteData(kFile, options.remoteValuesJson);
+  auto settings = nlohmann::json::parse(options.settingsJson);
+  settings["remoteConfig"] = std::filesystem::absolute(DataPath(kFile)).string();
+  Settings::Load(settings.dump());
 }
 
 void Harness::Quit() {

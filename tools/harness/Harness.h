@@ -20,6 +20,8 @@ class GameObject;
 struct HarnessOptions {
   // Read at each Boot.
   std::string settingsJson = "{}";
+  /// When not empty, the remote configuration to fetch: `options.remoteValuesJson = R"({"LevelOrder": "A"})";`
+  std::string remoteValuesJson;
   uint64_t seed = 1;
 
   // Read once, at the first Boot or the first use of the platform.
@@ -92,6 +94,7 @@ class Harness {
   HarnessOptions options;
 
  private:
+  void LoadSettings();
   void Touch(platform::WindowEvent::Type type, int finger, Vec2 position);
 
   std::optional<TemporaryFolder> _temporaryFolder;
