@@ -1,5 +1,6 @@
 #include "sdk/Startup.h"
 
+#include "sdk/analytics/AnalyticsStartup.h"
 #include "sdk/analytics/playtime/PlaytimeEvents.h"
 #include "sdk/core/TembrixSDK.h"
 #include "sdk/core/config/ProjectGitStatus.h"
@@ -17,6 +18,7 @@ void AddSdkHooks(std::vector<StartHook>& hooks) {
   // Ahead of the core: it looks for the user data's file before anything can write or move it.
   hooks.push_back({StartPhase::AfterCodeLoaded, PlaytimeEvents::Init});
   AddSdkCoreHooks(hooks);
+  AddAnalyticsHooks(hooks);
   hooks.push_back({StartPhase::BeforeSceneLoad, ProjectGitStatus::LogRevisions});
 }
 

@@ -26,7 +26,9 @@ void FinishLookup(const std::string& country) {
 
 void OnAnswer(const platform::WebResponse& response) {
   if (response.Succeeded()) return FinishLookup(response.body);
-  TembrixSDK::LogError(response.status == 0 ? response.error : fmt::format("The country lookup answered with status {}", response.status));
+  TembrixSDK::LogError(response.status == 0
+                           ? response.error
+                           : fmt::format("The country lookup answered with status {}", response.status));
   FinishLookup(Country());
 }
 

@@ -1,6 +1,7 @@
 #include "services/journal/EventJournal.h"
 
 #include <nlohmann/json.hpp>
+
 #include <utility>
 
 #include "engine/core/Log.h"

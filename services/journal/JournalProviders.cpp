@@ -1,7 +1,8 @@
 #include "services/journal/JournalProviders.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
+
+#include <array>
 #include <type_traits>
 
 namespace zv::services {

@@ -1,7 +1,8 @@
 #include "tools/harness/Harness.h"
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <thread>
 
 #include "engine/animation/Routine.h"

@@ -1,6 +1,5 @@
-#include "sdk/analytics/attribution/TembrixAppTracking.h"
-
 #include "sdk/ads/TembrixAdError.h"
+#include "sdk/analytics/attribution/TembrixAppTracking.h"
 #include "sdk/core/TembrixSDK.h"
 #include "services/Services.h"
 #include "services/analytics/DesignAnalyticsService.h"
@@ -13,18 +12,24 @@ using Names = std::initializer_list<events::Name>;
 
 AdEvent::Type GetGAAdType(TembrixAdType type) {
   switch (type) {
-    case TembrixAdType::BANNER: return AdEvent::Type::Banner;
-    case TembrixAdType::REWARDED: return AdEvent::Type::RewardedVideo;
-    case TembrixAdType::INTERSTITIAL: return AdEvent::Type::Interstitial;
+    case TembrixAdType::BANNER:
+      return AdEvent::Type::Banner;
+    case TembrixAdType::REWARDED:
+      return AdEvent::Type::RewardedVideo;
+    case TembrixAdType::INTERSTITIAL:
+      return AdEvent::Type::Interstitial;
   }
   return AdEvent::Type::Undefined;
 }
 
 AdEvent::Error GetGAAdErrorType(TembrixAdErrorType type) {
   switch (type) {
-    case TembrixAdErrorType::NoFill: return AdEvent::Error::NoFill;
-    case TembrixAdErrorType::NoConnection: return AdEvent::Error::Offline;
-    case TembrixAdErrorType::Custom: return AdEvent::Error::Unknown;
+    case TembrixAdErrorType::NoFill:
+      return AdEvent::Error::NoFill;
+    case TembrixAdErrorType::NoConnection:
+      return AdEvent::Error::Offline;
+    case TembrixAdErrorType::Custom:
+      return AdEvent::Error::Unknown;
   }
   return AdEvent::Error::Undefined;
 }

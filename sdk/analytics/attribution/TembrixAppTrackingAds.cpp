@@ -1,5 +1,3 @@
-#include "sdk/analytics/attribution/TembrixAppTracking.h"
-
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "sdk/analytics/attribution/LifetimeValue.h"
 #include "sdk/analytics/attribution/TembrixAdjust.h"
+#include "sdk/analytics/attribution/TembrixAppTracking.h"
 #include "sdk/core/TembrixSDK.h"
 #include "sdk/core/config/SDKConfig.h"
 #include "sdk/core/data/UserData.h"
@@ -34,13 +33,22 @@ struct Format {
 const char* FillStatus(bool isReady) { return isReady ? "showed" : "notFilled"; }
 
 constexpr Format kInterstitial{
-    "AD_INT", SDKConfigKeys::STR_ADJUST_INTERSTITIAL_EVENT_ID, SDKConfigKeys::STR_ADJUST_INTERSTITIAL_OPP_EVENT_ID,
-    LifetimeValue::kInterstitialKey, "TL_count_INT", "INT_SHOW_COUNT",
-    [] { return TembrixSDK::IsInterstitialInGap() ? "gapNotReached" : FillStatus(TembrixSDK::IsInterstitialAdReady()); }};
-constexpr Format kRewarded{
-    "AD_REW", SDKConfigKeys::STR_ADJUST_REWARDED_EVENT_ID, SDKConfigKeys::STR_ADJUST_REWARDED_OPP_EVENT_ID,
-    LifetimeValue::kRewardedKey, "TL_count_RV", "REW_SHOW_COUNT",
-    [] { return FillStatus(TembrixSDK::IsRewardedAdReady()); }};
+    "AD_INT",
+    SDKConfigKeys::STR_ADJUST_INTERSTITIAL_EVENT_ID,
+    SDKConfigKeys::STR_ADJUST_INTERSTITIAL_OPP_EVENT_ID,
+    LifetimeValue::kInterstitialKey,
+    "TL_count_INT",
+    "INT_SHOW_COUNT",
+    [] {
+      return TembrixSDK::IsInterstitialInGap() ? "gapNotReached" : FillStatus(TembrixSDK::IsInterstitialAdReady());
+    }};
+constexpr Format kRewarded{"AD_REW",
+                           SDKConfigKeys::STR_ADJUST_REWARDED_EVENT_ID,
+                           SDKConfigKeys::STR_ADJUST_REWARDED_OPP_EVENT_ID,
+                           LifetimeValue::kRewardedKey,
+                           "TL_count_RV",
+                           "REW_SHOW_COUNT",
+                           [] { return FillStatus(TembrixSDK::IsRewardedAdReady()); }};
 
 struct State {
   std::optional<TembrixAdInfo> lastBannerData;
@@ -130,13 +138,16 @@ void OnAppTrackerInitialized() {
 void TembrixAppTracking::InitAdTracking() {
   TrackFormat(kInterstitial, events::kAdIntOpp, events::kAdIntStart);
   TrackFormat(kRewarded, events::kAdRewOpp, events::kAdRewStart);
-  TembrixSDK::AddListener(events::kAdBannerStart, [](const TembrixAdInfo& ad) { state->lastBannerData = ad; }, {.order = 0});
+  TembrixSDK::AddListener(events::kAdBannerStart, [](const TembrixAdInfo& ad) { state->lastBannerData = ad; },
+                          {.order = 0});
   TembrixSDK::AddListener(events::kBannerRevenuePaid, &BannerRevenueCallbackHandler, {.order = 0});
 
   TembrixSDK::AddListener(events::kAdErrorEvent,
                           [](const AnalyticEvent& error) { TembrixSDK::SendAnalyticEvent(error.name, error.data); });
-  TembrixSDK::AddListener(events::kAdIntGOpp, [] { TembrixSDK::SendAnalyticEvent("AD_INT_GOPP", {}, kWithGameProgress); });
-  TembrixSDK::AddListener(events::kAdIntMOpp, [] { TembrixSDK::SendAnalyticEvent("AD_INT_MOPP", {}, kWithGameProgress); });
+  TembrixSDK::AddListener(events::kAdIntGOpp,
+                          [] { TembrixSDK::SendAnalyticEvent("AD_INT_GOPP", {}, kWithGameProgress); });
+  TembrixSDK::AddListener(events::kAdIntMOpp,
+                          [] { TembrixSDK::SendAnalyticEvent("AD_INT_MOPP", {}, kWithGameProgress); });
 
   TembrixSDK::DoIfOrWhenOccured(events::kAppTrackerInitialized, &OnAppTrackerInitialized);
   TembrixSDK::DoIfOrWhenOccured(events::kMediationSdkInitialized,

@@ -1,9 +1,8 @@
-#include "sdk/analytics/providers/TembrixFirebase.h"
-
 #include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "sdk/analytics/providers/TembrixFirebase.h"
 #include "sdk/core/TembrixSDK.h"
 #include "sdk/core/binder/SDKQuery.h"
 #include "sdk/core/runtime/Timer.h"
