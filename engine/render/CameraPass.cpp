@@ -88,7 +88,18 @@ void CameraPass::Draw(const Camera& camera, Vec2 pixels) {
     const float opacity = object.WorldOpacity();
     if (opacity > 0) blended.push_back({flat->Order(), distanceOf(object), opacity, flat, nullptr});
   }
-  DrawBlended(blended);
+  std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
+    return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+  });
+
+  // The meshes' smooth edges go over the backdrop, and under all else.
+  float farthestSolid = std::numeric_limits<float>::lowest();
+  for (const MeshRenderer* mesh : solid) farthestSolid = std::max(farthestSolid, distanceOf(mesh->Object()));
+  const auto isBackdrop = [&](const Blended& item) { return item.distance > farthestSolid; };
+  const size_t backdrops = std::find_if_not(blended.begin(), blended.end(), isBackdrop) - blended.begin();
+  DrawBlended({blended.data(), backdrops});
+  _meshes.FlushFringes();
+  DrawBlended({blended.data() + backdrops, blended.size() - backdrops});
   glDisable(GL_DEPTH_TEST);
 }
 
@@ -105,10 +116,7 @@ void CameraPass::DrawBackground(const Camera& camera, Vec2 pixels) {
   }
 }
 
-void CameraPass::DrawBlended(std::vector<Blended>& items) {
-  std::stable_sort(items.begin(), items.end(), [](const Blended& a, const Blended& b) {
-    return a.order != b.order ? a.order < b.order : a.distance > b.distance;
-  });
+void CameraPass::DrawBlended(std::span<const Blended> items) {
   for (const Blended& item : items) {
     if (item.mesh) {
       _batch.Flush();

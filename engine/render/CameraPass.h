@@ -19,7 +19,7 @@ class CameraPass {
   struct Blended;
 
   void DrawBackground(const Camera& camera, Vec2 pixels);
-  void DrawBlended(std::vector<Blended>& items);
+  void DrawBlended(std::span<const Blended> items);
 
   Batch& _batch;
   MeshPipeline _meshes;

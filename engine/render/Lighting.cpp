@@ -6,7 +6,7 @@
 namespace zv {
 namespace {
 
-constexpr Vec3 kOverLeftShoulder{0.4f, -0.62f, 0.67f};
+constexpr Vec3 kOverLeftShoulder{0.38f, -0.46f, 0.8f};
 
 AppLocal<Lighting> current;
 

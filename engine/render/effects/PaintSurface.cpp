@@ -13,11 +13,14 @@ constexpr float kLeastKnotGap = 0.75f;
 /// How far, in widths, a straight piece may stray from the curve.
 constexpr float kTolerance = 0.008f;
 constexpr int kMostPieces = 32;
+/// The cosine of a turn so sharp that it was meant as a corner.
+constexpr float kCorner = 0.2f;
 
-/// The curve's direction at `here`: that of the circle through it and its neighbours.
+/// The curve's direction at `here`: that of the circle through it and its neighbours. A corner has none.
 Vec2 TangentAt(Vec2 before, Vec2 here, Vec2 after) {
   const float in = glm::distance(before, here);
   const float out = glm::distance(here, after);
+  if (glm::dot(here - before, after - here) < kCorner * in * out) return Vec2(0);
   return Normalized(Normalized(here - before) * out + Normalized(after - here) * in);
 }
 

@@ -15,7 +15,7 @@ namespace {
 /// Lifts the shadow off the surface that it lies on, which would otherwise hide it in patches.
 constexpr float kLift = 0.01f;
 /// However low the sun, a shadow moves no more than this for each unit of height: it stays with its caster.
-constexpr float kLongestSlope = 0.6f;
+constexpr float kLongestSlope = 0.5f;
 /// Of the caster's width, where it touches the plane and where it is far above.
 constexpr float kNearSoftness = 0.2f;
 constexpr float kFarSoftness = 0.55f;
@@ -53,10 +53,8 @@ class Silhouette {
     std::array<Vec2, kSides> outline;
     Vec2 center(0);
     for (const Vec2 point : _farthest) center += point / float{kSides};
-    for (int i = 0; i < kSides; ++i) {
-      const Vec2 inward = Normalized(center - _farthest[i]) * (rounding * 0.8f);
-      outline[i] = _farthest[i] + inward + Vec2(_x[i], _y[i]) * rounding;
-    }
+    const float shrink = rounding / LeastWidth();
+    for (int i = 0; i < kSides; ++i) outline[i] = Lerp(_farthest[i], center, shrink) + Vec2(_x[i], _y[i]) * rounding;
     return outline;
   }
 
@@ -109,7 +107,7 @@ void DropShadow::Draw(Batch& batch) {
       (1 - 0.6f * farness) * InverseLerp(lighting.shadowDistance, lighting.shadowDistance * 0.8f, distance);
   const float softness = width * Lerp(kNearSoftness, kFarSoftness, farness);
   // Drawn about its own first corner: the batch judges the size of a pixel at the origin.
-  auto outline = silhouette.Outline(softness * 0.55f);
+  auto outline = silhouette.Outline(softness * 0.6f);
   const Vec2 origin = outline[0];
   for (Vec2& point : outline) point -= origin;
   batch.SetTransform(glm::translate(_planeToWorld, Vec3(origin, kLift)));

@@ -23,7 +23,7 @@ class DropShadow : public ChainedRenderer<DropShadow> {
  private:
   /// From the shadow's own space, whose z is the height above the plane.
   Mat4 _planeToWorld{Vec4(kRight, 0), Vec4(-kForward, 0), Vec4(kUp, 0), Vec4(0, 0, 0, 1)};
-  Color _color{0.03f, 0.03f, 0.12f, 0.3f};
+  Color _color{0.08f, 0.04f, 0.2f, 0.26f};
 };
 
 }  // namespace zv

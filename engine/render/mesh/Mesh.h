@@ -72,6 +72,7 @@ class MeshTransform {
   Vec3 Point(Vec3 point) const { return _axes * point + _origin; }
   /// Not of unit length.
   Vec3 Normal(Vec3 normal) const { return _normalAxes * normal; }
+  bool IsMirror() const { return _isMirror; }
   /// Appends the mesh's triangles, counted from `firstVertex` and still facing outwards.
   void AppendIndices(const Mesh& mesh, uint32_t firstVertex, std::vector<uint32_t>& indices) const;
 

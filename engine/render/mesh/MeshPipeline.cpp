@@ -32,7 +32,7 @@ void main() {
   float sunward = clamp(dot(normal, toSun) * 0.75 + 0.25, 0.0, 1.0);
   vec3 light = mix(lightBelow, lightAbove, normal.y * 0.5 + 0.5) + sunColor * sunward;
   // Shade deepens a colour rather than greying it.
-  vec3 base = mix(inColor.rgb * inColor.rgb, inColor.rgb, 0.72 + 0.28 * sunward);
+  vec3 base = mix(inColor.rgb * inColor.rgb, inColor.rgb, 0.8 + 0.2 * sunward);
   float rim = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
   vec3 shaded = base * light + reflection * (rim * rim * rim * gloss * 0.4);
   color = vec4(mix(inColor.rgb, shaded, inFinish.y), inColor.a);
@@ -87,19 +87,55 @@ void MeshPipeline::Add(const MeshRenderer& renderer, float opacity) {
     _vertices.push_back(
         {toWorld.Point(vertex.position), toWorld.Normal(vertex.normal), {Rgb(color), color.a}, renderer.Gloss(), lit});
   }
+  if (tint.a < 1) return;
+  AddFringe(renderer, std::span(_vertices.data(), _vertices.size()).last(mesh.vertices.size()), toWorld.IsMirror());
 }
 
-void MeshPipeline::Flush() {
-  if (_indices.empty()) return;
+void MeshPipeline::AddFringe(const MeshRenderer& renderer, std::span<const Vertex> vertices, bool isMirrored) {
+  const Vec3 forward = _view.facing * kForward;
+  const float winding = isMirrored ? -1 : 1;
+  const auto sightTo = [&](Vec3 point) { return _isOrthographic ? forward : point - _view.eye; };
+  const std::vector<uint32_t>& indices = renderer.GetMesh().indices;
+  std::vector<uint8_t> isFacing(indices.size() / 3);
+  for (size_t i = 0; i < isFacing.size(); ++i) {
+    const Vec3 a = vertices[indices[3 * i]].position;
+    const Vec3 normal =
+        glm::cross(vertices[indices[3 * i + 1]].position - a, vertices[indices[3 * i + 2]].position - a);
+    isFacing[i] = glm::dot(normal, sightTo(a)) * winding < 0;
+  }
+
+  const float pixelAtUnitDepth = 2 / (_view.pixels.y * (_view.worldToClip * Vec4(_view.facing * kUp, 0)).y);
+  for (const MeshEdges::Edge& edge : renderer.Edges()) {
+    if (!isFacing[edge.triangle] || (edge.neighbour != MeshEdges::kNoTriangle && isFacing[edge.neighbour])) continue;
+    const Vertex& from = vertices[edge.from];
+    const Vertex& to = vertices[edge.to];
+    const Vec3 outward = Normalized(glm::cross(sightTo(from.position), to.position - from.position)) * winding;
+    const auto faded = [&](Vertex vertex) {
+      vertex.position += outward * (pixelAtUnitDepth * glm::dot(sightTo(vertex.position), forward));
+      vertex.color.a = 0;
+      return vertex;
+    };
+    const uint32_t first = _fringeVertices.size();
+    _fringeVertices.insert(_fringeVertices.end(), {from, to, faded(to), faded(from)});
+    _fringeIndices.insert(_fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+}
+
+void MeshPipeline::Flush() { Draw(_vertices, _indices, false); }
+
+void MeshPipeline::FlushFringes() { Draw(_fringeVertices, _fringeIndices, true); }
+
+void MeshPipeline::Draw(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, bool isFringe) {
+  if (indices.empty()) return;
   _program.Use();
   SetUniforms();
   // Solid and see-through meshes share one state: a software renderer compiles a shader anew for each.
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
-  glDepthMask(GL_TRUE);
-  _stream.Drain(_vertices, _indices);
+  (isFringe ? glDisable : glEnable)(GL_CULL_FACE);
+  glDepthMask(!isFringe);
+  _stream.Drain(vertices, indices);
 }
 
 void MeshPipeline::SetUniforms() {

@@ -17,6 +17,9 @@ class MeshPipeline {
   void Begin(const View& view, bool isOrthographic, const Lighting& lighting);
   void Add(const MeshRenderer& renderer, float opacity);
   void Flush();
+  /// Smooths the silhouettes of the solid meshes added so far, with a fringe that fades out over one pixel. Call it
+  /// once what lies behind them has been drawn.
+  void FlushFringes();
 
  private:
   struct Vertex {
@@ -27,6 +30,8 @@ class MeshPipeline {
     float lit;
   };
 
+  void AddFringe(const MeshRenderer& renderer, std::span<const Vertex> vertices, bool isMirrored);
+  void Draw(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, bool isFringe);
   void SetUniforms();
 
   Program _program;
@@ -36,6 +41,8 @@ class MeshPipeline {
   Lighting _lighting;
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
+  std::vector<Vertex> _fringeVertices;
+  std::vector<uint32_t> _fringeIndices;
 };
 
 }  // namespace zv

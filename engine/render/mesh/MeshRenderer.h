@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/MeshEdges.h"
 #include "engine/scene/Component.h"
 
 namespace zv {
 
-/// Draws a mesh at its object, lit by the scene's Lighting. All solid meshes of a camera are one draw call.
+/// Draws a mesh at its object, lit by the scene's Lighting. All of a camera's solid meshes are two draw calls.
 ///
 ///     ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kCoral).SetGloss(0.8f);
 class MeshRenderer : public Component {
@@ -30,6 +30,7 @@ class MeshRenderer : public Component {
 
   const Bounds3D& LocalBounds() const;
   Bounds3D WorldBounds() const;
+  const std::vector<MeshEdges::Edge>& Edges() const { return _edges.Of(_mesh); }
 
  private:
   Mesh _mesh;
@@ -37,6 +38,7 @@ class MeshRenderer : public Component {
   float _gloss = 0.25f;
   bool _isLit = true;
   mutable std::optional<Bounds3D> _bounds;
+  mutable MeshEdges _edges;
 };
 
 }  // namespace zv

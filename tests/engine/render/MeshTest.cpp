@@ -36,17 +36,27 @@ TEST(MeshShapes, AreClosedAndFaceOutwards) {
   }
 }
 
-TEST_F(MeshTest, ManyMeshesAreOneDrawCallAndHideWhatIsBehind) {
+TEST_F(MeshTest, ManyMeshesAreTwoDrawCallsAndHideWhatIsBehind) {
   Spawn({0, 0, -2}).Add<MeshRenderer>(Mesh::Box(Vec3(1)), kRed).SetLit(false);
   for (int i = 0; i < 40; ++i) Spawn({0, i * 0.1f, 0}).Add<MeshRenderer>(Mesh::Sphere(1, 12), kGreen).SetLit(false);
   Shoot();
-  EXPECT_EQ(Graphics::DrawCalls(), 1);
+  EXPECT_EQ(Graphics::DrawCalls(), 2);
 
   Spawn({0, 0, 3}).Add<ShapeRenderer>(Shape::Circle(2), kBlue);
   Shoot();
   EXPECT_TRUE(Looks(InWorld({}), kRed));
   EXPECT_TRUE(Looks(InWorld({0.75f, 0, 0}), kGreen));
   EXPECT_TRUE(Looks(InWorld({1.5f, 0, 0}), kBlue));
+}
+
+TEST_F(MeshTest, SilhouettesAreSmoothedOverABackdrop) {
+  Spawn({0, 0, 5}).Add<ShapeRenderer>(Shape::Circle(5), kBlue);
+  Spawn().Add<MeshRenderer>(Mesh::Sphere(3), kRed).SetLit(false);
+  Shoot();
+  const auto isBlend = [](uint8_t value) { return value > 20 && value < 235; };
+  int blended = 0;
+  for (size_t i = 0; i < picture.bytes.size(); i += 4) blended += isBlend(picture.bytes[i]);
+  EXPECT_GT(blended, 600) << "of about 940 pixels round the sphere";
 }
 
 TEST_F(MeshTest, SunFogAndSkyShow) {
@@ -72,12 +82,12 @@ TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {
   ball.Add<MeshRenderer>(Mesh::Sphere(1));
   ball.Add<DropShadow>().OnWall(4);
   Shoot();
-  EXPECT_LT(InWorld({1.3f, -2, 0}).r, 0.9f);
+  EXPECT_LT(InWorld({1.2f, -1.6f, 0}).r, 0.9f);
   EXPECT_TRUE(Looks(InWorld({-1.3f, 2, 0}), kWhite));
 
   Lighting::Current().shadowDistance = 5;
   Shoot();
-  EXPECT_TRUE(Looks(InWorld({1.3f, -2, 0}), kWhite));
+  EXPECT_TRUE(Looks(InWorld({1.2f, -1.6f, 0}), kWhite));
 }
 
 TEST_F(MeshTest, BoundsFollowADeformation) {

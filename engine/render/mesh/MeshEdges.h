@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/mesh/Mesh.h"
+
+namespace zv {
+
+/// Which triangles of a mesh lie side by side, for finding its silhouette. Deforming the mesh does not change that.
+class MeshEdges {
+ public:
+  static constexpr uint32_t kNoTriangle = ~0u;
+
+  /// One triangle's side, in that triangle's winding.
+  struct Edge {
+    uint32_t from;
+    uint32_t to;
+    uint32_t triangle;
+    uint32_t neighbour = kNoTriangle;
+  };
+
+  /// Works them out again only when the mesh has other triangles than last time.
+  const std::vector<Edge>& Of(const Mesh& mesh);
+
+ private:
+  std::vector<uint32_t> _indices;
+  std::vector<Edge> _edges;
+};
+
+}  // namespace zv
