@@ -39,11 +39,4 @@ foreach(font ${TEXT_FONT} ${ICON_FONT} ${FALLBACK_FONT})
   zv_asset(${font} fonts/${name})
 endforeach()
 
-# One icon a line: its name, a space, and its code point in hexadecimal.
-zv_find_shared_file(ICON_NAMES _variables.scss fonts-material-design-icons-iconfont/scss)
-file(STRINGS ${ICON_NAMES} icons REGEX "\": [0-9a-f]+")
-list(TRANSFORM icons REPLACE "^.*\"(.+)\": ([0-9a-f]+).*$" "\\1 \\2")
-list(JOIN icons "\n" icons)
-file(CONFIGURE OUTPUT ${ZELVANTRA_ASSETS_DIR}/fonts/MaterialIcons-Regular.codepoints CONTENT "${icons}\n")
-
 add_custom_target(zv_assets ALL DEPENDS ${asset_files})

@@ -16,3 +16,5 @@ if(NOT EMSCRIPTEN)
   pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
   target_link_libraries(zv_graphics INTERFACE PkgConfig::Gles)
 endif()
+
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz)

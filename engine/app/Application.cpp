@@ -12,7 +12,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Interface.h"
 #include "engine/storage/Preferences.h"
 
 namespace zv {
@@ -56,6 +58,7 @@ void Application::RunFrame(float seconds, bool draw) {
   Guarded([this] { Screen::Fit(_platform.GetWindow().Metrics()); });
   TakeWindowEvents();
   if (!_isPaused) Time::BeginFrame(seconds);
+  Guarded([this] { RouteTouches(); });
   Guarded([this] { _platform.Poll(); });
   if (_isPaused) return Preferences::Flush();
 
@@ -70,6 +73,7 @@ void Application::RunFrame(float seconds, bool draw) {
   Tween::StepAll();
   Animator::StepAll();
   Scene::LateUpdate();
+  Guarded(Interface::LayOut);
   if (draw) Guarded(Graphics::DrawFrame);
   Routine::ResumeAtEndOfFrame();
   Scene::FreeDestroyed();
@@ -91,6 +95,21 @@ void Application::TakeWindowEvents() {
     if (event.type == Type::Paused || event.type == Type::Resumed) SetPaused(event.type == Type::Paused);
     if (event.type == Type::Quit) RequestQuit();
   }
+}
+
+void Application::RouteTouches() {
+  using Type = platform::WindowEvent::Type;
+  PointerRouter& router = PointerRouter::Current();
+  router.BeginFrame();
+  if (_isPaused) return router.CancelAll();
+  for (const platform::WindowEvent& event : _events) {
+    const Vec2 position = Screen::FromPixels({event.x, event.y});
+    if (event.type == Type::TouchDown) router.Press(event.finger, position);
+    if (event.type == Type::TouchMove) router.Move(event.finger, position);
+    if (event.type == Type::TouchUp) router.Lift(event.finger, position);
+    if (event.type == Type::Paused) router.CancelAll();
+  }
+  router.EndFrame();
 }
 
 void Application::SetFocus(bool hasFocus) {

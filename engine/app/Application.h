@@ -51,6 +51,7 @@ class Application {
  private:
   void RunHooks(StartPhase phase);
   void TakeWindowEvents();
+  void RouteTouches();
   void SetFocus(bool hasFocus);
   void SetPaused(bool isPaused);
 

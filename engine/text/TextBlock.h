@@ -25,8 +25,9 @@ class TextBlock {
   /// The size of type at which it is drawn in a box: the style's, or less when it shrinks to fit.
   float FittedSize(Vec2 box) const;
 
-  /// Draws it in `box`, in the batch's current coordinates.
-  void Draw(Batch& batch, const Bounds2D& box, Color color) const;
+  /// Draws it in `box`, in the batch's current coordinates. A side of 0 sets no limit. `isOnScreen` says that
+  /// the batch's world is the screen, which lets the glyphs be laid on whole pixels.
+  void Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnScreen) const;
 
   TextStyle style;
 

@@ -7,7 +7,7 @@
 
 namespace zv {
 
-/// Places the active children that have a Rect, in their order, by their sizes. It moves their anchors, so a child's
+/// Places the active children that have a Rect, in their order, by their sizes. A child's
 /// LocalPosition is an offset from its slot and may be tweened; give children `Place::Center(size)`.
 class Layout : public Widget {
  public:
@@ -30,8 +30,6 @@ class Layout : public Widget {
   virtual void PlaceChildren(const std::vector<Rect*>& children) = 0;
   /// The bottom-left corner of content of this size, after fitting the rectangle to it along `axis` if asked to.
   Vec2 MakeRoom(Vec2 content, int axis);
-  /// Gives the child a slot whose corner is counted from the rectangle's bottom-left.
-  void Put(Rect& child, Vec2 corner, Vec2 size) const;
 
   Margins _padding;
   Align _align;
@@ -41,6 +39,7 @@ class Layout : public Widget {
  private:
   std::vector<Rect*> _children;
   bool _isArranging = false;
+  bool _isStale = false;
 };
 
 /// What Row and Column share.
@@ -50,6 +49,7 @@ class LineLayout : public Layout {
 
  private:
   void PlaceChildren(const std::vector<Rect*>& children) override;
+  float LengthOf(const Rect& child) const;
 
   int _axis;
   float _spacing;
@@ -83,17 +83,25 @@ class Grid final : public Layout {
 };
 
 /// In a row or a column, makes a child take the length that the others leave over, shared out by weight.
-class Flexible final : public Widget {
+class Flexible final : public Component {
  public:
-  explicit Flexible(float weight = 1);
+  explicit Flexible(float weight = 1) : _weight(weight) {}
 
   float Weight() const { return _weight; }
 
  private:
+  void OnCreate() override { ui::RectOf(Object()).TellParent(); }
+
   float _weight;
 };
 
 /// Makes a layout leave this child where it is.
-class IgnoreLayout final : public Component {};
+class IgnoreLayout final : public Component {
+ public:
+  IgnoreLayout() { ui::RectOf(Object()).SetSlot(std::nullopt); }
+
+ private:
+  void OnCreate() override { ui::RectOf(Object()).TellParent(); }
+};
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ class Rect final : public Component {
   float Width() const { return Size().x; }
   float Height() const { return Size().y; }
   Rect& SetSize(Vec2 size);
-  Rect& SetWidth(float width) { return SetSize({width, Height()}); }
-  Rect& SetHeight(float height) { return SetSize({Width(), height}); }
+  Rect& SetWidth(float width) { return SetLength(0, width); }
+  Rect& SetHeight(float height) { return SetLength(1, height); }
+  /// The width for axis 0, the height for axis 1.
+  Rect& SetLength(int axis, float length);
 
   /// In the object's own coordinates.
   const Bounds2D& Bounds() const { return _bounds; }
@@ -39,17 +42,27 @@ class Rect final : public Component {
   /// The bounds that a Rect on `object` follows, in its parent's coordinates.
   static Bounds2D BoundsAbove(const GameObject& object);
 
+  /// The size that its Place asks for, whatever a layout makes of it.
+  Vec2 WantedSize() const;
+  /// For layouts: a part of the parent, from its bottom-left corner, to take in place of the anchors and the size.
+  void SetSlot(std::optional<Bounds2D> slot);
+  /// Lets a layout on the parent know that it has to look at its children again.
+  void TellParent() const;
+
  private:
   friend class Widget;
 
-  void OnEnable() override { TellParent(); }
-  void OnDisable() override { TellParent(); }
+  void OnEnable() override { NoticeSwitch(); }
+  void OnDisable() override { NoticeSwitch(); }
+  void NoticeSwitch();
   void Resolve();
-  void TellParent() const;
 
   Place _place;
   Bounds2D _parentBounds;
   Bounds2D _bounds;
+  std::optional<Bounds2D> _slot;
+  Ref<GameObject> _slotGiver;
+  bool _wasActive = true;
   std::vector<Widget*> _widgets;
 };
 

@@ -44,6 +44,7 @@ class ScrollView final : public Widget, public DragTaker {
  private:
   void OnLateUpdate() override;
   void OnDisable() override;
+  void MeasureVelocity();
   void Coast(float seconds);
   void MoveTo(float offset);
   /// A point of the screen as a distance in the direction in which the offset grows.

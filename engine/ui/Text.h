@@ -19,6 +19,7 @@ class Text final : public Graphic {
   Text& SetColor(Color color);
   float Size() const { return _block.style.size; }
   Text& SetSize(float size);
+  Text& SetStyle(const TextStyle& style);
   Text& SetAlign(Align align);
   Text& SetLineSpacing(float multiple);
   Text& SetWrap(bool wraps);

@@ -1,0 +1,46 @@
+#include "engine/input/Touches.h"
+
+#include "engine/input/Handlers.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/ui/Interface.h"
+
+namespace zv {
+
+std::span<const Touch> Touches::All() { return PointerRouter::Current()._touches; }
+
+bool Touches::AnyBegan() {
+  const auto all = All();
+  return std::any_of(all.begin(), all.end(), [](const Touch& touch) { return touch.began; });
+}
+
+bool Touches::AnyEnded() {
+  const auto all = All();
+  return std::any_of(all.begin(), all.end(), [](const Touch& touch) { return touch.ended; });
+}
+
+Vec2 Touches::Position() { return PointerRouter::Current()._position; }
+
+Event<const Touch&>& Touches::Began() { return PointerRouter::Current()._began; }
+
+Event<const Touch&>& Touches::Ended() { return PointerRouter::Current()._ended; }
+
+GameObject* Touches::Selected() { return PointerRouter::Current()._selected.Get(); }
+
+GameObject* Touches::LastPressed() { return PointerRouter::Current()._lastPressed.Get(); }
+
+GameObject* Touches::HandlerAt(Vec2 point) {
+  const Interface::Hit hit = Interface::HitTest(point);
+  if (hit.object) return hit.isInteractable ? NearestHandler(hit.object) : nullptr;
+  for (const Picker& pick : PointerRouter::Current()._pickers) {
+    if (GameObject* object = pick(point)) return NearestHandler(object);
+  }
+  return nullptr;
+}
+
+void Touches::AddPicker(Picker picker) { PointerRouter::Current()._pickers.push_back(std::move(picker)); }
+
+bool Touches::IsMultiTouch() { return PointerRouter::Current()._isMultiTouch; }
+
+void Touches::SetMultiTouch(bool enabled) { PointerRouter::Current()._isMultiTouch = enabled; }
+
+}  // namespace zv

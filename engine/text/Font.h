@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+struct hb_font_t;
+
+namespace zv {
+
+/// One font file. Lengths are in ems unless they say pixels.
+class Font {
+ public:
+  /// Pictures come in sizes, and at distances from a pixel's edge, that are multiples of this part of a pixel.
+  static constexpr int kSubpixels = 4;
+
+  struct Glyph {
+    uint32_t id;
+    uint32_t letter;  ///< The index of the first letter that it stands for.
+    Vec2 offset;
+    float advance;
+  };
+
+  struct Picture {
+    Sprite sprite;    ///< Empty for a space.
+    Bounds2D pixels;  ///< From the pen, on the baseline.
+  };
+
+  /// Throws when the bytes are no font.
+  explicit Font(std::string bytes);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  bool Has(char32_t letter) const;
+  float DigitWidth() const { return _digitWidth; }
+  std::vector<Glyph> Shape(std::u32string_view letters, bool kerns) const;
+  /// The glyph `size` subpixels to the em, drawn `shift` subpixels right of the pen. It is rasterised once.
+  const Picture& PictureOf(uint32_t glyph, int size, int shift);
+
+ private:
+  Picture Rasterise(uint32_t glyph, int size, int shift) const;
+
+  std::string _bytes;
+  FT_LibraryRec_* _library = nullptr;
+  FT_FaceRec_* _face = nullptr;
+  hb_font_t* _shaper = nullptr;
+  float _digitWidth = 0;
+  std::unordered_map<uint64_t, Picture> _pictures;
+};
+
+}  // namespace zv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/text/TextStyle.h"
+
+namespace zv {
+
+class Font;
+
+/// A text as glyphs, ready to be broken into lines at any width. Lengths are in ems.
+class Paragraph {
+ public:
+  struct Glyph {
+    Font* font;
+    uint32_t id;
+    char32_t letter;
+    Vec2 offset;
+    float advance;
+    std::optional<Color> color;
+  };
+
+  /// A run of glyphs, without the spaces at its end.
+  struct Line {
+    size_t begin;
+    size_t end;
+    float width;
+  };
+
+  Paragraph() = default;
+  Paragraph(std::string_view text, const TextStyle& style);
+
+  const std::vector<Glyph>& Glyphs() const { return _glyphs; }
+  /// It has letters that need the fallback font, which was not there.
+  bool AwaitsFallback() const { return _awaitsFallback; }
+
+  /// Fills `lines`, and returns the widest one's width. A word longer than `width` is split or left to stick out.
+  float Break(float width, bool splitsWords, std::vector<Line>& lines) const;
+
+ private:
+  Font& FontFor(char32_t letter, Font& main);
+  Line NextLine(size_t& begin, float width, bool splitsWords) const;
+
+  std::vector<Glyph> _glyphs;
+  bool _awaitsFallback = false;
+};
+
+}  // namespace zv

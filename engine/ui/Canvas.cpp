@@ -1,0 +1,85 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/AppLocal.h"
+#include "engine/render/Batch.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Widget.h"
+
+namespace zv {
+namespace {
+
+struct Canvases {
+  std::vector<Canvas*> running;
+  int created = 0;
+};
+AppLocal<Canvases> canvases;
+
+Bounds2D Intersection(const Bounds2D& a, const Bounds2D& b) {
+  const Vec2 min = glm::max(a.min, b.min);
+  return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+bool IsEmpty(const Bounds2D& bounds) { return bounds.Size().x <= 0 || bounds.Size().y <= 0; }
+
+void DrawTree(Batch& batch, GameObject& object, float opacity, std::optional<Bounds2D> clip) {
+  if (opacity <= 0 || object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
+  const std::optional<Bounds2D> ownClip = clip;
+  const auto prepare = [&] {
+    batch.SetTransform(object.LocalToWorld());
+    batch.SetOpacity(opacity);
+    batch.SetClip(ownClip);
+  };
+
+  for (const auto& component : object.Components()) {
+    if (!component->IsRunning()) continue;
+    if (auto* widget = dynamic_cast<Widget*>(component.get())) {
+      prepare();
+      widget->Draw(batch);
+      if (widget->ClipsChildren()) {
+        const Bounds2D window = widget->GetRect().ScreenBounds();
+        clip = clip ? Intersection(*clip, window) : window;
+      }
+    } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+      prepare();
+      renderer->Draw(batch);
+    }
+  }
+
+  if (clip && IsEmpty(*clip)) return;
+  for (GameObject* child : object.Children()) {
+    if (child->IsActive() && !child->Get<Canvas>()) DrawTree(batch, *child, opacity * child->Opacity(), clip);
+  }
+}
+
+}  // namespace
+
+Canvas::Canvas(int sortOrder) : _sortOrder(sortOrder), _serial(canvases->created++) { ui::RectOf(Object()); }
+
+Canvas& Canvas::SetSortOrder(int sortOrder) {
+  _sortOrder = sortOrder;
+  std::sort(canvases->running.begin(), canvases->running.end(), [](const Canvas* a, const Canvas* b) {
+    return std::pair(a->_sortOrder, a->_serial) < std::pair(b->_sortOrder, b->_serial);
+  });
+  return *this;
+}
+
+void Canvas::Draw(Batch& batch) {
+  DrawTree(batch, Object(), Object().WorldOpacity(), std::nullopt);
+  batch.SetOpacity(1);
+  batch.SetClip(std::nullopt);
+}
+
+const std::vector<Canvas*>& Canvas::All() { return canvases->running; }
+
+void Canvas::OnEnable() {
+  canvases->running.push_back(this);
+  SetSortOrder(_sortOrder);
+}
+
+void Canvas::OnDisable() { std::erase(canvases->running, this); }
+
+GameObject& ui::CanvasNode(GameObject& parent, std::string name, int sortOrder) {
+  return Node(parent, std::move(name)).Add<Canvas>(sortOrder).Object();
+}
+
+}  // namespace zv
