@@ -11,11 +11,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/render/Graphics.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Interface.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Interface.h"
 
 namespace zv {
 namespace {

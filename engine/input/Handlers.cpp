@@ -23,7 +23,8 @@ GameObject* NearestHandler(GameObject* object) {
   return object;
 }
 
-void SendToHandlers(Ref<GameObject> object, void (PointerHandler::*step)(const PointerEvent&), const PointerEvent& event) {
+void SendToHandlers(Ref<GameObject> object, void (PointerHandler::*step)(const PointerEvent&),
+                    const PointerEvent& event) {
   // By index, because a handler may add components or destroy the object.
   for (size_t i = 0; object && i < object->Components().size(); ++i) {
     if (auto* handler = IfRunning<PointerHandler>(*object->Components()[i])) Guarded([&] { (handler->*step)(event); });

@@ -12,7 +12,8 @@ bool HasPointerHandler(const GameObject& object);
 GameObject* NearestHandler(GameObject* object);
 
 /// Calls `step` on each of the object's running handlers, for as long as it lives.
-void SendToHandlers(Ref<GameObject> object, void (PointerHandler::*step)(const PointerEvent&), const PointerEvent& event);
+void SendToHandlers(Ref<GameObject> object, void (PointerHandler::*step)(const PointerEvent&),
+                    const PointerEvent& event);
 
 /// The object itself or its nearest ancestor with a DragTaker that wants this finger now, or null.
 GameObject* NearestDragTaker(GameObject* object, const PointerEvent& event);

@@ -14,6 +14,8 @@ namespace {
 constexpr int kSubpixel = 64 / Font::kSubpixels;
 /// Clear pixels round a picture, so that its edge fades out when it is drawn scaled or turned.
 constexpr int kBorder = 1;
+/// Fixed digits are set a little closer than the widest asks, or a 1 would stand apart from its neighbours.
+constexpr float kDigitTightness = 0.93f;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ Font::Font(std::string bytes) : _bytes(std::move(bytes)) {
 
   for (char digit = '0'; digit <= '9'; ++digit) {
     const float advance = hb_font_get_glyph_h_advance(_shaper, FT_Get_Char_Index(_face, digit));
-    _digitWidth = std::max(_digitWidth, advance / _face->units_per_EM);
+    _digitWidth = std::max(_digitWidth, kDigitTightness * advance / _face->units_per_EM);
   }
 }
 

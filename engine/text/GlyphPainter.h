@@ -19,8 +19,8 @@ class GlyphPainter {
 
  private:
   int64_t _frame = -2;
-  float _pixels = 0;     ///< The em as shown.
-  int _rasterSize = 0;   ///< The em as rasterised, in subpixels.
+  float _pixels = 0;    ///< The em as shown.
+  int _rasterSize = 0;  ///< The em as rasterised, in subpixels.
   float _size = 0;
   bool _snaps = false;
   Vec2 _origin{0};  ///< The batch's origin in pixels of the screen.

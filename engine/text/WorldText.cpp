@@ -4,7 +4,8 @@
 
 namespace zv {
 
-WorldText::WorldText(std::string text, float size, Color color) : _block(std::move(text), {.size = size}), _color(color) {}
+WorldText::WorldText(std::string text, float size, Color color)
+    : _block(std::move(text), {.size = size}), _color(color) {}
 
 WorldText& WorldText::SetText(std::string text) {
   _block.SetText(std::move(text));

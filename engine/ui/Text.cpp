@@ -69,7 +69,9 @@ Text& Text::FitRect() {
 }
 
 Icon::Icon(std::string name, Color color, float size)
-    : Graphic(color), _block(std::move(name), {.wraps = false, .shrinksToFit = false, .typeface = Typeface::Icons}), _size(size) {}
+    : Graphic(color),
+      _block(std::move(name), {.wraps = false, .shrinksToFit = false, .typeface = Typeface::Icons}),
+      _size(size) {}
 
 Icon& Icon::SetName(std::string name) {
   _block.SetText(std::move(name));

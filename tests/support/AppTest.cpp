@@ -2,6 +2,8 @@
 
 namespace zv {
 
+void AppTest::ExpectLog(LogType type, std::string text) { _expectedLines.push_back({type, std::move(text)}); }
+
 AppTest::~AppTest() {
   Quit();
   for (const LogLine& expected : _expectedLines) {

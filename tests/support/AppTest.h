@@ -11,7 +11,7 @@ namespace zv {
 class AppTest : public testing::Test, public Harness {
  public:
   /// Requires a line of this type that contains `text` by the end of the test, and excuses any such exception.
-  void ExpectLog(LogType type, std::string text) { _expectedLines.push_back({type, std::move(text)}); }
+  void ExpectLog(LogType type, std::string text);
 
  protected:
   ~AppTest() override;

@@ -1,0 +1,70 @@
+#include "engine/text/Markup.h"
+#include "engine/text/TextBlock.h"
+#include "tests/support/AppTest.h"
+
+namespace zv {
+namespace {
+
+using TextBlockTest = EngineTest;
+
+Vec2 Measure(std::string text, TextStyle style = {.size = 100}, float width = 0) {
+  return TextBlock(std::move(text), style).PreferredSize(width);
+}
+
+TEST_F(TextBlockTest, BreaksLines) {
+  const struct {
+    const char* text;
+    float width;
+    int lines;
+  } cases[] = {
+      {"", 500, 0},
+      {"Draw a circle", 2000, 1},
+      {"Draw a circle", 450, 2},
+      {"Draw\n\ncircle", 2000, 3},
+      {"WWWWWW", 250, 3},
+      {"画一个圆", 250, 2},
+      {"abc", 1, 3},
+  };
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(Measure(c.text, {.size = 100}, c.width).y, c.lines * 125) << c.text;
+}
+
+TEST_F(TextBlockTest, ShrinksOnlyWhatWouldOverflow) {
+  TextBlock block("Unbelievable", {.size = 100});
+  const Vec2 natural = block.PreferredSize(0);
+  EXPECT_EQ(block.FittedSize(natural), 100);
+  EXPECT_NEAR(block.FittedSize({natural.x * 0.7f, 1000}), 67, 3);
+  EXPECT_NEAR(block.FittedSize({natural.x, 50}), 48, 2);
+  block.style.shrinksToFit = false;
+  EXPECT_EQ(block.FittedSize({natural.x, 50}), 100);
+}
+
+TEST_F(TextBlockTest, FixedDigitsKeepAScoreStill) {
+  EXPECT_LT(Measure("11.1%").x, Measure("80.4%").x);
+  const TextStyle fixed{.size = 100, .hasFixedDigits = true};
+  EXPECT_FLOAT_EQ(Measure("11.1%", fixed).x, Measure("80.4%", fixed).x);
+}
+
+TEST_F(TextBlockTest, AnIconIsOneEmWideAndAWrongNameIsReported) {
+  const TextStyle icon{.size = 100, .typeface = Typeface::Icons};
+  for (const char* name : {"home", "emoji_events", "looks_3"}) EXPECT_FLOAT_EQ(Measure(name, icon).x, 100) << name;
+  ExpectLog(LogType::Error, "no icon named \"homely\"");
+  EXPECT_EQ(Measure("homely", icon).x, 0);
+}
+
+TEST(MarkupTest, TakesOutOnlyWellFormedTags) {
+  const Letters nested = ReadLetters("<color=red>a<color=#00FF0080>b</color>c</color>d", true);
+  EXPECT_EQ(nested.codes, U"abcd");
+  const std::vector<std::optional<Color>> colors{Color::Hex(0xFF0000), Color::Hex(0x00FF00, 128 / 255.0f),
+                                                 Color::Hex(0xFF0000), std::nullopt};
+  EXPECT_EQ(nested.colors, colors);
+  EXPECT_EQ(ReadLetters("1<2 </color><color=#zzzzzz><color=", true).codes, U"1<2 </color><color=#zzzzzz><color=");
+  EXPECT_EQ(ReadLetters("<color=red>", false).codes, U"<color=red>");
+  EXPECT_EQ(ReadLetters("é\xFF"
+                        "a\xE2\x82",
+                        true)
+                .codes,
+            U"é\uFFFDa\uFFFD");
+}
+
+}  // namespace
+}  // namespace zv

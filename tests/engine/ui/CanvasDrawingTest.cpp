@@ -1,0 +1,79 @@
+#include "engine/core/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Areas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/CanvasFixture.h"
+
+namespace zv {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+
+class CanvasDrawingTest : public CanvasFixture {
+ protected:
+  CanvasDrawingTest() { canvas.Add<Image>(kBlack); }
+
+  Color At(Vec2 point) const {
+    const Vec2 pixel = Screen::ToPixels(point);
+    return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+  /// The box around everything that is mostly of this channel, in screen units.
+  Bounds2D InkOf(float Color::*channel) const {
+    Bounds2D ink{Screen::Size(), {0, 0}};
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) {
+        if (picture.At(x, y).*channel < 0.5f) continue;
+        ink = {glm::min(ink.min, Screen::FromPixels({x, y})), glm::max(ink.max, Screen::FromPixels({x + 1, y + 1}))};
+      }
+    }
+    return ink;
+  }
+
+  Bitmap picture;
+};
+
+TEST_F(CanvasDrawingTest, ImagesAreOrderedClippedFadedAndFilled) {
+  GameObject& window = Box(canvas, {300, 300}, {200, 200}).Add<Mask>().Object();
+  GameObject& above = Box(window, {200, 200}, {100, 100}).Add<Canvas>(1).Object();
+  above.Add<Image>(kGreen);
+  ui::Node(window, "Wide", Place::Fill(-100)).Add<Image>(kRed);
+  GameObject& faded = Box(canvas, {800, 300}, {200, 200});
+  faded.SetOpacity(0.5f);
+  ui::Node(faded, "Disc").Add<Image>(kRed).SetCircle();
+  Box(canvas, {500, 1000}, {800, 60}).Add<Image>(kRed).SetCircle().SetFill(FillMode::FromLeft, 0.5f);
+  picture = Graphics::Screenshot();
+
+  const struct {
+    Vec2 point;
+    float red, green;
+  } cases[] = {
+      {{210, 210}, 1, 0},    {{190, 300}, 0, 0},  {{380, 380}, 0, 1},
+      {{430, 430}, 0, 1},                                               // Masked, and the canvas above.
+      {{800, 300}, 0.5f, 0}, {{890, 390}, 0, 0},                        // The faded disc.
+      {{490, 1000}, 1, 0},   {{495, 1025}, 0, 0}, {{510, 1000}, 0, 0},  // The bar's round end.
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(At(c.point).r, c.red, 0.02f) << c.point.x << ", " << c.point.y;
+    EXPECT_NEAR(At(c.point).g, c.green, 0.02f) << c.point.x << ", " << c.point.y;
+  }
+}
+
+TEST_F(CanvasDrawingTest, TextAndIconsLandInTheirRectangles) {
+  Box(canvas, {540, 1400}, {800, 300}).Add<Text>("<color=#FF0000>HOH</color>", 200);
+  Box(canvas, {540, 900}, {300, 120}).Add<Text>("Far too many words for so small a box", 90, kGreen);
+  Box(canvas, {300, 300}, {240, 240}).Add<Icon>("stop", Color{0, 0, 1, 1});
+  picture = Graphics::Screenshot();
+
+  EXPECT_LT(glm::distance(InkOf(&Color::r).Center(), Vec2(540, 1400)), 4);
+  EXPECT_NEAR(InkOf(&Color::r).Size().y, 144, 6);
+  const Bounds2D box{{390, 836}, {690, 960}};
+  EXPECT_TRUE(box.Contains(InkOf(&Color::g).min) && box.Contains(InkOf(&Color::g).max));
+  EXPECT_GT(InkOf(&Color::g).Size().x, 200);
+  EXPECT_LT(glm::distance(InkOf(&Color::b).Center(), Vec2(300, 300)), 3);
+  EXPECT_LE(Graphics::DrawCalls(), 2) << "the backdrop, and all glyphs together";
+}
+
+}  // namespace
+}  // namespace zv
