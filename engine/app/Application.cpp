@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -64,9 +65,12 @@ void Application::RunFrame(float seconds, bool draw) {
 
   Assets::CompleteLoads();
   while (Time::NextPhysicsStep()) {
+    Physics::ShowPoses(1);
     Scene::PhysicsStep();
+    Physics::Step();
     Routine::ResumeAfterPhysicsStep();
   }
+  Physics::ShowPoses(Time::PhysicsBlend());
   Scene::Start();
   Scene::Update();
   Routine::ResumeAfterUpdate();
