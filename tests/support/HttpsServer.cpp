@@ -132,6 +132,12 @@ std::vector<ServedRequest> HttpsServer::Requests() const {
   return _state->requests;
 }
 
+bool HttpsServer::Await(const std::function<bool()>& condition) {
+  using namespace std::chrono_literals;
+  for (auto waited = 0ms; waited < 30s && !condition(); waited += 2ms) std::this_thread::sleep_for(2ms);
+  return condition();
+}
+
 int HttpsServer::ConnectionCount() const { return _state->connectionCount; }
 
 int HttpsServer::RefusalCount() const { return _state->refusalCount; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ class HttpsServer {
   int ConnectionCount() const;
   /// Connections that the client gave up during the handshake.
   int RefusalCount() const;
+
+  /// Waits in real time for a server's threads to bring `condition` about; false if they have not after half a minute.
+  static bool Await(const std::function<bool()>& condition);
 
  private:
   struct State;
