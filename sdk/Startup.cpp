@@ -1,5 +1,6 @@
 #include "sdk/Startup.h"
 
+#include "sdk/ads/AdsStartup.h"
 #include "sdk/analytics/AnalyticsStartup.h"
 #include "sdk/analytics/playtime/PlaytimeEvents.h"
 #include "sdk/core/TembrixSDK.h"
@@ -19,6 +20,7 @@ void AddSdkHooks(std::vector<StartHook>& hooks) {
   hooks.push_back({StartPhase::AfterCodeLoaded, PlaytimeEvents::Init});
   AddSdkCoreHooks(hooks);
   AddAnalyticsHooks(hooks);
+  AddAdsHooks(hooks);
   hooks.push_back({StartPhase::BeforeSceneLoad, ProjectGitStatus::LogRevisions});
 }
 

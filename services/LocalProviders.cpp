@@ -3,6 +3,9 @@
 #include "engine/app/Application.h"
 #include "engine/storage/Settings.h"
 #include "services/Services.h"
+#include "services/ads/house/HouseAds.h"
+#include "services/dialogs/DrawnDialogs.h"
+#include "services/dialogs/DrawnReviewPrompt.h"
 #include "services/journal/JournalProviders.h"
 #include "services/reachability/Reachability.h"
 #include "services/remote_config/JsonRemoteConfig.h"
@@ -21,6 +24,9 @@ void InstallLocalProviders() {
                             !Settings::GetString("telemetryHost").empty() ||
                             !Settings::GetString("countryHost").empty();
   Services::ProvideDefault<Reachability, SystemReachability>(platform.GetNetwork(), callsAnyHost);
+  Services::ProvideDefault<AdMediation, HouseAds>();
+  Services::ProvideDefault<Dialogs, DrawnDialogs>();
+  Services::ProvideDefault<ReviewPrompt, DrawnReviewPrompt>();
 }
 
 }  // namespace zv::services

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "sdk/core/Value.h"
+
 namespace zv::sdk {
 
 enum class TembrixAdType { BANNER, REWARDED, INTERSTITIAL };
@@ -36,6 +38,8 @@ struct TembrixAdInfo {
 
   std::string Currency() const { return CURRENCY_TYPE; }
   std::string MediationName() const { return MEDIATION_NAME; }
+  /// Every field but `ImpressionSource` by name; a revenue only where it has a value.
+  ValueMap ToDictionary() const;
 };
 
 }  // namespace zv::sdk

@@ -66,7 +66,8 @@ class AdMediation {
 
   /// Whether the game stands still and silent while a full-screen ad shows.
   virtual void SetPausesGame(bool pausesGame) = 0;
-  /// `formats` are among "rewardedvideo", "interstitial" and "banner". A failure is not reported.
+  /// `formats` are among "rewardedvideo", "interstitial" and "banner". A failure is not reported. Loads that were
+  /// asked for earlier are dropped.
   virtual void Initialize(const std::string& appKey, const std::vector<std::string>& formats) = 0;
 
   virtual void LoadInterstitial() = 0;

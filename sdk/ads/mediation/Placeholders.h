@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zv::sdk {
+
+/// Binds what answers the facade's ad operations until the mediation service is ready: each logs an error, does
+/// nothing, and gives false or 0.
+void BindMediationPlaceholders();
+
+}  // namespace zv::sdk

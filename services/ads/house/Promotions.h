@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/AppLocal.h"
+#include "engine/core/Color.h"
+
+namespace zv::services {
+
+/// One game as a house ad presents it.
+struct Promotion {
+  std::string title;
+  std::string tagline;  ///< One short sentence.
+  std::string sprite;   ///< A square icon that reads well on ink.
+  Color color;          ///< A light accent: text on it is ink.
+};
+
+/// What the house ads promote. The game registers its collection at start-up.
+class Promotions {
+ public:
+  static void Register(Promotion promotion);
+  /// Each registered promotion in turn, from a random one on; the collection itself while there are none.
+  static Promotion Next();
+
+ private:
+  struct Rota {
+    std::vector<Promotion> promotions;
+    size_t turn = 0;
+  };
+  static inline AppLocal<Rota> _rota;
+};
+
+}  // namespace zv::services

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/dialogs/DialogCard.h"
+#include "services/dialogs/ReviewPrompt.h"
+
+namespace zv::services {
+
+/// A card with five stars. The rating itself goes nowhere; choosing one opens the setting "storeUrl", if it is set.
+class DrawnReviewPrompt final : public ReviewPrompt {
+ public:
+  void RequestFlow(Done done) override { done(std::nullopt); }
+  void LaunchFlow(Done done) override;
+
+ private:
+  Ref<DialogCard> _card;
+};
+
+}  // namespace zv::services
