@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include "game/framework/config/RCClientSetup.h"
 #include "sdk/Startup.h"
 
 namespace zv {
@@ -8,6 +9,7 @@ ApplicationSetup MakeGameSetup() {
   ApplicationSetup setup;
   setup.version = ZELVANTRA_VERSION;
   sdk::AddSdkHooks(setup.hooks);
+  setup.hooks.push_back({StartPhase::BeforeSceneLoad, RCClientSetup::OnInit});
   return setup;
 }
 
