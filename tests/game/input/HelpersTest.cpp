@@ -34,15 +34,16 @@ TEST_F(HelpersTest, RandomPicksRespectExclusionsAndWeights) {
 TEST_F(HelpersTest, LetterNumeralsCarry) {
   const std::tuple<const char*, int, const char*> cases[] = {{"A", -1, "A"},   {"Z", 1, "AA"},  {"AZ", 1, "BA"},
                                                              {"ZZ", 1, "AAA"}, {"A", 52, "BA"}, {"A", 702, "AAA"}};
-  for (const auto& [numeral, amount, sum] : cases) EXPECT_EQ(Extensions::UpperCaseAlphabeticAddition(numeral, amount), sum);
+  for (const auto& [numeral, amount, sum] : cases)
+    EXPECT_EQ(Extensions::UpperCaseAlphabeticAddition(numeral, amount), sum);
 }
 
 TEST_F(HelpersTest, ALerpEndsOnExactlyOneUnlessInterruptedAndAlwaysCompletes) {
   const auto run = [this](float seconds, size_t stepsAllowed) {
     std::vector<float> values;
-    Routine::Start(Scene::Root(), CoroutineManager::LerpCoroutine([&](float value) { values.push_back(value); },
-                                                                  [&] { values.push_back(-1); },
-                                                                  [&] { return values.size() >= stepsAllowed; }, seconds));
+    Routine::Start(Scene::Root(), CoroutineManager::LerpCoroutine(
+                                      [&](float value) { values.push_back(value); }, [&] { values.push_back(-1); },
+                                      [&] { return values.size() >= stepsAllowed; }, seconds));
     Step(10);
     return values;
   };
@@ -56,7 +57,8 @@ TEST_F(HelpersTest, ALerpEndsOnExactlyOneUnlessInterruptedAndAlwaysCompletes) {
 TEST_F(HelpersTest, AnInterruptHastensADelayedAction) {
   bool interrupt = false;
   bool acted = false;
-  Routine::Start(Scene::Root(), CoroutineManager::RunDelayedCoroutine(5, [&] { acted = true; }, [&] { return interrupt; }));
+  Routine::Start(Scene::Root(), CoroutineManager::RunDelayedCoroutine(
+                                    5, [&] { acted = true; }, [&] { return interrupt; }));
   StepSeconds(1);
   EXPECT_FALSE(acted);
   interrupt = true;

@@ -20,7 +20,9 @@ struct Recorder : PlayerInputBase {
   void OnObjectReleased(const PointerEvent& event) override { Note("up", event); }
   void OnMultitouchOtherFingersDragged(const PointerEvent& event) override { Note("other", event); }
   void OnFingerChanged(const PointerEvent& old, int next) override { Note(fmt::format("{} follows", next), old); }
-  void Note(std::string_view hook, const PointerEvent& event) { hooks.push_back(fmt::format("{} {}", hook, event.pointerId)); }
+  void Note(std::string_view hook, const PointerEvent& event) {
+    hooks.push_back(fmt::format("{} {}", hook, event.pointerId));
+  }
 
   std::vector<std::string> hooks;
 };

@@ -4,7 +4,7 @@
 #include "game/framework/UIManager.h"
 #include "game/screens/IPlixScripts.h"
 #include "game/screens/transitions/AlphaTweenTransitionUI.h"
-#include "game/screens/transitions/TransitionParticleUI.h"
+#include "game/screens/transitions/MinigameTransitionParticleUI.h"
 #include "tests/support/AppTest.h"
 
 namespace zv {
@@ -38,11 +38,6 @@ struct Popup : PopupUI {
 
 struct Toast : OverlayUI, IPlixScripts {
   Toast() : OverlayUI(kToast), IPlixScripts(Object(), Object().AddChild("Card")) {}
-};
-
-struct Burst : TransitionParticleUI {
-  Burst() : TransitionParticleUI(TransitionParticleTypes::PrimarySetParticles) {}
-  float MaxParticleLifeTime() const override { return 2; }
 };
 
 class ScreensTest : public EngineTest {
@@ -103,7 +98,11 @@ TEST_F(ScreensTest, MissingAndDoubledKeysAreErrors) {
 }
 
 TEST_F(ScreensTest, TransitionsRunWhileTheGamesTimeStandsStill) {
-  auto& burst = root.AddChild("Burst").Add<Burst>();
+  GameObject& confetti = root.AddChild("BurstWrapper").AddChild("Confetti");
+  auto& particles =
+      confetti.Add<ParticleSystem>(ParticleSettings{.rate = 20, .duration = 1.2f, .lifetime = {0.5f, 0.8f}});
+  auto& burst =
+      confetti.Add<MinigameTransitionParticleUI>(TransitionParticleTypes::PrimarySetParticles, confetti, particles);
   auto& image = root.AddChild("Veil").Add<Image>();
   auto& veil = image.Object().Add<AlphaTweenTransitionUI>(image);
   screens.Initialize();
@@ -111,7 +110,9 @@ TEST_F(ScreensTest, TransitionsRunWhileTheGamesTimeStandsStill) {
   screens.ShowTransition(kRandomTransition);
   screens.ShowTransition(TransitionParticleTypes::AlphaTransition);
 
-  StepSeconds(1.9);
+  StepSeconds(1);
+  EXPECT_GT(particles.ParticleCount(), 0u);
+  StepSeconds(0.9);
   EXPECT_TRUE(burst.IsOpen());
   EXPECT_FLOAT_EQ(image.GetColor().a, 230.0f / 255);
   veil.CloseYourself();

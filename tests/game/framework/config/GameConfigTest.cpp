@@ -1,8 +1,7 @@
-#include "game/framework/config/GameConfig.h"
-
 #include <gmock/gmock.h>
 
 #include "game/framework/catalogue/Catalogue.h"
+#include "game/framework/config/GameConfig.h"
 #include "game/framework/config/RCClientSetup.h"
 #include "game/framework/data/GameDataManager.h"
 #include "sdk/core/TembrixSDK.h"
