@@ -15,6 +15,7 @@ namespace {
 std::vector<std::string> SelectedPlatforms(const ValueMap& options) {
   const Value* selection = options.Find(kSelectedPlatformsOption);
   if (!selection) return {std::string(AnalyticPlatforms::kAll)};
+  if (!selection->Is<ValueList>()) throw std::invalid_argument("SelectedPlatforms must be a list of names");
 
   std::vector<std::string> platforms;
   for (const Value& platform : selection->As<ValueList>()) platforms.push_back(platform.As<std::string>());

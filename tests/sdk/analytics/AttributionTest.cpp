@@ -45,8 +45,9 @@ TEST_F(Attribution, StartsInTheFrameAfterConsentAndIsReadyOnceTheSourceIsKnown) 
   attribution->advertisingId = "00000000-0000-0000-0000-000000000000";
   Step();
   EXPECT_TRUE(TembrixSDK::IsEventEmitted(events::kAppTrackerInitialized));
-  EXPECT_THAT(analytics->properties, testing::IsSupersetOf({Pair("TL_TrackerName", "Network"),
-                                                            Pair("TL_Campaign", "NULL_CAMPAIGN"), Pair("TL_CGI", "0")}));
+  EXPECT_THAT(analytics->properties,
+              testing::IsSupersetOf(
+                  {Pair("TL_TrackerName", "Network"), Pair("TL_Campaign", "NULL_CAMPAIGN"), Pair("TL_CGI", "0")}));
 
   attribution->setup->eventFailed({.eventToken = "abc123"});
   EXPECT_THAT(routed.Take("TembrixAdjust.OnEventFailure"), ElementsAre(Holds({{"EventToken", "abc123"}})));

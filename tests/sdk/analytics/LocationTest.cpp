@@ -1,6 +1,6 @@
 #include "sdk/analytics/TembrixLocation.h"
-#include "tests/support/HttpsServer.h"
 #include "tests/sdk/analytics/AnalyticsTest.h"
+#include "tests/support/HttpsServer.h"
 
 namespace zv::sdk {
 namespace {

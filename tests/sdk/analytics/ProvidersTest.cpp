@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+
 #include <sstream>
 
 #include "sdk/ads/TembrixAdError.h"
@@ -27,16 +28,20 @@ TEST_F(FanOut, NumbersEventsAndAddsProgressWithoutOverwriting) {
   TembrixSDK::SendAnalyticEvent("E", {}, {{"WithGameProgress", false}, {"Unknown", 1}});
   TembrixSDK::SendAnalyticEvent("E", {{"LevelIndex", 99}}, kWithGameProgress);
 
-  const ValueMap withProgress{{"LevelIndex", 99},  {"TriggerAction", "[NO_CLICKS_YET]"}, {"PrevOppLevelIndex", -1},
-                              {"LevelTag", "Pa"}, {"session_num", 0},                   {"sequence_id", 2}};
+  const ValueMap withProgress{{"LevelIndex", 99},        {"TriggerAction", "[NO_CLICKS_YET]"},
+                              {"PrevOppLevelIndex", -1}, {"LevelTag", "Pa"},
+                              {"session_num", 0},        {"sequence_id", 2}};
   EXPECT_THAT(routed.Take("E"), ElementsAre(ValueMap{{"session_num", 0}, {"sequence_id", 0}},
                                             ValueMap{{"session_num", 0}, {"sequence_id", 1}}, withProgress));
 }
 
 TEST_F(FanOut, ReachesOnlyTheSelectedProviders) {
   LaunchStarted();
-  const std::tuple<ValueList, size_t, size_t> cases[] = {{{"FIREBASE"}, 1, 0}, {{"GAME_ANALYTICS"}, 0, 1},
-      {{"FIREBASE", "GAME_ANALYTICS"}, 1, 1}, {{"All"}, 1, 1}, {{}, 0, 0}};
+  const std::tuple<ValueList, size_t, size_t> cases[] = {{{"FIREBASE"}, 1, 0},
+                                                         {{"GAME_ANALYTICS"}, 0, 1},
+                                                         {{"FIREBASE", "GAME_ANALYTICS"}, 1, 1},
+                                                         {{"All"}, 1, 1},
+                                                         {{}, 0, 0}};
   for (const auto& [platforms, toMain, toDesign] : cases) {
     TembrixSDK::SendAnalyticEvent("E", {}, Only(platforms));
     EXPECT_EQ(std::exchange(analytics->events, {}).size(), toMain);
@@ -51,7 +56,8 @@ TEST_F(FanOut, RefusesMalformedCallsWithoutUsingUpANumber) {
   TembrixSDK::SendAnalyticEvent("E", {}, {{"SelectedPlatforms", "FIREBASE"}});
   TembrixSDK::SendAnalyticEvent("E");
   EXPECT_THAT(routed.Take("E"), ElementsAre(Holds({{"sequence_id", 0}})));
-  ExpectLog(LogType::Error, "sequence_id");
+  ExpectLog(LogType::Exception, "sequence_id");
+  ExpectLog(LogType::Exception, "SelectedPlatforms");
 }
 
 TEST_F(Providers, SendWhatWaitedForTheDependencyCheckWithTheOtherProvidersFields) {

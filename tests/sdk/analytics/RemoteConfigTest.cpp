@@ -1,6 +1,6 @@
 #include "sdk/core/config/SDKConfig.h"
-#include "tests/support/HttpsServer.h"
 #include "tests/sdk/analytics/AnalyticsTest.h"
+#include "tests/support/HttpsServer.h"
 
 namespace zv::sdk {
 namespace {
@@ -25,7 +25,7 @@ TEST_F(RemoteConfig, ReadsEachTypeAndGivesTheDefaultForAWrongOne) {
   EXPECT_EQ(TembrixSDK::RC_GetLong("huge"), 5000000000);
   EXPECT_EQ(TembrixSDK::RC_GetFloat("real"), 2.5f);
   EXPECT_TRUE(TembrixSDK::RC_GetBool("on"));
-  const std::pair<const char*, int> ints[] = {{"int", 45},  {"quoted", 7}, {"whole", 3}, {"absent", -1},
+  const std::pair<const char*, int> ints[] = {{"int", 45}, {"quoted", 7}, {"whole", 3}, {"absent", -1},
                                               {"nil", -1}, {"text", -1},  {"real", -1}, {"huge", -1}};
   for (const auto& [key, expected] : ints) EXPECT_EQ(TembrixSDK::RC_GetInt(key, -1), expected) << key;
   EXPECT_EQ(CountLog(LogType::Warning, "wrong type"), 3);

@@ -1,6 +1,6 @@
-#include "engine/scene/Scene.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/Touches.h"
+#include "engine/scene/Scene.h"
 #include "sdk/analytics/telemetry/FPSTracker.h"
 #include "sdk/core/config/SDKConfig.h"
 #include "tests/sdk/analytics/AnalyticsTest.h"
@@ -58,9 +58,10 @@ TEST_F(Telemetry, ALevelIsTimedWithoutTheBackgroundAndSampledThroughAStoppedCloc
   StepSeconds(3);
   TembrixSDK::TrackLevelEnd();
 
-  EXPECT_THAT(routed.Take("SDK_LevelComplete"),
-              ElementsAre(Holds({{"m_LevelDurationInSeconds", 5.0}, {"m_LevelFirstTouchDelayInSeconds", 2.0},
-                                 {"m_LevelDurationFromFirstTouch", 3.0}, {"LevelTag", "Pa"}})));
+  EXPECT_THAT(routed.Take("SDK_LevelComplete"), ElementsAre(Holds({{"m_LevelDurationInSeconds", 5.0},
+                                                                   {"m_LevelFirstTouchDelayInSeconds", 2.0},
+                                                                   {"m_LevelDurationFromFirstTouch", 3.0},
+                                                                   {"LevelTag", "Pa"}})));
   EXPECT_THAT(routed.Take("SDK_Health_FPS"), ElementsAre(Holds({{"min_fps", 60}, {"max_fps", 60}})));
   EXPECT_EQ(routed.Take("SDK_Health_FPS_BG").size(), 1);
   EXPECT_EQ(routed.Take("SDK_LevelFirstTouch").size(), 1);
@@ -75,8 +76,12 @@ TEST_F(Telemetry, FrameRateStatistics) {
   for (const int rate : {60, 58, 30, 59}) {
     for (int frame = 0; frame < rate; ++frame) tracker.FPSTracking(1.0001f / rate);
   }
-  EXPECT_THAT(tracker.ToParameters(), Holds({{"average_fps", 51}, {"median_fps", 58}, {"min_fps", 30}, {"max_fps", 60},
-                                             {"first_quartile_fps", 30}, {"third_quartile_fps", 59}}));
+  EXPECT_THAT(tracker.ToParameters(), Holds({{"average_fps", 51},
+                                             {"median_fps", 58},
+                                             {"min_fps", 30},
+                                             {"max_fps", 60},
+                                             {"first_quartile_fps", 30},
+                                             {"third_quartile_fps", 59}}));
 }
 
 TEST_F(Telemetry, LevelGoalsGoOutOneAtATimeFromTheLowest) {
