@@ -7,12 +7,18 @@
 
 namespace zv {
 
-/// A recipe for an object tree: `build` fills a new, empty root and wires the references in it.
+/// A recipe for an object tree: `build` fills a new, empty root, wires the references in it and returns the component
+/// through which the tree is used.
+template <class Main>
 struct Template {
-  std::string name;
-  std::function<void(GameObject& root)> build;
+  Main& Instantiate(GameObject& parent) const {
+    Main* main = nullptr;
+    parent.Build(name, [&](GameObject& root) { main = &build(root); });
+    return *main;
+  }
 
-  GameObject& Instantiate(GameObject& parent) const { return parent.Build(name, build); }
+  std::string name;
+  std::function<Main&(GameObject& root)> build;
 };
 
 }  // namespace zv

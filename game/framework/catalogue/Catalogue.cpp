@@ -20,13 +20,13 @@ AppLocal<CatalogueState> catalogue;
 
 }  // namespace
 
-void Catalogue::Add(GameEntry entry, Template plain, std::optional<Template> versus) {
+void Catalogue::Add(GameEntry entry, MiniGameTemplate plain, std::optional<MiniGameTemplate> versus) {
   AddTemplate(entry.type, std::move(plain));
   if (versus) Assets::Register(VersusAddressOf(entry.type), std::move(*versus));
   catalogue->entries.push_back(std::move(entry));
 }
 
-void Catalogue::AddTemplate(MiniGameTypes type, Template game) {
+void Catalogue::AddTemplate(MiniGameTypes type, MiniGameTemplate game) {
   Assets::Register(AddressOf(type), std::move(game));
   catalogue->templates.MiniGamePrefabs.at(static_cast<size_t>(type)) = AddressOf(type);
   Assets::Register(MiniGamesPrefabList::kAddress, catalogue->templates);

@@ -10,6 +10,9 @@
 
 namespace zv {
 
+class MiniGameManager;
+using MiniGameTemplate = Template<MiniGameManager>;
+
 /// The template addresses of all games, by MiniGameTypes value. A type that has no game has an empty address.
 struct MiniGamesPrefabList {
   static constexpr const char* kAddress = "lists/MiniGames";
@@ -23,9 +26,9 @@ struct MiniGamesPrefabList {
 class Catalogue {
  public:
   /// Lists a game, and registers its template and that of its versus copy as assets.
-  static void Add(GameEntry entry, Template plain, std::optional<Template> versus = {});
+  static void Add(GameEntry entry, MiniGameTemplate plain, std::optional<MiniGameTemplate> versus = {});
   /// Registers a template under a type without listing it, as for the main menu.
-  static void AddTemplate(MiniGameTypes type, Template game);
+  static void AddTemplate(MiniGameTypes type, MiniGameTemplate game);
 
   /// In the order added. Entries never move.
   static const std::deque<GameEntry>& All();

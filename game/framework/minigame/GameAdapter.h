@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/framework/minigame/MiniGameManager.h"
+
+namespace zv {
+
+/// What a catalogue game sees of the host, the same for all games and their versus copies. The game's scene connects
+/// its rules to the events, and the rules report through the two operations.
+class GameAdapter final : public MiniGameManager {
+ public:
+  /// Before the hub is ready. A versus copy gets it when the player's first round begins.
+  Event<> Preparing;
+  /// Just after Preparing, with the hub ready.
+  Event<> Started;
+  /// In a versus match, each of the player's rounds after the first begins.
+  Event<> NextRoundStarted;
+  /// False: help in play. True: the run had ended, and goes on with the score reached.
+  Event<bool /*isEndOfGame*/> JokerUsed;
+  /// After such a continue, once the player is ready.
+  Event<> EndJokerTapToStartPressed;
+
+  GameAdapter(MiniGameSettings settings, Camera& camera, Canvas& canvas)
+      : MiniGameManager(std::move(settings), camera, canvas) {}
+
+  /// Shows the live score.
+  void UpdateScore(float score);
+  /// Ends the run, or the player's round of a versus match.
+  void Finish(float score);
+
+ private:
+  void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
+  void OnJustAfterMiniGameActivated() override;
+  void OnJustBeforeMiniGameDeActivated() override;
+
+  bool _hasStarted = false;
+};
+
+}  // namespace zv

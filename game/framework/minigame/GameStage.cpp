@@ -1,0 +1,38 @@
+#include "game/framework/minigame/GameStage.h"
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Areas.h"
+#include "engine/ui/Canvas.h"
+#include "game/framework/catalogue/Catalogue.h"
+#include "game/kit/Widgets.h"
+
+namespace zv {
+namespace {
+
+MiniGameManager& BuildGame(GameObject& root, const GameEntry& entry) {
+  Camera& camera = root.AddChild("Camera", {0, 0, -10}).Add<Camera>();
+  camera.SetOrthographic(GameStage::kHalfWidth * Screen::kMinHeight / Screen::kWidth).SetFitsWidth(true);
+  camera.SetBackground(entry.background);
+  GameObject& world = root.AddChild("World");
+  Canvas& canvas = root.AddChild("Canvas").Add<Canvas>(theme::kGameOrder);
+  auto& game = root.Add<GameAdapter>(MiniGameSettings{.gameType = entry.type}, camera, canvas);
+
+  GameStage stage{game, camera, world, canvas.Object(), kit::ContentArea(canvas.Object())};
+  entry.build(stage);
+  return game;
+}
+
+}  // namespace
+
+GameObject& GameStage::AddTouchArea() const {
+  GameObject& area = ui::Node(canvas, "TouchArea").Add<TouchArea>().Object();
+  area.SetSiblingIndex(0);
+  return area;
+}
+
+void RegisterGame(GameEntry entry) {
+  const auto build = [entry](GameObject& root) -> MiniGameManager& { return BuildGame(root, entry); };
+  Catalogue::Add(entry, {std::string(ToString(entry.type)) + "Game", build});
+}
+
+}  // namespace zv

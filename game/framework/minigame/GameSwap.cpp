@@ -1,0 +1,35 @@
+#include "game/framework/minigame/GameSwap.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "game/framework/ErrorTexts.h"
+#include "game/framework/data/GameDataManager.h"
+#include "game/framework/minigame/MiniGameSystemManager.h"
+
+namespace zv {
+namespace {
+
+void Replace(MiniGameManager& current, const MiniGameTemplate& next, const GameSwap& swap) {
+  current.Object().SetActive(false);
+  if (swap.completesChallenge) current.ChallengeComplete();
+  next.Instantiate(*current.Object().Parent())
+      .InitializeChallenge(swap.isDailyChallenge, swap.challengeIndex, 0, swap.isRestarted);
+  current.Object().Destroy();
+  if (swap.requestsInterstitial) GameDataManager::GameData().addOpData.InterstitialRequested();
+}
+
+}  // namespace
+
+void SwapGame(MiniGameManager& current, GameSwap swap) {
+  Assets::Load<MiniGameTemplate>(current, swap.address, [&current, swap](const MiniGameTemplate* next) {
+    if (!next) {
+      Log::Error(kLoadFailedText);
+      if (swap.onFailed) swap.onFailed();
+      return;
+    }
+    if (swap.onLoaded) swap.onLoaded();
+    MiniGameSystemManager::Snapshot(current.MiniGameCamera(), true, [&] { Replace(current, *next, swap); });
+  });
+}
+
+}  // namespace zv

@@ -1,0 +1,80 @@
+#include "game/framework/minigame/MiniGameManager.h"
+
+#include "game/framework/data/GameDataManager.h"
+#include "game/framework/levels/LevelManager.h"
+#include "game/framework/minigame/MiniGameSystemManager.h"
+#include "game/framework/minigame/SceneLighting.h"
+
+namespace zv {
+
+MiniGameManager::MiniGameManager(MiniGameSettings settings, Camera& camera, Canvas& canvas)
+    : Settings(std::move(settings)), _camera(camera), _canvas(canvas) {}
+
+void MiniGameManager::InitializeChallenge(bool isDailyChallenge, int challengeIndex, int levelIndex, bool isRestarted) {
+  BeforeActivationMiniGame(levelIndex, false);
+  LevelManager::Instance->UnloadLevel();
+  AfterActivationMiniGame(false, isRestarted, isDailyChallenge, challengeIndex);
+}
+
+void MiniGameManager::BeforeActivationMiniGame(int miniGameLevelIndex, bool restarted) {
+  _stageIndex = 0;
+  _lastStageCompletedTime = 0;
+  _isRestarted = restarted;
+  GameDataManager::SelectedObjectChanged->Add(this, &MiniGameManager::HandleRewardedObject);
+  HandleRewardedObject();
+  OnJustBeforeMiniGameActivated(miniGameLevelIndex);
+  SceneLighting::Apply(Settings.lighting);
+  BeforeActivatedFinished.Raise(_isRestarted);
+}
+
+void MiniGameManager::AfterActivationMiniGame(bool isFromSelfGameScene, bool isRestarted, bool isDailyChallenge,
+                                              int challengeIndex) {
+  _isComingFromDailyChallenge = isDailyChallenge;
+  SceneLighting::Apply(Settings.lighting);
+  Object().SetActive(true);
+  if (!isFromSelfGameScene && GameType() != MiniGameTypes::MainMenu) AnnounceRun(isRestarted, challengeIndex);
+  OnJustAfterMiniGameActivated();
+  AfterActivatedFinished.Raise();
+}
+
+void MiniGameManager::AnnounceRun(bool isRestarted, [[maybe_unused]] int challengeIndex) {
+  if (isRestarted) return;
+  SendInMiniGameAnalyticEvent("GD_ChallengeStart",
+                              LevelParameters({{"MenuButton", GameDataManager::GameData().GetIfCameFromMenu()}}));
+  _challengeStartTime = MiniGameSystemManager::GetGameplayTime();
+}
+
+void MiniGameManager::FinishMiniGame(bool isSuccessful, float endWitDelay, sdk::ValueMap parameters) {
+  if (std::exchange(_isFinished, true)) return;
+  ClosingMiniGameSequenceStarted.Raise(isSuccessful);
+  _finishParameters = std::move(parameters);
+  _isFinishedSuccessfully = isSuccessful;
+  if (isSuccessful) GainGameEndScore();
+
+  _delayedFinishTween.Cancel();
+  _delayedFinishTween =
+      Tween::DelayedCall(Object(), endWitDelay, [this] { DelayedClosingMiniGameSequenceStarted.Raise(); }).Unscaled();
+}
+
+void MiniGameManager::VanishMinigame() {
+  ClosingMiniGameSequenceFinished.Raise(_isFinishedSuccessfully, _finishParameters);
+}
+
+void MiniGameManager::BeforeDeactivateMiniGame() {
+  OnJustBeforeMiniGameDeActivated();
+  BeforeDeactivateFinished.Raise(_isRestarted);
+}
+
+void MiniGameManager::AfterDeactivateMinigame() {
+  GameDataManager::SelectedObjectChanged->Remove(this, &MiniGameManager::HandleRewardedObject);
+  Object().SetActive(false);
+  OnJustAfterMiniGameDeActivated();
+  AfterDeactivateFinished.Raise(_isFinishedSuccessfully);
+}
+
+void MiniGameManager::RestartMiniGame() {
+  _isFinished = false;
+  RestartedInternally.Raise();
+}
+
+}  // namespace zv

@@ -1,0 +1,116 @@
+#include "game/framework/minigame/MiniGameSystemManager.h"
+
+#include "game/framework/levels/LevelManager.h"
+#include "game/framework/minigame/SceneLighting.h"
+#include "game/framework/minigame/TransitionBackdrop.h"
+#include "game/framework/startup/GameManager.h"
+#include "sdk/core/TembrixSDK.h"
+
+namespace zv {
+namespace {
+
+constexpr float kSnapshotTime = 0.5f;
+
+}  // namespace
+
+void MiniGameSystemManager::Initialize() {
+  Instance = this;
+  SceneLighting::CaptureDefaults();
+  LevelManager::LevelRestarted->Add(this, &MiniGameSystemManager::OnLevelRestarted);
+  LevelManager::LevelDataLoaded->Add(this, [this](bool restarted) {
+    const SessionData& session = LevelManager::Session();
+    StartMiniGame(session.MiniGameLevelIndex, session.MiniGameManagerPrefab, restarted);
+  });
+}
+
+void MiniGameSystemManager::StartMiniGame(int miniGameLevel, const MiniGameTemplate& gameTemplate, bool restarted) {
+  MiniGameManager& game = gameTemplate.Instantiate(Object());
+  CurrentMiniGameManager = game;
+  ListenTo(game);
+  game.BeforeActivationMiniGame(miniGameLevel, restarted);
+}
+
+// The subscriptions end with the game, which owns the events.
+void MiniGameSystemManager::ListenTo(MiniGameManager& game) {
+  game.BeforeActivatedFinished.Add(this, &MiniGameSystemManager::OnBeforeActivatedFinished);
+  game.AfterActivatedFinished.Add(this, &MiniGameSystemManager::OnAfterActivatedFinished);
+  game.RestartedInternally.Add(this, &MiniGameSystemManager::OnRestartedInternally);
+  game.DelayedClosingMiniGameSequenceStarted.Add(&game, &MiniGameManager::VanishMinigame);
+  game.ClosingMiniGameSequenceFinished.Add(this, &MiniGameSystemManager::OnMiniGameFinished);
+  game.BeforeDeactivateFinished.Add(this, &MiniGameSystemManager::OnBeforeDeactivateFinished);
+  game.AfterDeactivateFinished.Add(this, [this](bool success) { DisposeMiniGame(true, success); });
+  game.Scored.Add([](int amount, const FeedbackTypes& feedback) { MiniGameScored->Raise(amount, feedback); });
+  game.SecondaryScored.Add(
+      [](int amount, const FeedbackTypes& feedback) { MiniGameSecondaryScored->Raise(amount, feedback); });
+  game.InGameKeyCollected.Add([](Vec3 at, Quat rotation) { MiniGameInGameKeyCollected->Raise(at, rotation); });
+}
+
+void MiniGameSystemManager::OnBeforeActivatedFinished([[maybe_unused]] bool isRestarted) {
+  CurrentMiniGameManager->Object().SetActive(true);
+  _clock.Start();
+  CurrentMiniGameManager->AfterActivationMiniGame(false, false, false, 0);
+}
+
+void MiniGameSystemManager::OnAfterActivatedFinished() {
+  const MiniGameManager& game = *CurrentMiniGameManager;
+  _backdrop.Hide();
+  MiniGameStarted->Raise(game.GameType());
+  if (game.HideRestartButton()) MiniGameStartedWithHideRestartOption->Raise();
+}
+
+void MiniGameSystemManager::OnMiniGameFinished() {
+  _clock.Freeze();
+  sdk::TembrixSDK::TrackLevelEnd();
+  GameManager::Instance->ReportLevelReached(LevelManager::Session().CurrentLevelIndex + 1);
+  CurrentMiniGameManager->BeforeDeactivateMiniGame();
+}
+
+void MiniGameSystemManager::OnBeforeDeactivateFinished([[maybe_unused]] bool isRestarted) {
+  MiniGameManager& game = *CurrentMiniGameManager;
+  Snapshot(game.MiniGameCamera(), false, WhileAlive(game, [this, &game] {
+             _backdrop.Show();
+             game.AfterDeactivateMinigame();
+           }));
+}
+
+void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccesful) {
+  MiniGameManager& game = *CurrentMiniGameManager;
+  SceneLighting::RestoreDefaults();
+  game.Object().Destroy();
+  if (!isFinished) return;
+  MiniGameFinished->Raise(game.GameType(), {.success = isSuccesful,
+                                            .attributeLevels = game.Attributes,
+                                            .endScore = game.Settings.endGameScore,
+                                            .feedbackTypes = game.Settings.gainScoreFeedbackTypes});
+  if (game.HideRestartButton()) MiniGameFinishedWithHideRestartOption->Raise();
+}
+
+void MiniGameSystemManager::OnRestartedInternally() {
+  (CurrentMiniGameManager->HasOwnRestartSystem() ? MiniGameRestartedWithHasOwnRestartOption
+                                                 : MiniGameRestartedWithoutOwnRestartOption)
+      ->Raise();
+}
+
+void MiniGameSystemManager::OnLevelRestarted() {
+  _clock.Freeze();
+  if (CurrentMiniGameManager && !CurrentMiniGameManager->HasOwnRestartSystem()) DisposeMiniGame(false, true);
+}
+
+void MiniGameSystemManager::Snapshot(const Camera& targetCamera, bool isInstant, std::function<void()> onComplete) {
+  Instance->_backdrop.Capture(targetCamera);
+  if (!isInstant) {
+    Tween::DelayedCall(Instance->Object(), kSnapshotTime, std::move(onComplete));
+  } else if (onComplete) {
+    onComplete();
+  }
+}
+
+float MiniGameSystemManager::GetGameplayTime(bool reset, bool stopNow) {
+  GameplayClock& clock = Instance->_clock;
+  if (stopNow) return clock.Freeze();
+  const float seconds = clock.Measure();
+  if (reset) clock.Freeze();
+  return seconds;
+}
+
+}  // namespace zv

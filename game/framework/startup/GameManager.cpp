@@ -1,0 +1,93 @@
+#include "game/framework/startup/GameManager.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/input/Touches.h"
+#include "game/framework/ErrorTexts.h"
+#include "game/framework/UIManager.h"
+#include "game/framework/config/GameConfig.h"
+#include "game/framework/data/GameDataManager.h"
+#include "game/framework/feedback/SoundManager.h"
+#include "game/framework/feedback/VibrationManager.h"
+#include "game/framework/levels/LevelManager.h"
+#include "game/framework/minigame/MiniGameSystemManager.h"
+#include "sdk/core/TembrixSDK.h"
+
+namespace zv {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr size_t kTweenCapacity = 800;
+
+}  // namespace
+
+template <class Manager>
+Manager& GameManager::Find() const {
+  Manager* manager = Object().GetInChildren<Manager>();
+  if (!manager) throw std::logic_error(std::string("The scene lacks its ") + typeid(Manager).name());
+  return *manager;
+}
+
+void GameManager::OnCreate() {
+  Log::Info("GameManager Awake called");
+  Instance = this;
+  VibrationManager::Initialize();
+  Tween::Reserve(kTweenCapacity);
+  Application::Platform().GetWindow().SetTargetFrameRate(kFramesPerSecond);
+  Touches::SetMultiTouch(true);
+  sdk::TembrixSDK::DoIfOrWhenOccured(sdk::events::kFetchingCompleted, this, &GameManager::SetLevelOrderAndInitialize);
+}
+
+void GameManager::SetLevelOrderAndInitialize() {
+  if (std::exchange(_hasConfiguration, true)) return;
+  GameConfig::LevelOrderParser(sdk::TembrixSDK::RC_GetString("LevelOrder"));
+  InitializeGameData();
+  GameConfig::LevelOrderParse();
+  Find<UIManager>().Initialize();
+  LoadTemplateLists();
+}
+
+// The saved game knows nothing of the level flow, so it is told from here.
+void GameManager::InitializeGameData() {
+  auto* data = &Find<GameDataManager>();
+  data->Initialize();
+  const auto levelIndex = [] { return LevelManager::Session().CurrentLevelIndex; };
+  LevelManager::LevelSessionStarted->Add(data, [=] { data->OnLevelSessionStarted(levelIndex()); });
+  LevelManager::LevelSessionCompleted->Add(data, [=] { data->OnLevelSessionCompleted(levelIndex()); });
+  LevelManager::LevelRestarted->Add(data, &GameDataManager::OnLevelRestarted);
+  LevelManager::Scored->Add(data, [=](int amount, const FeedbackTypes&) { data->OnLevelSessionScored(amount); });
+  LevelManager::SecondaryScored->Add(
+      data, [=](int amount, const FeedbackTypes&) { data->OnLevelSessionSecondaryScored(amount); });
+}
+
+void GameManager::LoadTemplateLists() {
+  if (!Assets::IsValid(MiniGamesPrefabList::kAddress)) return Stop(kInvalidMiniGamesListText);
+  Assets::Load<MiniGamesPrefabList>(*this, MiniGamesPrefabList::kAddress, [this](const MiniGamesPrefabList* list) {
+    if (!list) return Stop(kLoadFailedText);
+    Find<MiniGameSystemManager>().Initialize();
+    StartLevels(*list);
+  });
+}
+
+void GameManager::StartLevels(const MiniGamesPrefabList& miniGames) {
+  Find<SoundManager>().Initialize();
+  _isInitialized = true;
+  if (!Find<LevelManager>().Initialize(AllLevels(), miniGames)) Stopped->Raise();
+}
+
+void GameManager::Stop(const std::string& error) {
+  Log::Write(LogType::Error, error);
+  Stopped->Raise();
+}
+
+void GameManager::ReportLevelReached(int level) const {
+  for (const TikTokEventKeyPair& pair : _tikTokEventKeyHolder.Pairs) {
+    if (pair.Level == level) return sdk::TembrixSDK::SendAppTrackingEvent(pair.Key);
+  }
+}
+
+}  // namespace zv
