@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zv {
+
+/// Fills the catalogue.
+void RegisterGames();
+
+}  // namespace zv
