@@ -6,7 +6,10 @@ namespace zv {
 
 void GameAdapter::UpdateScore(float score) { EndChallengeUI->UpdateScore(score); }
 
-void GameAdapter::Finish(float score) { LevelEndSequence(score, false); }
+void GameAdapter::Finish(float score) {
+  Finished.Raise(score);
+  LevelEndSequence(score, false);
+}
 
 void GameAdapter::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
   if (!IsChallengeLevel()) Preparing.Raise();

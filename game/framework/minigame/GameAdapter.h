@@ -18,6 +18,8 @@ class GameAdapter final : public MiniGameManager {
   Event<bool /*isEndOfGame*/> JokerUsed;
   /// After such a continue, once the player is ready.
   Event<> EndJokerTapToStartPressed;
+  /// Raised by Finish, for whoever watches the game from outside.
+  Event<float /*score*/> Finished;
 
   GameAdapter(MiniGameSettings settings, Camera& camera, Canvas& canvas)
       : MiniGameManager(std::move(settings), camera, canvas) {}
