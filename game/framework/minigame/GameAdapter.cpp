@@ -1,14 +1,11 @@
 #include "game/framework/minigame/GameAdapter.h"
 
-#include "game/modes/hub/EndChallenge_UIController.h"
-
 namespace zv {
 
-void GameAdapter::UpdateScore(float score) { EndChallengeUI->UpdateScore(score); }
+void GameAdapter::UpdateScore(float) {}
 
 void GameAdapter::Finish(float score) {
   Finished.Raise(score);
-  LevelEndSequence(score, false);
 }
 
 void GameAdapter::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
@@ -19,13 +16,9 @@ void GameAdapter::OnJustAfterMiniGameActivated() {
   if (std::exchange(_hasStarted, true)) return NextRoundStarted.Raise();
   if (IsChallengeLevel()) Preparing.Raise();
   Started.Raise();
-  EndChallengeUI->JokerUsed.Add(this, [this](bool isEndOfGame) { JokerUsed.Raise(isEndOfGame); });
-  EndChallengeUI->EndJokerTapToStartPressed.Add(this, [this] { EndJokerTapToStartPressed.Raise(); });
 }
 
 void GameAdapter::OnJustBeforeMiniGameDeActivated() {
-  EndChallengeUI->JokerUsed.RemoveAll(this);
-  EndChallengeUI->EndJokerTapToStartPressed.RemoveAll(this);
 }
 
 }  // namespace zv

@@ -85,9 +85,7 @@ void GameManager::Stop(const std::string& error) {
 }
 
 void GameManager::ReportLevelReached(int level) const {
-  for (const TikTokEventKeyPair& pair : _tikTokEventKeyHolder.Pairs) {
-    if (pair.Level == level) return sdk::TembrixSDK::SendAppTrackingEvent(pair.Key);
-  }
+  if (const auto key = _tikTokEventKeyHolder.KeyOf(level)) sdk::TembrixSDK::SendAppTrackingEvent(*key);
 }
 
 }  // namespace zv

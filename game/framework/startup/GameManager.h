@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/catalogue/Catalogue.h"
-#include "game/framework/glue/TikTokEventKeyHolder.h"
+#include "game/framework/reporting/TikTokEventKeyHolder.h"
 
 namespace zv {
 
