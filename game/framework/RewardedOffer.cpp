@@ -1,5 +1,7 @@
 #include "game/framework/RewardedOffer.h"
 
+#include <utility>
+
 #include "game/screens/Toast.h"
 #include "sdk/core/TembrixSDK.h"
 
