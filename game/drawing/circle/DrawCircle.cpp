@@ -27,7 +27,8 @@ constexpr JudgeSettings kJudge{.checkCompleteThresold = 120 * kScreenUnit,
 std::vector<Vec2> Arc(float radius, float fromDegrees, float toDegrees) {
   constexpr int kSteps = 72;
   std::vector<Vec2> points;
-  for (int i = 0; i <= kSteps; ++i) points.push_back(radius * UnitVector(Lerp(fromDegrees, toDegrees, i / float{kSteps})));
+  for (int i = 0; i <= kSteps; ++i)
+    points.push_back(radius * UnitVector(Lerp(fromDegrees, toDegrees, i / float{kSteps})));
   return points;
 }
 
@@ -70,7 +71,8 @@ void BuildScene(GameStage& stage) {
   board.SetLocalEuler(kLookingDown);
   kit::Spotlight(board, {}, kBoard, 7);
 
-  auto& brush = stage.world.AddChild("Chalk").Add<kit::ChalkBrush>(board.AddChild("Surface").Add<PaintSurface>(), kJudge.minSize);
+  auto& brush =
+      stage.world.AddChild("Chalk").Add<kit::ChalkBrush>(board.AddChild("Surface").Add<PaintSurface>(), kJudge.minSize);
   auto& input = stage.AddTouchArea().Add<Draw_GenericInput>(stage.camera, PlaneAxis::y);
   auto& judge = board.Add<DrawCircle_GameConditionChecker>(input, brush, kJudge);
   GameObject& guide = BuildHiddenRing(board, "Guide", kGuideRadius, kMuted);

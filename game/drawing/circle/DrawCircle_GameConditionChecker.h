@@ -13,9 +13,9 @@ enum class ResultType { DrawAFullCircle, WrongWay, TooCloseToDot };
 struct JudgeSettings {
   float checkCompleteThresold;  ///< Coming back this near to the start closes the circle at release.
   float minimumRadius;
-  int wrongWayComboValue;  ///< This many moves in a row against the stroke's sense end it.
-  float minSize;           ///< The chalk's radius under a fast finger,
-  float maxSize;           ///< and under a slow one.
+  int wrongWayComboValue;       ///< This many moves in a row against the stroke's sense end it.
+  float minSize;                ///< The chalk's radius under a fast finger,
+  float maxSize;                ///< and under a slow one.
   float redPercentageInterval;  ///< Straying by this share of the radius turns the chalk fully red.
   bool roundsScore = true;
 };

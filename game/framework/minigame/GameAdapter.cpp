@@ -4,9 +4,7 @@ namespace zv {
 
 void GameAdapter::UpdateScore(float) {}
 
-void GameAdapter::Finish(float score) {
-  Finished.Raise(score);
-}
+void GameAdapter::Finish(float score) { Finished.Raise(score); }
 
 void GameAdapter::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
   if (!IsChallengeLevel()) Preparing.Raise();
@@ -18,7 +16,6 @@ void GameAdapter::OnJustAfterMiniGameActivated() {
   Started.Raise();
 }
 
-void GameAdapter::OnJustBeforeMiniGameDeActivated() {
-}
+void GameAdapter::OnJustBeforeMiniGameDeActivated() {}
 
 }  // namespace zv

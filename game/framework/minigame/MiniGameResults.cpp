@@ -20,9 +20,10 @@ void MiniGameManager::ChallengeComplete() {
 void MiniGameManager::StageCompleted(bool isSuccess) {
   if (!GameManager::Initialized()) return;
   const float now = MiniGameSystemManager::GetGameplayTime();
-  SendInMiniGameAnalyticEvent("GD_StageComplete", {{"IsSuccess", isSuccess},
-                                                   {"StageIndex", _stageIndex++},
-                                                   {"m_stageDuration", now - std::exchange(_lastStageCompletedTime, now)}});
+  SendInMiniGameAnalyticEvent("GD_StageComplete",
+                              {{"IsSuccess", isSuccess},
+                               {"StageIndex", _stageIndex++},
+                               {"m_stageDuration", now - std::exchange(_lastStageCompletedTime, now)}});
 }
 
 void MiniGameManager::GainScore(int amount, const FeedbackTypes& feedback) {

@@ -10,14 +10,16 @@ namespace zv {
 
 TransitionBackdrop::TransitionBackdrop()
     : _snapshotCamera(Object().AddChild("SnapshotCamera").Add<Camera>()),
-      _backgroundImage(ui::Node(ui::CanvasNode(Object(), "Canvas", theme::kGameOrder - 1), "Picture").Add<Image>(kInk)) {
+      _backgroundImage(
+          ui::Node(ui::CanvasNode(Object(), "Canvas", theme::kGameOrder - 1), "Picture").Add<Image>(kInk)) {
   _snapshotCamera.SetEnabled(false);
   Hide();
 }
 
 void TransitionBackdrop::Capture(const Camera& camera) {
   const PixelSize size = Screen::Viewport().Size();
-  if (!_snapshotCamera.Target() || _snapshotCamera.Target()->Size() != size) _snapshotCamera.SetTarget(RenderTexture(size));
+  if (!_snapshotCamera.Target() || _snapshotCamera.Target()->Size() != size)
+    _snapshotCamera.SetTarget(RenderTexture(size));
   _snapshotCamera.CopyViewFrom(camera);
   _snapshotCamera.RenderOnce();
   _backgroundImage.SetColor(kWhite).SetTexture(*_snapshotCamera.Target());

@@ -107,7 +107,11 @@ TEST_F(MotionTest, AnAnimatorFollowsTriggersAndRaisesEachEventOnce) {
   std::vector<std::string> events;
   auto& animator = object.Add<Animator>();
   animator.EventReached.Add([&](const std::string& name) { events.push_back(name); });
-  animator.AddClip("Open", 1).LocalX(object, {{0, 0}, {1, 10, Ease::Linear}}).SpeedFrom("Pace").EventAt(1, "Opened").Then("Idle");
+  animator.AddClip("Open", 1)
+      .LocalX(object, {{0, 0}, {1, 10, Ease::Linear}})
+      .SpeedFrom("Pace")
+      .EventAt(1, "Opened")
+      .Then("Idle");
   animator.AddClip("Idle", 1).EventAt(0, "Beat").Loop();
   animator.AddClip("Close", 1).LocalX(object, {{0, -1}}).On("Leave", "Idle");
 

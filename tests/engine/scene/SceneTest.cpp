@@ -1,5 +1,3 @@
-#include "engine/scene/Scene.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/animation/Routine.h"
 #include "engine/animation/Tween.h"
@@ -8,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Pointer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Areas.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/AppTest.h"
