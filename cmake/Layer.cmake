@@ -11,8 +11,8 @@ target_link_libraries(zv_common INTERFACE fmt::fmt glm::glm)
 target_link_libraries(zv_precompiled PRIVATE zv_common)
 
 # zv_layer(<target> [FOLDERS <folder>...] [USES <target>...] [HIDES <library>...])
-# A static library of every .cpp file below FOLDERS (default: this folder). USES are the layers beneath it; HIDES are
-# outside libraries that its headers do not show.
+# A static library of every .cpp file but main.cpp below FOLDERS (default: this folder). USES are the layers beneath
+# it; HIDES are outside libraries that its headers do not show.
 function(zv_layer target)
   cmake_parse_arguments(ARG "" "" "FOLDERS;USES;HIDES" ${ARGN})
   if(NOT ARG_FOLDERS)
@@ -20,6 +20,7 @@ function(zv_layer target)
   endif()
   list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     set(sources ${CMAKE_BINARY_DIR}/precompiled.cpp)
   endif()

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,7 +12,7 @@
 namespace zv::platform {
 
 OpenFile::OpenFile(std::string path, int flags)
-    : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+    : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, DEFFILEMODE)) {
   if (_descriptor < 0) Fail("open");
 }
 
@@ -50,6 +51,10 @@ void OpenFile::Fail(const char* action) const {
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   if (access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
   return OpenFile(path, O_RDONLY).ReadToEnd();
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Write(bytes);
 }
 
 }  // namespace zv::platform

@@ -9,7 +9,7 @@ namespace zv::platform {
 /// A file descriptor that closes itself. Failures throw a std::system_error that names the file.
 class OpenFile {
  public:
-  /// `flags` are those of open(2). A new file is private to the user.
+  /// `flags` are those of open(2).
   OpenFile(std::string path, int flags);
   ~OpenFile();
   OpenFile(const OpenFile&) = delete;
@@ -31,5 +31,7 @@ class OpenFile {
 
 /// The file's bytes, or nothing when there is no such file.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+/// Overwrites in place, which is not for saves.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace zv::platform

@@ -74,6 +74,25 @@ class Harness {
   /// Comes down on the first point, moves through the others and lifts, a frame each.
   void Drag(const std::vector<Vec2>& points);
 
+  // Objects are named by their name or the end of their path, such as "Hub/RetryButton". Only those count that are
+  // active and not scaled to nothing.
+  /// The first such object, or null.
+  GameObject* Find(std::string_view name) const;
+  /// As Find, but throws when there is none.
+  GameObject& Get(std::string_view name) const;
+  /// The object's centre in screen units, for a world object too.
+  Vec2 ScreenPosition(const GameObject& object) const;
+  /// Whether a touch at the centre of a button of this name would press it now.
+  bool IsPressable(std::string_view name) const;
+  /// Steps until the button is pressable, then taps it. Throws when it does not become so.
+  void Press(std::string_view name);
+  /// The first text on or below the object.
+  std::string TextOf(std::string_view name) const;
+  /// Whether any text that is not faded out contains `text`.
+  bool Shows(std::string_view text) const;
+  /// Draws the current frame to a PNG file and returns the number of draw calls.
+  int Shot(const std::string& file) const;
+
   /// Sends the application to the background: it loses the focus and pauses, in a frame that takes no time.
   void Pause();
   void Resume();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The game's folders under the XDG base directory rules.
+namespace zv::platform {
+
+std::string UserConfigFolder();
+std::string UserDataFolder();
+std::string UserStateFolder();
+
+}  // namespace zv::platform

@@ -1,0 +1,113 @@
+#include "tools/drive/Commands.h"
+
+#include "engine/core/TextFormat.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+#include "tools/harness/Inspection.h"
+
+namespace zv::drive {
+namespace {
+
+int Count(const std::string& word) {
+  const std::optional<int> count = ParseInt(word);
+  if (!count || *count < 0) throw std::runtime_error(fmt::format("\"{}\" is not a whole number from 0 up", word));
+  return *count;
+}
+
+float Number(const std::string& word) {
+  const std::optional<float> number = ParseFloat(word);
+  if (!number) throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+  return *number;
+}
+
+Json Pair(Vec2 value) { return {std::round(value.x * 100.0) / 100, std::round(value.y * 100.0) / 100}; }
+
+Json Step(Session& session, const Arguments& arguments) {
+  session.harness.Step(Count(arguments[0]));
+  return {{"frame", Time::FrameCount()}};
+}
+
+template <void (Harness::*touch)(Vec2, int)>
+Json Touch(Session& session, const Arguments& arguments) {
+  (session.harness.*touch)({Number(arguments[1]), Number(arguments[2])}, Count(arguments[0]));
+  return Json::object();
+}
+
+Json Up(Session& session, const Arguments& arguments) {
+  session.harness.Up(Count(arguments[0]));
+  return Json::object();
+}
+
+Json Press(Session& session, const Arguments& arguments) {
+  session.harness.Press(arguments[0]);
+  return {{"frame", Time::FrameCount()}};
+}
+
+template <void (Harness::*action)()>
+Json Do(Session& session, const Arguments&) {
+  (session.harness.*action)();
+  return Json::object();
+}
+
+Json Tree(Session&, const Arguments&) {
+  Json objects = Json::array();
+  for (const GameObject* object : inspect::ShownObjects(Scene::Root())) {
+    Json entry{{"path", object->Path()}, {"at", Pair(inspect::ScreenPosition(*object))}};
+    if (const auto size = inspect::ScreenSize(*object)) entry["size"] = Pair(*size);
+    if (const auto text = inspect::TextOf(*object)) entry["text"] = *text;
+    entry["pressable"] = inspect::IsPressable(*object);
+    objects.push_back(std::move(entry));
+  }
+  return {{"objects", objects}};
+}
+
+Json Prefs(Session&, const Arguments&) { return {{"prefs", Json::parse(Preferences::ToJson())}}; }
+
+Json NewLogLines(Session& session, const Arguments&) {
+  const std::vector<LogLine>& all = session.harness.LogLines();
+  Json lines = Json::array();
+  for (size_t& read = session.logLinesRead; read < all.size(); ++read) {
+    lines.push_back({{"type", ToString(all[read].type)}, {"message", all[read].message}});
+  }
+  return {{"lines", lines}};
+}
+
+Json NewEvents(Session& session, const Arguments&) {
+  Json events = Json::array();
+  for (const auto& event : session.analytics.Take()) {
+    events.push_back({{"name", event.name}, {"data", Json::parse(sdk::ToJson(event.data))}});
+  }
+  return {{"events", events}};
+}
+
+Json Shot(Session& session, const Arguments& arguments) { return {{"drawCalls", session.harness.Shot(arguments[0])}}; }
+
+Json Stats(Session& session, const Arguments&) {
+  const Harness::Stats stats = session.harness.GetStats();
+  return {{"objects", stats.objects},
+          {"tweens", stats.tweens},
+          {"routines", stats.routines},
+          {"subscriptions", stats.subscriptions}};
+}
+
+constexpr Command kCommands[] = {
+    {"step N", Step},
+    {"down ID X Y", Touch<&Harness::Down>},
+    {"move ID X Y", Touch<&Harness::Move>},
+    {"up ID", Up},
+    {"press NAME", Press},
+    {"tree", Tree},
+    {"prefs", Prefs},
+    {"events", NewEvents},
+    {"log", NewLogLines},
+    {"pause", Do<&Harness::Pause>},
+    {"resume", Do<&Harness::Resume>},
+    {"shot FILE", Shot},
+    {"stats", Stats},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+}  // namespace zv::drive
