@@ -1,8 +1,8 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <functional>
 
@@ -29,14 +29,16 @@ inline int RunProgram(CLI::App& program, int argc, char** argv, const std::funct
   }
 }
 
-/// Loads the settings from a file, if there is one, and returns its text. Throws, saying what to do, when it is unusable.
+/// Loads the settings from a file, if there is one, and returns its text. Throws, saying what to do, when it is
+/// unusable.
 inline std::string LoadSettingsFile(const std::string& path) {
   try {
     std::string text = platform::ReadWholeFile(path).value_or("{}");
     Settings::Load(text);
     return text;
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("cannot use the settings in {} ({}); mend or remove the file", path, error.what()));
+    throw std::runtime_error(
+        fmt::format("cannot use the settings in {} ({}); mend or remove the file", path, error.what()));
   }
 }
 

@@ -22,9 +22,9 @@ constexpr int WidthFor(int height) { return height * 9 / 16; }
 template <class Handle>
 Handle* RequireOpenGl(Handle* handle) {
   if (handle) return handle;
-  throw std::runtime_error(fmt::format(
-      "no usable OpenGL ES 3.0 ({}); install your graphics driver, or libgl1-mesa-dri to draw without one",
-      SDL_GetError()));
+  throw std::runtime_error(
+      fmt::format("no usable OpenGL ES 3.0 ({}); install your graphics driver, or libgl1-mesa-dri to draw without one",
+                  SDL_GetError()));
 }
 
 SDL_Window* OpenWindow() {

@@ -70,7 +70,8 @@ std::optional<WindowEvent> EventTranslator::Touch(Type type, Source source, floa
   if (slot == end) return std::nullopt;
 
   *slot = type == Type::TouchUp ? std::nullopt : std::optional(source);
-  return WindowEvent{type, static_cast<int>(slot - _fingers.begin()), x * extent.pixelWidth, (1 - y) * extent.pixelHeight};
+  return WindowEvent{type, static_cast<int>(slot - _fingers.begin()), x * extent.pixelWidth,
+                     (1 - y) * extent.pixelHeight};
 }
 
 }  // namespace zv::platform

@@ -1,7 +1,7 @@
-#include "platform/desktop/EventTranslator.h"
-
 #include <SDL_events.h>
 #include <gtest/gtest.h>
+
+#include "platform/desktop/EventTranslator.h"
 
 namespace zv::platform {
 namespace {

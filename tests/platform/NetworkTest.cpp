@@ -8,7 +8,8 @@ class NetworkTest : public EngineTest {
  protected:
   void Trust(const HttpsServer& server) { Platform().GetNetwork().Https().TrustCertificates(server.CertificateFile()); }
   void Send(platform::WebRequest request) {
-    Platform().GetNetwork().Send(std::move(request), [this](const platform::WebResponse& answer) { response = answer; });
+    Platform().GetNetwork().Send(std::move(request),
+                                 [this](const platform::WebResponse& answer) { response = answer; });
   }
 
   std::optional<platform::WebResponse> response;

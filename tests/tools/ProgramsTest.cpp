@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/native/FolderLock.h"

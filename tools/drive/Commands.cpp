@@ -3,6 +3,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/core/utilities/SerializingUtility.h"
 #include "tools/harness/Inspection.h"
 
 namespace zv::drive {
@@ -75,7 +76,7 @@ Json NewLogLines(Session& session, const Arguments&) {
 Json NewEvents(Session& session, const Arguments&) {
   Json events = Json::array();
   for (const auto& event : session.analytics.Take()) {
-    events.push_back({{"name", event.name}, {"data", Json::parse(sdk::ToJson(event.data))}});
+    events.push_back({{"name", event.name}, {"data", Json::parse(sdk::SerializingUtility::ToJson(event.data))}});
   }
   return {{"events", events}};
 }

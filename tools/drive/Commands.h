@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+
 #include <span>
 
 #include "tools/harness/AnalyticsRecorder.h"
