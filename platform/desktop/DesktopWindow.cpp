@@ -27,6 +27,11 @@ Handle* RequireOpenGl(Handle* handle) {
                   SDL_GetError()));
 }
 
+/// A trackpad reports fingers too, but they are not on the window.
+bool IsTrackpadPress(const SDL_Event& event) {
+  return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
 SDL_Window* OpenWindow() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -77,6 +82,7 @@ WindowMetrics DesktopWindow::Metrics() const {
 
 void DesktopWindow::TakeEvents(std::vector<WindowEvent>& events) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (IsTrackpadPress(event)) continue;
     if (const auto translated = _translator.Translate(event, Extent())) events.push_back(*translated);
   }
 }

@@ -51,8 +51,6 @@ std::optional<WindowEvent> EventTranslator::Translate(const SDL_Event& event, Ex
     case SDL_MOUSEMOTION:
       return mouse(Type::TouchMove, event.motion.x, event.motion.y);
     case SDL_FINGERDOWN:
-      // A trackpad reports fingers too, but they are not on the window.
-      if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
       return finger(Type::TouchDown);
     case SDL_FINGERMOTION:
       return finger(Type::TouchMove);
