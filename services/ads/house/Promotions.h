@@ -11,7 +11,7 @@ namespace zv::services {
 /// One game as a house ad presents it.
 struct Promotion {
   std::string title;
-  std::string tagline;  ///< One short sentence.
+  std::string tagline;  ///< About 38 letters fill the banner; more are set smaller.
   std::string sprite;   ///< A square icon that reads well on ink.
   Color color;          ///< A light accent: text on it is ink.
 };
