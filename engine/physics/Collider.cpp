@@ -7,7 +7,7 @@
 
 namespace zv {
 
-Collider& Collider::SetShape(Shape shape) {
+Collider& Collider::SetShape(ColliderShape shape) {
   _shape = std::move(shape);
   _geometryScale.reset();
   return *this;
@@ -55,7 +55,7 @@ const std::shared_ptr<const Geometry>& Collider::ScaledGeometry() const {
   if (_space == Space::Flat) scale.z = 0;
   if (_geometryScale != scale) {
     _geometryScale = scale;
-    const Shape scaled = _shape.Scaled(scale);
+    const ColliderShape scaled = _shape.Scaled(scale);
     _geometry = _space == Space::Flat ? MakeFlatGeometry(scaled) : MakeSolidGeometry(scaled);
   }
   return _geometry;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/ContactEvents.h"
 #include "engine/physics/Pose.h"
-#include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 
 namespace zv {
@@ -17,11 +17,11 @@ class Geometry;
 /// above its object, and static when there is none. It follows its object's place and scale; scaled to nothing, it
 /// meets nothing.
 ///
-///     spike.Add<Collider2D>(Shape::Circle(0.3f)).SetTrigger().TriggerEntered.Add(this, &Spike::Sting);
+///     spike.Add<Collider2D>(ColliderShape::Circle(0.3f)).SetTrigger().TriggerEntered.Add(this, &Spike::Sting);
 class Collider : public Component, public ContactEvents {
  public:
-  const Shape& GetShape() const { return _shape; }
-  Collider& SetShape(Shape shape);
+  const ColliderShape& GetShape() const { return _shape; }
+  Collider& SetShape(ColliderShape shape);
   /// Moves the shape off its object's origin, in the object's own units.
   Collider& SetCenter(Vec3 center);
 
@@ -42,7 +42,7 @@ class Collider : public Component, public ContactEvents {
   Bounds3D Bounds() const;
 
  protected:
-  Collider(Space space, Shape shape) : _space(space), _shape(std::move(shape)) {}
+  Collider(Space space, ColliderShape shape) : _space(space), _shape(std::move(shape)) {}
 
  private:
   friend class ContactBook;
@@ -57,7 +57,7 @@ class Collider : public Component, public ContactEvents {
   Pose PoseIn(const GameObject& ancestor) const;
 
   Space _space;
-  Shape _shape;
+  ColliderShape _shape;
   Vec3 _center{0};
   float _friction = 0.5f;
   float _bounce = 0;
@@ -70,13 +70,13 @@ class Collider : public Component, public ContactEvents {
 /// A collider in the plane of x and y, for Body2D.
 class Collider2D final : public Collider {
  public:
-  explicit Collider2D(Shape shape) : Collider(Space::Flat, std::move(shape)) {}
+  explicit Collider2D(ColliderShape shape) : Collider(Space::Flat, std::move(shape)) {}
 };
 
 /// A collider for Body3D.
 class Collider3D final : public Collider {
  public:
-  explicit Collider3D(Shape shape) : Collider(Space::Solid, std::move(shape)) {}
+  explicit Collider3D(ColliderShape shape) : Collider(Space::Solid, std::move(shape)) {}
 };
 
 }  // namespace zv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/Bounds3D.h"
 
 namespace zv {
 
@@ -10,15 +10,6 @@ struct Pose {
   Quat rotation = kNoRotation;
 
   bool operator==(const Pose&) const = default;
-};
-
-/// An upright box.
-struct Bounds3D {
-  Vec3 min{0};
-  Vec3 max{0};
-
-  Vec3 Size() const { return max - min; }
-  Vec3 Center() const { return (min + max) * 0.5f; }
 };
 
 /// The two simulations. Nothing in one meets anything in the other.

@@ -11,21 +11,21 @@ float FlatAngle(Quat rotation) {
 
 b2Transform ToBox2D(const Pose& pose) { return {ToBox2D(pose.position), b2Rot(FlatAngle(pose.rotation))}; }
 
-std::shared_ptr<const Geometry> MakeFlatGeometry(const Shape& shape) {
+std::shared_ptr<const Geometry> MakeFlatGeometry(const ColliderShape& shape) {
   auto geometry = std::make_shared<FlatGeometry>(shape);
   return geometry->Pieces().empty() ? nullptr : geometry;
 }
 
-FlatGeometry::FlatGeometry(const Shape& shape) {
+FlatGeometry::FlatGeometry(const ColliderShape& shape) {
   const Vec2 size = shape.size;
-  if (shape.kind == Shape::Kind::Sphere) {
+  if (shape.kind == ColliderShape::Kind::Sphere) {
     AddCircle(0, size.x);
-  } else if (shape.kind == Shape::Kind::Capsule) {
+  } else if (shape.kind == ColliderShape::Kind::Capsule) {
     const float shaft = std::max(size.y - size.x, 0.0f);
     AddBox({size.x, shaft});
     AddCircle(shaft / 2, size.x);
     AddCircle(-shaft / 2, size.x);
-  } else if (shape.kind == Shape::Kind::Points) {
+  } else if (shape.kind == ColliderShape::Kind::Points) {
     const std::vector<Vec2> outline(shape.points.begin(), shape.points.end());
     const std::vector<uint32_t> corners = Triangulate(outline);
     for (size_t i = 0; i < corners.size(); i += 3) {

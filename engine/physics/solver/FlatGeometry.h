@@ -16,7 +16,7 @@ b2Transform ToBox2D(const Pose& pose);
 /// A flat shape as circles and convex polygons, each of them large enough for Box2D.
 class FlatGeometry final : public Geometry {
  public:
-  explicit FlatGeometry(const Shape& shape);
+  explicit FlatGeometry(const ColliderShape& shape);
 
   Bounds3D Bounds(const Pose& pose) const override;
   bool Overlaps(const Pose& pose, const Geometry& other, const Pose& otherPose) const override;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/Pose.h"
-#include "engine/physics/Shape.h"
 
 namespace zv {
 
@@ -29,7 +29,7 @@ class Geometry {
 };
 
 // Both give null for a shape that is too small.
-std::shared_ptr<const Geometry> MakeFlatGeometry(const Shape& shape);
-std::shared_ptr<const Geometry> MakeSolidGeometry(const Shape& shape);
+std::shared_ptr<const Geometry> MakeFlatGeometry(const ColliderShape& shape);
+std::shared_ptr<const Geometry> MakeSolidGeometry(const ColliderShape& shape);
 
 }  // namespace zv

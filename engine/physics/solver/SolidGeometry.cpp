@@ -21,21 +21,21 @@ std::unique_ptr<btConvexShape> MakeHull(const std::vector<Vec3>& points) {
   return hull;
 }
 
-std::unique_ptr<btConvexShape> MakeShape(const Shape& shape) {
-  if (shape.kind == Shape::Kind::Points) return MakeHull(shape.points);
+std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& shape) {
+  if (shape.kind == ColliderShape::Kind::Points) return MakeHull(shape.points);
   const Vec3 size = shape.size;
   // A sheet is still something, but a line or a point is not.
   if ((size.x > kThinnest) + (size.y > kThinnest) + (size.z > kThinnest) < 2) return nullptr;
   const btVector3 half = ToBullet(glm::max(size, kThinnest) / 2.0f);
-  if (shape.kind == Shape::Kind::Box) return std::make_unique<btBoxShape>(half);
-  if (shape.kind == Shape::Kind::Sphere) return std::make_unique<btSphereShape>(half.x());
-  if (shape.kind == Shape::Kind::Cylinder) return std::make_unique<btCylinderShape>(half);
+  if (shape.kind == ColliderShape::Kind::Box) return std::make_unique<btBoxShape>(half);
+  if (shape.kind == ColliderShape::Kind::Sphere) return std::make_unique<btSphereShape>(half.x());
+  if (shape.kind == ColliderShape::Kind::Cylinder) return std::make_unique<btCylinderShape>(half);
   return std::make_unique<btCapsuleShape>(half.x(), std::max(size.y - size.x, 0.0f));
 }
 
 }  // namespace
 
-std::shared_ptr<const Geometry> MakeSolidGeometry(const Shape& shape) {
+std::shared_ptr<const Geometry> MakeSolidGeometry(const ColliderShape& shape) {
   std::unique_ptr<btConvexShape> made = MakeShape(shape);
   return made ? std::make_shared<SolidGeometry>(std::move(made)) : nullptr;
 }

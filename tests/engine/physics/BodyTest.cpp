@@ -45,9 +45,11 @@ TEST_P(BodyTest, EveryShapeComesToRestOnTheFloorAtItsScale) {
   AddFloor();
   const std::vector<Vec2> arch{{-1, -0.5f}, {-0.6f, -0.5f}, {-0.6f, 0},   {0.6f, 0},     {0.6f, -0.5f},
                                {1, -0.5f},  {1, 0.2f},      {0.5f, 0.5f}, {-0.5f, 0.5f}, {-1, 0.2f}};
-  const Shape pyramid = Shape::Hull({{-1, -0.5f, -1}, {1, -0.5f, -1}, {1, -0.5f, 1}, {-1, -0.5f, 1}, {0, 0.5f, 0}});
-  for (const Shape& shape : {Shape::Box(Vec3(1)), Shape::Sphere(0.5f), Shape::Capsule(0.3f, 1),
-                             Shape::Cylinder(0.8f, 1), IsFlat() ? Shape::Polygon(arch) : pyramid}) {
+  const ColliderShape pyramid =
+      ColliderShape::Hull({{-1, -0.5f, -1}, {1, -0.5f, -1}, {1, -0.5f, 1}, {-1, -0.5f, 1}, {0, 0.5f, 0}});
+  for (const ColliderShape& shape :
+       {ColliderShape::Box(Vec3(1)), ColliderShape::Sphere(0.5f), ColliderShape::Capsule(0.3f, 1),
+        ColliderShape::Cylinder(0.8f, 1), IsFlat() ? ColliderShape::Polygon(arch) : pyramid}) {
     GameObject& thing = Scene::Root().AddChild("Thing", {0, 2, 0});
     thing.SetLocalScale(1.5f);
     AddCollider(thing, shape);
@@ -62,8 +64,8 @@ TEST_P(BodyTest, EveryShapeComesToRestOnTheFloorAtItsScale) {
 TEST_P(BodyTest, BounceAndFrictionBelongToEachCollider) {
   GameObject& table = Scene::Root().AddChild("Table");
   AddBody(table, {.kinematic = true});
-  AddCollider(table.AddChild("Felt", {-10, -0.5f, 0}), Shape::Box({20, 1, 4}));
-  AddCollider(table.AddChild("Rubber", {10, -0.5f, 0}), Shape::Box({20, 1, 4})).SetBounce(0.8f).SetFriction(0);
+  AddCollider(table.AddChild("Felt", {-10, -0.5f, 0}), ColliderShape::Box({20, 1, 4}));
+  AddCollider(table.AddChild("Rubber", {10, -0.5f, 0}), ColliderShape::Box({20, 1, 4})).SetBounce(0.8f).SetFriction(0);
   Body& dull = AddBall({-10, 1}, {.gravityScale = 0});
   Body& lively = AddBall({10, 1}, {.gravityScale = 0});
   Launch(dull, {3, -10});
@@ -78,9 +80,9 @@ TEST_P(BodyTest, BounceAndFrictionBelongToEachCollider) {
 TEST_P(BodyTest, AKinematicTurnThrowsWhatLiesOnItAtTheSpeedOfTheTurn) {
   GameObject& handle = Scene::Root().AddChild("Handle");
   Body& pan = AddBody(handle, {.kinematic = true});
-  AddCollider(handle.AddChild("Pan", {2, -0.1f, 0}), Shape::Box({3, 0.2f, 3}));
+  AddCollider(handle.AddChild("Pan", {2, -0.1f, 0}), ColliderShape::Box({3, 0.2f, 3}));
   GameObject& cake = Scene::Root().AddChild("Cake", {2, 0.1f, 0});
-  AddCollider(cake, Shape::Cylinder(0.6f, 0.15f));
+  AddCollider(cake, ColliderShape::Cylinder(0.6f, 0.15f));
   Body& cakeBody = AddBody(cake, {.continuous = true});
   Simulate(50);
   ASSERT_NEAR(cake.Position().y, 0.075f, 0.03f);
@@ -153,8 +155,8 @@ TEST_P(BodyTest, SurvivesBeingScaledToNothingAndBack) {
   AddFloor();
   GameObject& thing = Scene::Root().AddChild("Thing", {0, 1, 0});
   AddBody(thing, {.gravityScale = 0});
-  AddCollider(thing.AddChild("Far", {300, 0, 0}), Shape::Box(Vec3(0.02f)));
-  AddCollider(thing, Shape::Polygon({{0, 0}, {1, 0}, {1, 0.001f}, {0, 1}}));
+  AddCollider(thing.AddChild("Far", {300, 0, 0}), ColliderShape::Box(Vec3(0.02f)));
+  AddCollider(thing, ColliderShape::Polygon({{0, 0}, {1, 0}, {1, 0.001f}, {0, 1}}));
   Tween::Scale(thing, 0, 2).SetEase(Ease::OutQuad).PingPong(1);
   StepSeconds(4.1);
   EXPECT_NEAR(thing.Position().y, 1, 1e-3f);

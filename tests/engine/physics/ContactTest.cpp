@@ -32,7 +32,7 @@ TEST_P(ContactTest, ABodyHearsWhatTheCollidersBelowItMeet) {
   AddBlock("Gate", {0, 3}, {2, 1}).SetTrigger();
   GameObject& faller = Scene::Root().AddChild("Faller", {0, 6, 0});
   Body& body = AddBody(faller);
-  AddCollider(faller.AddChild("Foot", {0, -1, 0}), Shape::Sphere(0.5f));
+  AddCollider(faller.AddChild("Foot", {0, -1, 0}), ColliderShape::Sphere(0.5f));
   Listen(body);
   Vec3 normals[2] = {};
   body.CollisionEntered.Add([&](const Collision& hit) { normals[0] = hit.normal; });
@@ -100,8 +100,8 @@ TEST_P(ContactTest, RaysAndFingersFindTheNearestCollider) {
     int presses = 0;
   };
   Camera& camera = Scene::Root().AddChild("Camera", {0, 0, -10}).Add<Camera>().SetPerspective(60);
-  Collider& disc = AddCollider(Scene::Root().AddChild("Disc", {1, 2, 0}), Shape::Sphere(0.5f));
-  Collider& wall = AddCollider(Scene::Root().AddChild("Wall", {0, 0, 5}), Shape::Box({20, 20, 1}));
+  Collider& disc = AddCollider(Scene::Root().AddChild("Disc", {1, 2, 0}), ColliderShape::Sphere(0.5f));
+  Collider& wall = AddCollider(Scene::Root().AddChild("Wall", {0, 0, 5}), ColliderShape::Box({20, 20, 1}));
   wall.Object().SetLayer(3);
   Target& target = disc.Object().Add<Target>();
 

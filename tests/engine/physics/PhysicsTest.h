@@ -15,7 +15,7 @@ class PhysicsTest : public EngineTest, public testing::WithParamInterface<Space>
  protected:
   bool IsFlat() const { return GetParam() == Space::Flat; }
 
-  Collider& AddCollider(GameObject& object, Shape shape) const {
+  Collider& AddCollider(GameObject& object, ColliderShape shape) const {
     if (IsFlat()) return object.Add<Collider2D>(std::move(shape));
     return object.Add<Collider3D>(std::move(shape));
   }
@@ -24,14 +24,14 @@ class PhysicsTest : public EngineTest, public testing::WithParamInterface<Space>
     return object.Add<Body3D>(settings);
   }
   Collider& AddBlock(std::string name, Vec2 at, Vec2 size) const {
-    return AddCollider(Scene::Root().AddChild(std::move(name), {at, 0}), Shape::Box({size, 4}));
+    return AddCollider(Scene::Root().AddChild(std::move(name), {at, 0}), ColliderShape::Box({size, 4}));
   }
   /// Its top is at y = 0.
   Collider& AddFloor() const { return AddBlock("Floor", {0, -0.5f}, {40, 1}); }
   /// A body 1 across.
   Body& AddBall(Vec2 at, BodySettings settings = {}) const {
     GameObject& ball = Scene::Root().AddChild("Ball", {at, 0});
-    AddCollider(ball, Shape::Sphere(0.5f));
+    AddCollider(ball, ColliderShape::Sphere(0.5f));
     return AddBody(ball, settings);
   }
 

@@ -47,6 +47,7 @@ Routine DestroyThenGoOn(GameObject& object, Steps& steps) {
 
 struct SceneTest : EngineTest {
   Steps steps;
+  Steps latecomer;
 };
 
 TEST_F(SceneTest, CreationWaitsForTheTemplateAndForTheFirstActivation) {
@@ -67,7 +68,6 @@ TEST_F(SceneTest, AFrameRunsItsStepsInOrder) {
   GameObject& object = ui::Node(ui::CanvasNode(Scene::Root()), "Area").Add<TouchArea>().Object();
   object.Add<Recorder>(steps);
   Step();
-  Steps latecomer;
   object.AddChild("Late").Add<Recorder>(latecomer);
   steps.clear();
 
