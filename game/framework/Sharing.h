@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Device.h"
+
+namespace zv {
+
+/// The lines that lead to the game in the stores, from the settings "appStoreUrl" and "playStoreUrl". Each store's
+/// begin with a line break; one that is not set is left out.
+std::string StoreLinks();
+
+/// Hands the text, less any blanks at its end, to the device's share sheet. Where that means copying it, the player is
+/// told so.
+platform::ShareOutcome ShareText(std::string text);
+
+}  // namespace zv
