@@ -1,10 +1,15 @@
 #include "game/framework/minigame/GameAdapter.h"
 
+#include "game/modes/hub/EndChallenge_UIController.h"
+
 namespace zv {
 
-void GameAdapter::UpdateScore(float) {}
+void GameAdapter::UpdateScore(float score) { EndChallengeUI->UpdateScore(score); }
 
-void GameAdapter::Finish(float score) { Finished.Raise(score); }
+void GameAdapter::Finish(float score) {
+  Finished.Raise(score);
+  LevelEndSequence(score, false);
+}
 
 void GameAdapter::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
   if (!IsChallengeLevel()) Preparing.Raise();
@@ -14,8 +19,13 @@ void GameAdapter::OnJustAfterMiniGameActivated() {
   if (std::exchange(_hasStarted, true)) return NextRoundStarted.Raise();
   if (IsChallengeLevel()) Preparing.Raise();
   Started.Raise();
+  EndChallengeUI->JokerUsed.Add(this, [this](bool isEndOfGame) { JokerUsed.Raise(isEndOfGame); });
+  EndChallengeUI->EndJokerTapToStartPressed.Add(this, [this] { EndJokerTapToStartPressed.Raise(); });
 }
 
-void GameAdapter::OnJustBeforeMiniGameDeActivated() {}
+void GameAdapter::OnJustBeforeMiniGameDeActivated() {
+  EndChallengeUI->JokerUsed.RemoveAll(this);
+  EndChallengeUI->EndJokerTapToStartPressed.RemoveAll(this);
+}
 
 }  // namespace zv

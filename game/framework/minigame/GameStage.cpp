@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/framework/catalogue/Catalogue.h"
 #include "game/kit/Widgets.h"
+#include "game/modes/hub/Hub.h"
 
 namespace zv {
 namespace {
@@ -16,6 +17,7 @@ MiniGameManager& BuildGame(GameObject& root, const GameEntry& entry) {
   GameObject& world = root.AddChild("World");
   Canvas& canvas = root.AddChild("Canvas").Add<Canvas>(theme::kGameOrder);
   auto& game = root.Add<GameAdapter>(MiniGameSettings{.gameType = entry.type}, camera, canvas);
+  game.EndChallengeUI = BuildHub(game, entry);
 
   GameStage stage{game, camera, world, canvas.Object(), kit::ContentArea(canvas.Object())};
   entry.build(stage);

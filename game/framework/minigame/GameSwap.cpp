@@ -9,6 +9,11 @@
 namespace zv {
 namespace {
 
+void Fail(const GameSwap& swap, const char* reason) {
+  Log::Write(LogType::Error, reason);
+  if (swap.onFailed) swap.onFailed();
+}
+
 void Replace(MiniGameManager& current, const MiniGameTemplate& next, const GameSwap& swap) {
   current.Object().SetActive(false);
   if (swap.completesChallenge) current.ChallengeComplete();
@@ -22,14 +27,20 @@ void Replace(MiniGameManager& current, const MiniGameTemplate& next, const GameS
 
 void SwapGame(MiniGameManager& current, GameSwap swap) {
   Assets::Load<MiniGameTemplate>(current, swap.address, [&current, swap](const MiniGameTemplate* next) {
-    if (!next) {
-      Log::Error(kLoadFailedText);
-      if (swap.onFailed) swap.onFailed();
-      return;
-    }
+    if (!next) return Fail(swap, kLoadFailedText);
     if (swap.onLoaded) swap.onLoaded();
     MiniGameSystemManager::Snapshot(current.MiniGameCamera(), true, [&] { Replace(current, *next, swap); });
   });
+}
+
+void SwapToListedGame(MiniGameManager& current, MiniGameTypes type, GameSwap swap) {
+  if (!Assets::IsValid(MiniGamesPrefabList::kAddress)) return Fail(swap, kInvalidMiniGamesListText);
+  const auto swapToEntry = [&current, type, swap](const MiniGamesPrefabList* list) mutable {
+    if (!list) return Fail(swap, kLoadFailedText);
+    swap.address = list->Of(type);
+    SwapGame(current, std::move(swap));
+  };
+  Assets::Load<MiniGamesPrefabList>(current, MiniGamesPrefabList::kAddress, swapToEntry);
 }
 
 }  // namespace zv

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/framework/MiniGameTypes.h"
+
 namespace zv {
 
 class MiniGameManager;
@@ -22,5 +24,7 @@ struct GameSwap {
 /// Loads the template, starts the new game and destroys `current`. If `current` is gone by the time the template has
 /// loaded, nothing happens: of several swaps asked for at once, the first wins.
 void SwapGame(MiniGameManager& current, GameSwap swap);
+/// As SwapGame, to the address that the list of games has for `type`.
+void SwapToListedGame(MiniGameManager& current, MiniGameTypes type, GameSwap swap);
 
 }  // namespace zv

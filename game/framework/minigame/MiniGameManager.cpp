@@ -4,6 +4,7 @@
 #include "game/framework/levels/LevelManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/minigame/SceneLighting.h"
+#include "game/modes/hub/EndChallenge_UIController.h"
 
 namespace zv {
 
@@ -37,7 +38,8 @@ void MiniGameManager::AfterActivationMiniGame(bool isFromSelfGameScene, bool isR
   AfterActivatedFinished.Raise();
 }
 
-void MiniGameManager::AnnounceRun(bool isRestarted, [[maybe_unused]] int challengeIndex) {
+void MiniGameManager::AnnounceRun(bool isRestarted, int challengeIndex) {
+  EndChallengeUI->InitEndChallengeUI(_isComingFromDailyChallenge, challengeIndex);
   if (isRestarted) return;
   SendInMiniGameAnalyticEvent("GD_ChallengeStart",
                               LevelParameters({{"MenuButton", GameDataManager::GameData().GetIfCameFromMenu()}}));

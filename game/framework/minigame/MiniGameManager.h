@@ -15,6 +15,7 @@ namespace zv {
 
 class Camera;
 class Canvas;
+class EndChallenge_UIController;
 
 /// What a game's template says about it.
 struct MiniGameSettings {
@@ -47,6 +48,8 @@ class MiniGameManager : public Component {
   MiniGameSettings Settings;
   /// The gains that the level-complete popup shows.
   AttributeLevels Attributes;
+  /// The hub, which every game has and the main menu has not.
+  Ref<EndChallenge_UIController> EndChallengeUI;
 
   MiniGameTypes GameType() const { return Settings.gameType; }
   bool IsChallengeLevel() const { return Settings.isChallengeLevel; }

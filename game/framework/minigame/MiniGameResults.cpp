@@ -5,9 +5,26 @@
 #include "game/framework/minigame/MiniGameManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/startup/GameManager.h"
+#include "game/modes/hub/EndChallenge_UIController.h"
+#include "game/modes/hub/scores/General_LeaderboardBehaviour.h"
 #include "sdk/core/TembrixSDK.h"
 
 namespace zv {
+
+void MiniGameManager::LevelEndSequence(float score, bool isChallenge) {
+  if (isChallenge) {
+    SendInMiniGameAnalyticEvent("GD_BestScores", LevelParameters());
+    return GoToMainMenu();
+  }
+  EndChallengeUI->ShowEndUI(score);
+  if (_isComingFromDailyChallenge) return;
+  const float best = GameDataManager::GameData().GetHighScore(GameType());
+  const float topPercentage = EndChallengeUI->LeaderboardBehaviour().GetTopPercentAmount(best);
+  SendInMiniGameAnalyticEvent("GD_BestScores",
+                              LevelParameters({{"BestScore", best}, {"TopPercentage", topPercentage}}));
+}
+
+void MiniGameManager::GoToMainMenu() { EndChallengeUI->LoadMainMenu(); }
 
 void MiniGameManager::ChallengeComplete() {
   const float now = MiniGameSystemManager::GetGameplayTime();

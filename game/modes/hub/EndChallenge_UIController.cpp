@@ -1,0 +1,109 @@
+#include "game/modes/hub/EndChallenge_UIController.h"
+
+#include "game/framework/config/GameConfig.h"
+#include "game/framework/data/GameDataManager.h"
+#include "game/framework/feedback/SoundManager.h"
+#include "game/framework/minigame/MiniGameManager.h"
+#include "game/modes/hub/buttons/ButtonTemplates.h"
+#include "game/modes/hub/jokers/JokerTemplates.h"
+#include "game/modes/hub/scores/General_LeaderboardBehaviour.h"
+#include "game/modes/hub/scores/ScoreTemplates.h"
+
+namespace zv {
+
+EndChallenge_UIController::EndChallenge_UIController(MiniGameManager& game, JokerRules jokers, const Parts& parts)
+    : _manager(game), _jokers(jokers), _parts(parts) {
+  using Hub = EndChallenge_UIController;
+  parts.backToMainMenuButton.GetButton().Clicked.Add(this, &Hub::LoadMainMenu);
+  parts.backToMainMenuButton.LoadFailed.Add(this, &Hub::Stay);
+  parts.nextChallengeButton.GetButton().Clicked.Add(this, &Hub::OnNextChallengeClicked);
+  parts.nextChallengeButton.LoadFailed.Add(this, &Hub::Stay);
+  parts.tryAgainButton.GetButton().Clicked.Add(this, &Hub::RestartGame);
+  parts.shareController.GetButton().Clicked.Add(this, &Hub::OnShareClicked);
+  parts.jokerButton.OnClicked.Add(this, &Hub::OnJokerButtonClicked);
+  if (parts.continuePanel) parts.continuePanel->RewardedWatched.Add(this, &Hub::UseJoker);
+  if (parts.tapToRestartPanel)
+    parts.tapToRestartPanel->TapToContinuePressed.Add(this, [this] { EndJokerTapToStartPressed.Raise(); });
+}
+
+void EndChallenge_UIController::InitEndChallengeUI(bool isDailyChallenge, int dailyChallengeIndex) {
+  _isDailyChallenge = isDailyChallenge;
+  _dailyChallengeIndex = dailyChallengeIndex;
+  _shareJokerAvailable = GameDataManager::GameData().GetIfShareJokerAvailable() && GameConfig::HintButtonOn();
+  ShowBestLabel();
+  _parts.backToMainMenuButton.Initialize();
+  _parts.jokerButton.Initialize(_jokers.helpsInPlay);
+}
+
+void EndChallenge_UIController::UpdateScore(float score) {
+  if (_elementsAreOn) return;
+  _parts.yourScore.UpdateScore(_parts.leaderBoard.Format(score));
+}
+
+void EndChallenge_UIController::ShowEndUI(float score) {
+  _score = score;
+  if (std::exchange(_isOpen, true)) return;
+  kit::FadeIn(_parts.levelEndUiBg, theme::kQuick);
+  _parts.yourScore.CloseInGameScore();
+  if (_isDailyChallenge) return;
+
+  _parts.highScore.HideHighScore(false);
+  _isHighscore = IsNewBest(score);
+  _isHighscore ? ShowNewBest() : ShowPlainResult();
+  ShowLevelEndElements();
+}
+
+// Where lower is better, a saved 0 is a perfect result and not the lack of one.
+std::optional<float> EndChallenge_UIController::StoredBest() const {
+  const GameDataClass& data = GameDataManager::GameData();
+  if (!data.GetHighScoreSavedEver(_manager.GameType())) return std::nullopt;
+  return data.GetHighScore(_manager.GameType());
+}
+
+bool EndChallenge_UIController::IsNewBest(float score) const {
+  const std::optional<float> best = StoredBest();
+  if (!best && !_parts.leaderBoard.IsIncrementalScore()) return true;
+  return _parts.leaderBoard.IsBetter(score, best.value_or(0));
+}
+
+void EndChallenge_UIController::ShowBestLabel() {
+  if (_isDailyChallenge) return;
+  if (const std::optional<float> best = StoredBest()) {
+    _parts.highScore.ShowHighScore(GameDataManager::GameData().GetScoreFormat(_manager.GameType()), *best);
+  } else {
+    _parts.highScore.HideHighScore(true);
+  }
+}
+
+void EndChallenge_UIController::ShowNewBest() {
+  GameDataManager::GameData().SetHighScore(_manager.GameType(), _score);
+  SoundManager::PlayOneShot(SoundTypes::Leaderboard);
+  if (IsUsingLeaderboard && _parts.leaderBoard.IsOnTable(_score)) {
+    _parts.leaderBoard.ShowLeaderboard(_score);
+  } else {
+    _parts.highscoreEndingPanel.Show(_score, _manager.GameType());
+  }
+}
+
+void EndChallenge_UIController::ShowPlainResult() {
+  SoundManager::PlayOneShot(SoundTypes::Score);
+  const std::optional<float> best = StoredBest();
+  _parts.yourScore.ShowYourScore(_parts.leaderBoard.Format(_score), best ? _parts.leaderBoard.Format(*best) : "");
+}
+
+void EndChallenge_UIController::ShowLevelEndElements() {
+  _elementsAreOn = true;
+  _parts.jokerButton.Close();
+  const bool offersContinue = _parts.continuePanel && !_secondTimeUsingJoker;
+  if (offersContinue) _parts.continuePanel->Open(_manager.GameType(), _isHighscore);
+  const int delay = offersContinue ? GameConfig::LevelEndElementsShowDelay() : 0;
+  _buttonsDelay = Tween::DelayedCall(Object(), static_cast<float>(delay), [this] { OpenLevelEndButtons(); });
+}
+
+void EndChallenge_UIController::OpenLevelEndButtons() {
+  if (_isHighscore) _parts.shareController.Open(_shareJokerAvailable);
+  _parts.nextChallengeButton.Open();
+  _parts.tryAgainButton.Open();
+}
+
+}  // namespace zv

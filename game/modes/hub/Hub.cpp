@@ -1,0 +1,56 @@
+#include "game/modes/hub/Hub.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/framework/minigame/MiniGameManager.h"
+#include "game/kit/Widgets.h"
+#include "game/modes/hub/buttons/ButtonTemplates.h"
+#include "game/modes/hub/jokers/JokerTemplates.h"
+#include "game/modes/hub/scores/General_LeaderboardBehaviour.h"
+#include "game/modes/hub/scores/ScoreTemplates.h"
+
+namespace zv {
+namespace {
+
+// The result's score lies this far above the middle of the content area; the rest is measured from that score.
+constexpr float kResultY = 120;
+constexpr float kResultYAboveOffer = 215;
+constexpr float kShareY = -400;
+constexpr float kShareYAboveOffer = -340;
+constexpr RewardedContinueController::Layouts kOfferLayouts{.highscoreY = -610, .normalY = -520};
+constexpr Vec2 kExtraJokerFromShare{290, 10};
+
+/// Dark enough for chalk to read on, whatever the scene, which still shows through.
+Color DimmerFor(Color background) { return kInk.WithAlpha(IsLight(background) ? 0.9f : 0.84f); }
+
+}  // namespace
+
+EndChallenge_UIController& BuildHub(MiniGameManager& game, const GameEntry& entry) {
+  const bool hasOffer = entry.jokers.continues;
+  const Vec2 shareAt{0, hasOffer ? kShareYAboveOffer : kShareY};
+
+  GameObject& canvas = ui::CanvasNode(game.Object(), "Hub", theme::kHubOrder);
+  GameObject& scrim = kit::Scrim(canvas, DimmerFor(entry.background)).Object();
+  scrim.SetActive(false);
+  auto* tapToContinue = entry.jokers.tapToContinue ? &BuildTapToContinue(canvas) : nullptr;
+  GameObject& content = kit::ContentArea(canvas);
+  GameObject& result =
+      ui::Node(content, "Result", Place::Center({0, hasOffer ? kResultYAboveOffer : kResultY}, {960, 480}));
+
+  const EndChallenge_UIController::Parts parts{
+      .levelEndUiBg = scrim,
+      .leaderBoard = ui::Node(result, "Leaderboard").Add<General_LeaderboardBehaviour>(entry.type),
+      .highScore = BuildHighScore(content, entry.background),
+      .yourScore = BuildYourScore(content, result, entry),
+      .highscoreEndingPanel = BuildNewBest(canvas, result),
+      .backToMainMenuButton = BuildMenuButton(content, game),
+      .tryAgainButton = BuildRetryButton(content),
+      .nextChallengeButton = BuildNextButton(content, game),
+      .shareController = BuildShareButton(result, shareAt, game),
+      .jokerButton = BuildJokerButton(content),
+      .extraJokerGainedAnimation = BuildExtraJoker(result, shareAt + kExtraJokerFromShare),
+      .continuePanel = hasOffer ? &BuildContinueOffer(result, kOfferLayouts) : nullptr,
+      .tapToRestartPanel = tapToContinue};
+  return canvas.Add<EndChallenge_UIController>(game, entry.jokers, parts);
+}
+
+}  // namespace zv

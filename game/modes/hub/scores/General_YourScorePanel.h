@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Text.h"
+
+namespace zv {
+
+/// The live score during play and, in its place at the end, a result that is not a new best.
+class General_YourScorePanel : public Component {
+ public:
+  struct Parts {
+    Text& inGameScore;
+    GameObject& container;  ///< The result, with the two below.
+    Text& text;
+    Text& best;  ///< On a pill.
+  };
+
+  explicit General_YourScorePanel(const Parts& parts) : _parts(parts) {}
+
+  /// Shows the live score. It pops for a point, but not while it runs like a meter or a clock.
+  void UpdateScore(std::string scoreText);
+  /// `bestText` is empty while there is no best.
+  void ShowYourScore(std::string scoreText, const std::string& bestText);
+  void HideYourScore();
+  void OpenInGameScore() { _parts.inGameScore.Object().SetActive(true); }
+  void CloseInGameScore() { _parts.inGameScore.Object().SetActive(false); }
+
+ private:
+  Parts _parts;
+  float _lastChangeTime = 0;
+};
+
+}  // namespace zv
