@@ -1,0 +1,72 @@
+#include "game/modes/menu/MainMenu_Controller.h"
+
+#include "game/framework/catalogue/Catalogue.h"
+#include "game/framework/config/GameConfig.h"
+#include "game/framework/data/GameDataManager.h"
+#include "game/modes/menu/MenuFeedback.h"
+#include "game/modes/menu/MenuSheet.h"
+#include "game/modes/menu/list/CategorizedGameScreen.h"
+#include "game/modes/menu/reel/QuickPlayTransitionPanel_Controller.h"
+#include "game/modes/menu/trophies/TrophySummary.h"
+#include "game/screens/Toast.h"
+
+namespace zv::menu {
+
+MainMenu_Controller::MainMenu_Controller(MiniGameManager& menu)
+    : _order(GameConfig::ButtonOrder()),
+      _home(kit::ContentArea(Object()).Add<HomeScreen>()),
+      _gameLoader(Object().Add<MainMenu_GameLoaderManager>(menu, _order)) {}
+
+void MainMenu_Controller::Initialize() {
+  _home.CategoryClicked.Add(this, &MainMenu_Controller::OpenCategorizedGamesScreen);
+  _home.TrophyClicked.Add(this, &MainMenu_Controller::OpenTrophySummary);
+  _home.PlayClicked.Add(this, &MainMenu_Controller::PlayButtonPressed);
+  _home.Enter();
+}
+
+MenuSheet& MainMenu_Controller::OpenSheet(std::string name) {
+  _sheet = &Object().AddChild(std::move(name)).Add<MenuSheet>(_home.Object());
+  return *_sheet;
+}
+
+void MainMenu_Controller::OpenCategorizedGamesScreen(ChallengeGameCategory category) {
+  if (!IsIdle()) return;
+  ReportPress(ToString(category), {});
+  AnswerPress();
+  GameObject& page = OpenSheet("GameList").AddHeader(std::string(ToString(category)), ColorOf(category));
+  page.Add<CategorizedGameScreen>(category, _order.GamesOf(category))
+      .ButtonClicked.Add(this, &MainMenu_Controller::GameButtonPressed);
+}
+
+void MainMenu_Controller::OpenTrophySummary() {
+  if (!IsIdle()) return;
+  AnswerPress();
+  BuildTrophySummary(OpenSheet("TrophySummary").AddHeader("Trophies", kAmber), _order);
+}
+
+void MainMenu_Controller::PlayButtonPressed() {
+  if (!IsIdle()) return;
+  AnswerPress();
+  ReportPress("Play");
+  const GameEntry* chosen = Catalogue::Find(GameConfig::GetNextChallenge(MiniGameTypes::MainMenu));
+  if (!chosen) return ShowToast("Unlock a game to play!");
+  GameConfig::UsingQuickPlayPanel() ? StartQuickPlay(*chosen) : LoadGame(chosen->type);
+}
+
+void MainMenu_Controller::StartQuickPlay(const GameEntry& chosen) {
+  MenuSheet& sheet = OpenSheet("QuickPlay");
+  auto& panel = sheet.Content().Add<QuickPlayTransitionPanel_Controller>(chosen, GameConfig::UsingQuickPanelSecondVersion());
+  panel.Finished.Add(this, &MainMenu_Controller::LoadGame);
+  _gameLoader.Abandoned.Add(&sheet, &MenuSheet::Close);
+  panel.QuickPlaySequenceStarter();
+}
+
+void MainMenu_Controller::GameButtonPressed(MiniGameTypes type) {
+  if (_gameLoader.IsLoading()) return;
+  GameDataManager::GameData().SetIfCameFromMenu(true);
+  AnswerPress(HapticKind::Selection);
+  ReportPress(ToString(type));
+  LoadGame(type);
+}
+
+}  // namespace zv::menu

@@ -1,0 +1,87 @@
+#include "game/modes/menu/home/HomeScreen.h"
+
+#include "engine/ui/Layouts.h"
+#include "game/framework/config/GameConfig.h"
+#include "game/kit/Logo.h"
+#include "game/kit/Motion.h"
+#include "game/modes/menu/home/JokerButtonMainMenu.h"
+
+namespace zv::menu {
+namespace {
+
+constexpr float kTopRowHeight = 210;
+constexpr float kBottomMargin = 48;
+constexpr float kLogoWeight = 0.62f;  ///< Its share of the spare height; a row of categories has 1.
+constexpr float kModeRowHeight = 190;
+constexpr float kPlayHeight = 210;
+constexpr float kPlayText = 96;
+constexpr float kEntryStagger = 0.03f;
+
+/// The content's height on a 9:16 screen, and how much of any further height stays free above and below the column.
+constexpr float kShortestContent = 1920 - theme::kBannerHeight;
+constexpr float kSpareAbove = 0.22f;
+constexpr float kSpareBelow = 0.16f;
+
+Place ColumnPlace() {
+  return Place::Between({0, kSpareBelow}, {1, 1 - kSpareAbove},
+                        {theme::kMargin, kBottomMargin - kSpareBelow * kShortestContent, theme::kMargin,
+                         kTopRowHeight - kSpareAbove * kShortestContent});
+}
+
+GameObject& AddRow(GameObject& column, std::string name, float height = 0) {
+  return ui::Node(column, std::move(name), Place::Center({0, height})).Add<Row>(theme::kGap).SetStretch().Object();
+}
+
+Key& AddTile(GameObject& row, std::string name, Color color) {
+  Key& key = ui::AddKey(row, std::move(name), Place::Center({0, 0}), color).SetRadius(theme::kCardRadius);
+  key.Object().Add<Flexible>();
+  return key;
+}
+
+}  // namespace
+
+HomeScreen::HomeScreen() : _column(ui::Node(Object(), "Home", ColumnPlace())) {
+  if (GameConfig::HintButtonOn()) JokerButtonMainMenu::AddTo(Object(), kit::CornerPlace(kit::Corner::TopLeft));
+  kit::IconKey(Object(), "TrophyButton", kit::CornerPlace(kit::Corner::TopRight, 1), "emoji_events", kAmber)
+      .Clicked.Add(this, [this] { TrophyClicked.Raise(); });
+
+  _column.Add<Column>(theme::kGap).SetStretch();
+  GameObject& masthead = ui::Node(_column, "Masthead", Place::Center({0, 0})).Add<Flexible>(kLogoWeight).Object();
+  kit::Logo(masthead, Place::Center({0, 8}, {800, 180}));
+
+  for (size_t first = 0; first < kChallengeGameCategories.size(); first += 2) {
+    GameObject& row = AddRow(_column, "Categories").Add<Flexible>().Object();
+    AddCategoryKey(row, kChallengeGameCategories[first]);
+    AddCategoryKey(row, kChallengeGameCategories[first + 1]);
+  }
+
+  _modes = &AddRow(_column, "Modes", kModeRowHeight);
+  _modes->SetActive(false);
+
+  ui::AddKey(_column, "PlayButton", Place::Center({960, kPlayHeight}), kChalk)
+      .SetIcon("play_arrow", 130)
+      .SetLabel("Play", kPlayText)
+      .Clicked.Add(this, [this] { PlayClicked.Raise(); });
+}
+
+void HomeScreen::AddCategoryKey(GameObject& row, ChallengeGameCategory category) {
+  const std::string name(ToString(category));
+  Key& key = AddTile(row, name, ColorOf(category));
+  kit::Picture(key.Face(), "Art", Place::Between({0.17f, 0.37f}, {0.83f, 0.88f}), ArtOf(category), kInk);
+  kit::Label(key.Face(), "Label", Place::Between({0, 0.08f}, {1, 0.35f}), name, theme::kButtonText, kInk);
+  key.Clicked.Add(this, [this, category] { CategoryClicked.Raise(category); });
+}
+
+Key& HomeScreen::AddModeKey(std::string name) {
+  _modes->SetActive(true);
+  return AddTile(*_modes, std::move(name), kRaised);
+}
+
+void HomeScreen::Enter() {
+  int index = 0;
+  for (Key* key : _column.GetAllInChildren<Key>()) kit::PopIn(key->Object()).SetDelay(kEntryStagger * index++);
+}
+
+std::string ArtOf(ChallengeGameCategory category) { return "menu/" + std::string(ToString(category)); }
+
+}  // namespace zv::menu

@@ -1,0 +1,48 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
+#include "game/framework/catalogue/Catalogue.h"
+#include "game/framework/data/GameDataManager.h"
+#include "game/framework/minigame/GameAdapter.h"
+#include "tools/autoplay/Journey.h"
+
+namespace zv::autoplay {
+namespace {
+
+constexpr double kSlideSeconds = 0.35;
+constexpr float kSwipeLength = 800;
+constexpr int kSwipeFrames = 8;
+/// The finger rests before it lifts, so that the list does not fly on.
+constexpr int kRestFrames = 16;
+
+/// Swipes up the list until the button can be pressed, or the list ends.
+void ScrollTo(Harness& hands, std::string_view button) {
+  const ScrollView& list = *hands.Get(button).GetInParents<ScrollView>();
+  while (!hands.IsPressable(button) && list.Offset() < list.MaxOffset()) {
+    const float before = list.Offset();
+    const Vec2 start = hands.ScreenPosition(list.Object()) - Vec2(0, kSwipeLength / 2);
+    std::vector<Vec2> points;
+    for (int frame = 0; frame <= kSwipeFrames + kRestFrames; ++frame) {
+      points.push_back(start + Vec2(0, kSwipeLength * std::min(frame, kSwipeFrames) / kSwipeFrames));
+    }
+    hands.Drag(points);
+    if (list.Offset() <= before) return;
+  }
+}
+
+}  // namespace
+
+void OpenGame(Harness& hands, MiniGameTypes type) {
+  const std::string_view name = ToString(type);
+  const GameEntry* entry = Catalogue::Find(type);
+  if (!entry) throw std::runtime_error(fmt::format("the catalogue has no game \"{}\"", name));
+  if (GameDataManager::GameData().IsLockedGame(type)) GameDataManager::GameData().AddNewUnlockedGame(type);
+
+  hands.Press(ToString(entry->category));
+  hands.StepSeconds(kSlideSeconds);
+  ScrollTo(hands, name);
+  hands.Press(name);
+  if (!hands.StepUntil([] { return Scene::Root().GetInChildren<GameAdapter>() != nullptr; }))
+    throw std::runtime_error(fmt::format("\"{}\" did not start", name));
+}
+
+}  // namespace zv::autoplay
