@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/core/utilities/SerializingUtility.h"
+#include "tools/autoplay/Journey.h"
+#include "tools/autoplay/Player.h"
 #include "tools/harness/Inspection.h"
 
 namespace zv::drive {
@@ -42,6 +44,24 @@ Json Up(Session& session, const Arguments& arguments) {
 Json Press(Session& session, const Arguments& arguments) {
   session.harness.Press(arguments[0]);
   return {{"frame", Time::FrameCount()}};
+}
+
+Json Open(Session& session, const Arguments& arguments) {
+  const std::optional<MiniGameTypes> game = ParseEnum<MiniGameTypes>(arguments[0]);
+  if (!game) throw std::runtime_error(fmt::format("\"{}\" is not the name of a game", arguments[0]));
+  autoplay::OpenGame(session.harness, *game);
+  return Json::object();
+}
+
+Json Autoplay(Session& session, const Arguments& arguments) {
+  const bool isCareful = arguments[0] == "careful";
+  if (!isCareful && arguments[0] != "careless") throw std::runtime_error("the skills are careful and careless");
+  // Each run gets dice of its own, and the same ones whenever the script is repeated.
+  const uint64_t seed = (session.harness.options.seed << 32) + Time::FrameCount();
+  const std::optional<float> score =
+      autoplay::Player(session.harness, isCareful ? autoplay::kCareful : autoplay::kCareless, seed).PlayRun();
+  if (!score) throw std::runtime_error("the run did not end");
+  return {{"score", Json::parse(FormatNumber(*score))}};
 }
 
 template <void (Harness::*action)()>
@@ -97,6 +117,8 @@ constexpr Command kCommands[] = {
     {"move ID X Y", Touch<&Harness::Move>},
     {"up ID", Up},
     {"press NAME", Press},
+    {"open NAME", Open},
+    {"autoplay SKILL", Autoplay},
     {"tree", Tree},
     {"prefs", Prefs},
     {"events", NewEvents},

@@ -55,7 +55,8 @@ void MainMenu_Controller::PlayButtonPressed() {
 
 void MainMenu_Controller::StartQuickPlay(const GameEntry& chosen) {
   MenuSheet& sheet = OpenSheet("QuickPlay");
-  auto& panel = sheet.Content().Add<QuickPlayTransitionPanel_Controller>(chosen, GameConfig::UsingQuickPanelSecondVersion());
+  auto& panel =
+      sheet.Content().Add<QuickPlayTransitionPanel_Controller>(chosen, GameConfig::UsingQuickPanelSecondVersion());
   panel.Finished.Add(this, &MainMenu_Controller::LoadGame);
   _gameLoader.Abandoned.Add(&sheet, &MenuSheet::Close);
   panel.QuickPlaySequenceStarter();

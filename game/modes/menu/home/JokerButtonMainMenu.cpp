@@ -19,7 +19,8 @@ void JokerButtonMainMenu::OnClickedToButton() {
   if (GameDataManager::GameData().GetAvailableJokerCount() > 0) return;
   _video.Show("JokerButtonMainMenu", [](bool rewarded) {
     if (!rewarded) return;
-    MiniGameManager::SendInMiniGameAnalyticEvent("GD_KeyClicked", {{"LevelTag", "MainMenu"}, {"IsRewardedWatch", true}});
+    MiniGameManager::SendInMiniGameAnalyticEvent("GD_KeyClicked",
+                                                 {{"LevelTag", "MainMenu"}, {"IsRewardedWatch", true}});
     GameDataClass& data = GameDataManager::GameData();
     data.SetAvailableJokerCount(data.GetAvailableJokerCount() + 1);
   });

@@ -25,7 +25,9 @@ void AddEmptyState(GameObject& page, ChallengeGameCategory category) {
 
 /// Lets the rows melt into the background where they scroll out of sight.
 void AddEdgeFades(GameObject& page) {
-  ui::Node(page, "TopFade", Place::TopRow(-kEdgeFade / 2 + 2, kEdgeFade)).Add<Image>(kInk).SetGradient(kInk.WithAlpha(0));
+  ui::Node(page, "TopFade", Place::TopRow(-kEdgeFade / 2 + 2, kEdgeFade))
+      .Add<Image>(kInk)
+      .SetGradient(kInk.WithAlpha(0));
   ui::Node(page, "BottomFade", Place::BottomRow(kEdgeFade / 2 - 2, kEdgeFade))
       .Add<Image>(kInk.WithAlpha(0))
       .SetGradient(kInk);

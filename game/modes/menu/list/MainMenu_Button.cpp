@@ -25,7 +25,8 @@ constexpr float kLockedOpacity = 0.35f;
 constexpr Color kNoTrophyColor = Color::Hex(0x5A6499);
 
 GameObject& AddLine(GameObject& face, std::string name, float y) {
-  const Place place = Place::Between({0, 0.5f}, {1, 0.5f}, {kDetailsLeft, y - kLineHeight / 2, 38, -y - kLineHeight / 2});
+  const Place place =
+      Place::Between({0, 0.5f}, {1, 0.5f}, {kDetailsLeft, y - kLineHeight / 2, 38, -y - kLineHeight / 2});
   return ui::Node(face, std::move(name), place).Add<Row>(18).Object();
 }
 

@@ -19,8 +19,8 @@ QuickPlayGameIcon_Controller::QuickPlayGameIcon_Controller(const Look& look)
     : _gameIcon(kit::IconTile(Object(), "Tile", Place::Center(Vec2(look.tileSize)))),
       _stroke(kit::Card(Object(), "Stroke", Place::Center(Vec2(look.tileSize + 2)), kChalk)),
       _challengeName(kit::Label(Object(), "Name",
-                                Place::Center({0, -(look.tileSize + look.nameRoom.y) / 2 - kNameGap}, look.nameRoom), "",
-                                look.nameSize)) {
+                                Place::Center({0, -(look.tileSize + look.nameRoom.y) / 2 - kNameGap}, look.nameRoom),
+                                "", look.nameSize)) {
   _stroke.SetRadius(look.tileSize * 0.19f).SetOutline(4 + look.tileSize * 0.025f);
   _challengeName.Object().SetActive(look.nameSize > 0);
 }

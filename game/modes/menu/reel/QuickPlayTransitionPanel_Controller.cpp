@@ -26,10 +26,10 @@ struct Version {
   Reel::Settings reel;
 };
 
-constexpr Version kFirstVersion{480, -30, 470, 50,
-                                {.steps = 71, .changesGames = true, .iconScale = 0.85f, .look = {240, {272, 120}, 46}}};
-constexpr Version kSecondVersion{680, -490, 250, 0,
-                                 {.steps = 66, .changesGames = false, .iconScale = 0.65f, .look = {280}}};
+constexpr Version kFirstVersion{
+    480, -30, 470, 50, {.steps = 71, .changesGames = true, .iconScale = 0.85f, .look = {240, {272, 120}, 46}}};
+constexpr Version kSecondVersion{
+    680, -490, 250, 0, {.steps = 66, .changesGames = false, .iconScale = 0.65f, .look = {280}}};
 constexpr QuickPlayGameIcon_Controller::Look kMainIconLook{500, {860, 150}, theme::kTitleText};
 constexpr float kMainIconY = 240;
 constexpr float kMainIconFinalScale = 1.1f;
@@ -42,8 +42,8 @@ QuickPlayTransitionPanel_Controller::QuickPlayTransitionPanel_Controller(const G
     : _chosen(chosen),
       _headline(kit::Label(Object(), "Headline", Place::MiddleRow(VersionOf(isSecondVersion).headlineY, 130),
                            "Your next game…", theme::kTitleText)),
-      _cabinet(Cabinet::AddTo(Object(), {0, VersionOf(isSecondVersion).cabinetY},
-                              VersionOf(isSecondVersion).windowHeight)),
+      _cabinet(
+          Cabinet::AddTo(Object(), {0, VersionOf(isSecondVersion).cabinetY}, VersionOf(isSecondVersion).windowHeight)),
       _reel(ui::Node(_cabinet.Window(), "Reel", Place::Center({0, VersionOf(isSecondVersion).reelY}, {0, 0}))
                 .Add<Reel>(VersionOf(isSecondVersion).reel, chosen)) {
   if (!isSecondVersion) return;

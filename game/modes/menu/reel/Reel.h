@@ -15,7 +15,7 @@ class Reel final : public Component {
   static constexpr float kWindowWidth = 800;
 
   struct Settings {
-    int steps;        ///< The icons that pass before it stops.
+    int steps;          ///< The icons that pass before it stops.
     bool changesGames;  ///< An icon that comes back in shows another game.
     float iconScale;
     QuickPlayGameIcon_Controller::Look look;

@@ -41,7 +41,8 @@ void AddTrophy(GameObject& grid, std::string_view title, Color color, const Capt
   const float delay = kRevealDelay + kRevealStagger * grid.Children().size();
   GameObject& card = kit::Card(grid, std::string(title) + "Trophy", Place::Center(kCardSize)).Object();
   kit::Label(card, "Title", Place::TopRow(-50, 60), std::string(title), 46, color);
-  GameObject& cup = kit::Picture(card, "Cup", Place::Center({0, 22}, Vec2(kCupSize)), "menu/cup", kTrophyColors[rank]).Object();
+  GameObject& cup =
+      kit::Picture(card, "Cup", Place::Center({0, 22}, Vec2(kCupSize)), "menu/cup", kTrophyColors[rank]).Object();
   kit::Label(card, "Caption", Place::BottomRow(92, 72, 20), captions[rank], 56);
   AddPips(card, rank);
   kit::PopIn(cup, 0.35f).SetDelay(delay);
