@@ -2,6 +2,12 @@
 # every other file under assets/ as it is.
 set(ZELVANTRA_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(rasterise ${RSVG_CONVERT} --output)
+if(EMSCRIPTEN)
+  # Flat art looks the same in 256 colours, and is a fraction of the download.
+  find_program(PNGQUANT pngquant REQUIRED)
+  set(rasterise sh -c "${RSVG_CONVERT} \"$1\" | ${PNGQUANT} --nofs --strip - >\"$0\"")
+endif()
 
 # zv_asset(<source> <name in build/assets> [<command>...]) makes one file; without a command, by copying.
 function(zv_asset source name)
@@ -25,7 +31,7 @@ endmacro()
 file(GLOB_RECURSE asset_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/assets/*)
 foreach(name ${asset_sources})
   if(name MATCHES "^(art/.*)\\.svg$")
-    zv_asset(${CMAKE_SOURCE_DIR}/assets/${name} ${CMAKE_MATCH_1}.png ${RSVG_CONVERT} --output)
+    zv_asset(${CMAKE_SOURCE_DIR}/assets/${name} ${CMAKE_MATCH_1}.png ${rasterise})
   else()
     zv_asset(${CMAKE_SOURCE_DIR}/assets/${name} ${name})
   endif()

@@ -12,6 +12,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized)
 endif()
 
+if(EMSCRIPTEN)
+  # Every byte is downloaded before the first frame.
+  set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+  # Without it, ccache could not reuse what was compiled against an earlier copy of the precompiled header.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 if(ZELVANTRA_SANITIZE)
   set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

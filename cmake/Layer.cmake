@@ -8,6 +8,13 @@ target_precompile_headers(zv_precompiled PRIVATE
 add_library(zv_common INTERFACE)
 target_include_directories(zv_common INTERFACE ${CMAKE_SOURCE_DIR})
 target_link_libraries(zv_common INTERFACE fmt::fmt glm::glm)
+if(EMSCRIPTEN)
+  # Catching is off by default there, and costs size and time: the outside libraries do without.
+  target_compile_options(zv_common INTERFACE -fexceptions)
+  target_link_options(zv_common INTERFACE -fexceptions)
+  # Its standard library has coroutines only as an experiment, which its compiler warns of.
+  target_compile_options(zv_common INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
 target_link_libraries(zv_precompiled PRIVATE zv_common)
 
 # zv_layer(<target> [FOLDERS <folder>...] [USES <target>...] [HIDES <library>...])

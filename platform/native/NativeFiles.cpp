@@ -1,10 +1,10 @@
 #include "platform/native/NativeFiles.h"
 
 #include <fcntl.h>
-#include <fmt/core.h>
 
 #include <filesystem>
 
+#include "platform/DamagedName.h"
 #include "platform/native/OpenFile.h"
 
 namespace zv::platform {
@@ -55,10 +55,8 @@ void NativeFiles::Append(Folder folder, std::string_view name, std::string_view 
 }
 
 std::string NativeFiles::MoveAside(Folder folder, std::string_view name) {
-  std::string freeName = fmt::format("{}.damaged", name);
-  for (int number = 2; fs::exists(PathOf(folder, freeName)); ++number) {
-    freeName = fmt::format("{}.damaged{}", name, number);
-  }
+  const std::string freeName =
+      FreeDamagedName(name, [&](const std::string& taken) { return fs::exists(PathOf(folder, taken)); });
   fs::rename(PathOf(folder, name), PathOf(folder, freeName));
   return freeName;
 }
