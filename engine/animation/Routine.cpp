@@ -24,6 +24,9 @@ struct RunningRoutine : Trackable {
 
   Lifetime owner;
   Routine outermost;
+  /// The call to go on with. A call or a return names it and suspends, and Resume makes the jump: handing over
+  /// directly would take a tail call, which WebAssembly lacks.
+  coro::coroutine_handle<> next;
   coro::coroutine_handle<> innermost = outermost._frame;
   Wait wait = Wait::NextFrame();
   int64_t waitFrame = 0;
@@ -54,7 +57,7 @@ void ResumeDue(IsDue isDue) {
 
 void RunningRoutine::Resume() {
   RunningRoutine* const outer = std::exchange(executing, this);
-  innermost.resume();
+  for (next = innermost; next;) std::exchange(next, nullptr).resume();
   executing = outer;
   if (!outermost._frame.done()) return;
   Stop();
@@ -117,20 +120,18 @@ Routine::~Routine() {
   if (_frame) _frame.destroy();
 }
 
-coro::coroutine_handle<> Routine::await_suspend(coro::coroutine_handle<> caller) {
+void Routine::await_suspend(coro::coroutine_handle<> caller) {
   _frame.promise().caller = caller;
-  return _frame;
+  RunningRoutine::executing->next = _frame;
 }
 
 void Routine::await_resume() const {
   if (_frame.promise().failure) std::rethrow_exception(_frame.promise().failure);
 }
 
-coro::coroutine_handle<> Routine::promise_type::ReturnToCaller::await_suspend(
-    coro::coroutine_handle<promise_type> ended) noexcept {
-  const coro::coroutine_handle<> caller = ended.promise().caller;
-  if (caller && RunningRoutine::executing->IsRunning()) return caller;
-  return coro::noop_coroutine();
+void Routine::promise_type::ReturnToCaller::await_suspend(coro::coroutine_handle<promise_type> ended) noexcept {
+  RunningRoutine& running = *RunningRoutine::executing;
+  if (running.IsRunning()) running.next = ended.promise().caller;
 }
 
 void Routine::ResumeAfterUpdate() {

@@ -84,7 +84,7 @@ class [[nodiscard]] Routine {
 
   // Awaiting a routine runs it to its end.
   bool await_ready() const noexcept { return false; }
-  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> caller);
+  void await_suspend(coro::coroutine_handle<> caller);
   void await_resume() const;
 
  private:
@@ -102,7 +102,7 @@ class [[nodiscard]] Routine {
 struct Routine::promise_type {
   struct ReturnToCaller {
     bool await_ready() const noexcept { return false; }
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> ended) noexcept;
+    void await_suspend(coro::coroutine_handle<promise_type> ended) noexcept;
     void await_resume() const noexcept {}
   };
 
