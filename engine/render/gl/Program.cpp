@@ -16,14 +16,13 @@ void Attach(GLuint program, GLenum stage, const char* source) {
   glShaderSource(shader, 2, pieces, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  glDeleteShader(shader);  // It lives on while attached.
 
   GLint isCompiled = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
-  if (isCompiled) return;
   char report[kLongestReport] = {};
-  glGetShaderInfoLog(shader, kLongestReport, nullptr, report);
-  throw std::runtime_error(std::string("A shader does not compile: ") + report);
+  if (!isCompiled) glGetShaderInfoLog(shader, kLongestReport, nullptr, report);
+  glDeleteShader(shader);  // It lives on while attached, though in a browser its name does not.
+  if (!isCompiled) throw std::runtime_error(std::string("A shader does not compile: ") + report);
 }
 
 }  // namespace
