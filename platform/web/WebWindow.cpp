@@ -17,7 +17,7 @@ constexpr double kEarliness = 0.25;
 /// By the names that page/screen.js gives them.
 Type TypeNamed(const std::string& name) {
   static const std::map<std::string, Type> kTypes = {
-      {"down", Type::TouchDown}, {"move", Type::TouchMove}, {"up", Type::TouchUp},    {"focus", Type::FocusGained},
+      {"down", Type::TouchDown}, {"move", Type::TouchMove}, {"up", Type::TouchUp},   {"focus", Type::FocusGained},
       {"blur", Type::FocusLost}, {"hide", Type::Paused},    {"show", Type::Resumed}, {"quit", Type::Quit}};
   return kTypes.at(name);
 }
@@ -38,7 +38,8 @@ WebWindow::WebWindow() {
 }
 
 void WebWindow::TakeEvents(std::vector<WindowEvent>& events) {
-  for (const emscripten::val& event : emscripten::vecFromJSArray<emscripten::val>(_screen.call<emscripten::val>("takeEvents"))) {
+  for (const emscripten::val& event :
+       emscripten::vecFromJSArray<emscripten::val>(_screen.call<emscripten::val>("takeEvents"))) {
     events.push_back({TypeNamed(event["type"].as<std::string>()), event["finger"].as<int>(), event["x"].as<float>(),
                       event["y"].as<float>()});
   }

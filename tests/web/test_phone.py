@@ -1,0 +1,128 @@
+"""The files in build/web, served as they are, on an emulated phone. SHOTS=FOLDER keeps screenshots."""
+
+import gzip
+import json
+import math
+import os
+import re
+import shutil
+import tempfile
+import threading
+import unittest
+from pathlib import Path
+
+from chromium import Chromium
+from phone import HEIGHT, PIXEL_RATIO, WIDTH, Phone
+from serve import make_server
+
+SITE = Path(__file__).resolve().parents[2] / "build" / "web"
+FALLBACK_FONT = "/fonts/wqy-microhei.ttc"
+# The SDK reports the revision that it was built from as an error, so that it is in every log.
+REVISION_LINE = re.compile(r'\{"Zelvantra":\s*"\w+"\}$|\{\}$')
+
+
+class PhoneTest(unittest.TestCase):
+    def setUp(self):
+        self.site = Path(self.enterContext(tempfile.TemporaryDirectory())) / "site"
+        shutil.copytree(SITE, self.site)
+        self.write_json("settings.json", {})
+        server = self.enterContext(make_server(self.site, "127.0.0.1", 0))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.shutdown)
+        self.url = f"http://localhost:{server.server_port}/"
+
+    def write_json(self, name, value):
+        (self.site / name).write_text(json.dumps(value))
+
+    def start_browser(self, *flags):
+        browser = Chromium(*flags)
+        self.addCleanup(browser.close)
+        return browser
+
+    def shot(self, phone, name):
+        if folder := os.environ.get("SHOTS"):
+            phone.screenshot(Path(folder) / f"{name}.png")
+
+    def assert_no_errors(self, phone):
+        self.assertEqual(phone.errors(), [])
+        log = (phone.stored("state/zelvantra.log.1") + phone.stored("state/zelvantra.log")).splitlines()
+        self.assertTrue(log)
+        failures = [line for line in log if re.search(r" \[(Error|Assert|Exception)\] ", line)]
+        self.assertEqual([line for line in failures if not REVISION_LINE.search(line)], [])
+
+    def open_circle(self, phone):
+        phone.press("Draw")
+        phone.press("DrawCircle")
+        return phone.see("CenterPoint")
+
+    def test_a_circle_is_judged_and_its_score_outlives_a_reload(self):
+        phone = Phone(self.start_browser())
+        phone.visit(self.url)
+        phone.see("ContinueButton", pressable=True)
+        self.shot(phone, "consent")
+        phone.press("ContinueButton")
+        phone.see("PlayButton", pressable=True)
+        self.shot(phone, "menu")
+        self.assertEqual(phone.evaluate("zelvantra.AL.currentCtx.audioCtx.state"), "running")
+
+        dot = self.open_circle(phone)
+        self.shot(phone, "circle")
+        angles = [math.radians(degrees) for degrees in range(0, 380, 8)]
+        phone.drag([(dot["x"] + 110 * math.cos(angle), dot["y"] + 114 * math.sin(angle)) for angle in angles])
+        phone.see("RetryButton", pressable=True)
+        self.shot(phone, "result")
+        best = phone.see("HighScore/Score")["text"]
+        self.assertRegex(best, r"^9\d\.\d")
+        self.assertEqual(phone.evaluate("[scrollX, scrollY, visualViewport.scale, `${getSelection()}`]"), [0, 0, 1, ""])
+
+        phone.visit(self.url)
+        self.open_circle(phone)
+        self.assertEqual(phone.see("HighScore/Score")["text"], best)
+        self.assert_no_errors(phone)
+
+    def test_the_first_download_is_small_and_fills_the_screen_round_the_notch(self):
+        phone = Phone(self.start_browser())
+        phone.visit(self.url)
+        phone.press("ContinueButton")
+        downloaded = set(phone.downloaded())
+        self.assertIn("/zelvantra.wasm", downloaded)
+        self.assertNotIn(FALLBACK_FONT, downloaded)
+        size = sum(len(gzip.compress((self.site / path[1:]).read_bytes(), 6)) for path in downloaded)
+        self.assertLessEqual(size, 3_000_000)
+        self.assertEqual(phone.evaluate("[canvas.width, canvas.height]"), [WIDTH * PIXEL_RATIO, HEIGHT * PIXEL_RATIO])
+
+        notch = 44
+        top = phone.see("SettingsButton", pressable=True)["y"]
+        phone.call("Emulation.setSafeAreaInsetsOverride", insets={"top": notch, "bottom": 30})
+        phone.wait_frames(3)
+        self.shot(phone, "notch")
+        self.assertAlmostEqual(phone.see("SettingsButton")["y"], top + notch, delta=1)
+        self.assert_no_errors(phone)
+
+    def test_a_second_tab_takes_the_saves_over(self):
+        browser = self.start_browser()
+        first = Phone(browser)
+        first.visit(self.url)
+        first.press("ContinueButton")
+        first.see("PlayButton", pressable=True)
+
+        second = Phone(browser)
+        second.visit(self.url)
+        second.see("PlayButton", pressable=True)  # No consent dialog covers it: the first tab has saved the answer.
+        self.assertIn("another tab", first.wait_for("a message", first.message))
+        self.assertIn("another tab", first.evaluate("zelvantra.page.storage.write('data/x', new Uint8Array(1))"))
+        self.assert_no_errors(second)
+
+    def test_the_page_says_why_it_cannot_start(self):
+        cases = [
+            ("WebGL2", ["--disable-webgl2"], lambda: None),
+            ("not JSON at line 2", [], lambda: (self.site / "settings.json").write_text('{\n"ads": }')),
+            ("could not be downloaded", [], (self.site / "zelvantra.wasm").unlink),
+        ]
+        for index, (reason, flags, damage) in enumerate(cases):
+            with self.subTest(reason):
+                damage()
+                phone = Phone(self.start_browser(*flags))
+                phone.visit(self.url)
+                self.assertIn(reason, phone.wait_for("a message", phone.message))
+                self.shot(phone, f"failure{index}")
