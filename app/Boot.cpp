@@ -2,14 +2,20 @@
 
 #include "game/framework/config/RCClientSetup.h"
 #include "sdk/Startup.h"
+#include "app/Games.h"
+#include "game/framework/startup/GameScene.h"
+#include "game/framework/catalogue/PromoteCatalogue.h"
 
 namespace zv {
 
 ApplicationSetup MakeGameSetup() {
   ApplicationSetup setup;
   setup.version = ZELVANTRA_VERSION;
+  setup.hooks.push_back({StartPhase::Registration, RegisterGames});
+  setup.hooks.push_back({StartPhase::Registration, PromoteCatalogue});
   sdk::AddSdkHooks(setup.hooks);
   setup.hooks.push_back({StartPhase::BeforeSceneLoad, RCClientSetup::OnInit});
+  setup.buildScene = BuildGameScene;
   return setup;
 }
 

@@ -34,6 +34,7 @@ inline constexpr float kEaseTime = 0.25f;
 enum CanvasOrder {
   kGameOrder = 0,
   kHubOrder = 100,
+  kDescriptionOrder = 150,
   kPanelOrder = 200,  ///< The settings key and the money counter.
   kSheetOrder = 250,  ///< Screens of the menu or the hub that cover everything beneath.
   kOverlayOrder = 300,

@@ -8,6 +8,7 @@
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/startup/GameManager.h"
 #include "sdk/core/TembrixSDK.h"
+#include "game/framework/prompts/ConnectionCheckerManager.h"
 
 namespace zv {
 
@@ -60,9 +61,9 @@ Routine LevelManager::StartLevel(LevelData level, MiniGameTemplate game, bool re
   MiniGameSystemManager::MiniGameFinished->AddOnce(this, &LevelManager::OnMiniGameFinishedCallback);
   LevelDataLoaded->Raise(restarted);
 
+  co_await ConnectionCheckerManager::WaitForConnection();
   ReportLevelStart();
   GameDataManager::GameData().addOpData.InterstitialRequested();
-  co_return;
 }
 
 // An interstitial that is about to show comes first, so that the level's time starts with it.

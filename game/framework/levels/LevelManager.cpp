@@ -5,6 +5,9 @@
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
+#include "game/framework/levels/NoTouchInterstitialManager.h"
+#include "game/framework/prompts/TutorialManager.h"
+#include "game/screens/panel/GamePanelUI.h"
 
 namespace zv {
 namespace {
@@ -27,12 +30,14 @@ bool LevelManager::Initialize(LevelDataList levelList, MiniGamesPrefabList miniG
     return false;
   }
   ListenToGames();
+  if (NoTouchInterstitialManager::Instance) NoTouchInterstitialManager::Instance->Initialize();
   LoadLevel(kMainMenuIndex, false);
   return true;
 }
 
 void LevelManager::ListenToGames() {
   LevelSessionCompleted->Add(this, &LevelManager::OnLevelSessionCompleted);
+  GamePanelUI::RestartLevelClicked->Add(this, &LevelManager::RestartLevel);
   MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption->Add(this, &LevelManager::RestartLevel);
   MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption->Add(this, [] { LevelRestarted->Raise(); });
 
@@ -82,6 +87,7 @@ void LevelManager::UnloadLevel() {
 }
 
 void LevelManager::OnLevelSessionCompleted() {
+  TutorialManager::HideHand();
   if (!Session().HasPlayedThisMiniGameBefore) Preferences::SetInt(PlayedKey(Session().GameType), 1);
 }
 

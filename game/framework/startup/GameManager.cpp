@@ -16,12 +16,22 @@
 #include "game/framework/levels/LevelManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "sdk/core/TembrixSDK.h"
+#include "game/framework/prompts/ConnectionCheckerManager.h"
+#include "game/framework/prompts/TutorialManager.h"
+#include "game/framework/prompts/RateUsManager.h"
+#include "game/framework/reporting/InGameAnalyticsProvider.h"
+#include "game/screens/panel/GamePanelUI.h"
 
 namespace zv {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr size_t kTweenCapacity = 800;
+
+std::optional<LevelIDs> CurrentLevel() {
+  const SessionData& session = LevelManager::Session();
+  return session.GameType.empty() ? std::nullopt : std::optional(session.CurrentLevelID);
+}
 
 }  // namespace
 
@@ -39,6 +49,7 @@ void GameManager::OnCreate() {
   Tween::Reserve(kTweenCapacity);
   Application::Platform().GetWindow().SetTargetFrameRate(kFramesPerSecond);
   Touches::SetMultiTouch(true);
+  InGameAnalyticsProvider::Register(RateUsManager::SessionCount, CurrentLevel);
   sdk::TembrixSDK::DoIfOrWhenOccured(sdk::events::kFetchingCompleted, this, &GameManager::SetLevelOrderAndInitialize);
 }
 
@@ -51,7 +62,7 @@ void GameManager::SetLevelOrderAndInitialize() {
   LoadTemplateLists();
 }
 
-// The saved game knows nothing of the level flow, so it is told from here.
+// The saved game knows nothing of the level flow and the screens, so it is told from here.
 void GameManager::InitializeGameData() {
   auto* data = &Find<GameDataManager>();
   data->Initialize();
@@ -62,6 +73,9 @@ void GameManager::InitializeGameData() {
   LevelManager::Scored->Add(data, [=](int amount, const FeedbackTypes&) { data->OnLevelSessionScored(amount); });
   LevelManager::SecondaryScored->Add(
       data, [=](int amount, const FeedbackTypes&) { data->OnLevelSessionSecondaryScored(amount); });
+  GamePanelUI::VibrationButtonClicked->Add(GameDataManager::OnVibrationButtonClicked);
+  GamePanelUI::SoundButtonClicked->Add(
+      [=] { GameDataManager::OnSoundButtonClicked(levelIndex(), LevelManager::Session().CurrentLevelID); });
 }
 
 void GameManager::LoadTemplateLists() {
@@ -74,7 +88,9 @@ void GameManager::LoadTemplateLists() {
 }
 
 void GameManager::StartLevels(const MiniGamesPrefabList& miniGames) {
+  Find<TutorialManager>().Initialize();
   Find<SoundManager>().Initialize();
+  Find<ConnectionCheckerManager>().Initialize();
   _isInitialized = true;
   if (!Find<LevelManager>().Initialize(AllLevels(), miniGames)) Stopped->Raise();
 }

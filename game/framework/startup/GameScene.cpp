@@ -10,12 +10,31 @@
 #include "game/framework/minigame/TransitionBackdrop.h"
 #include "game/framework/startup/GameManager.h"
 #include "game/kit/Theme.h"
+#include "game/framework/levels/NoTouchInterstitialManager.h"
+#include "game/framework/prompts/ConnectionCheckerManager.h"
+#include "game/framework/prompts/TutorialManager.h"
+#include "game/screens/loading/LoadingScreenController.h"
+#include "game/screens/loading/StoppedScreen.h"
+#include "game/screens/overlays/AndroidRateUs.h"
+#include "game/screens/overlays/FeedbackUI.h"
+#include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
+#include "game/screens/overlays/TutorialHandOverlayUI.h"
+#include "game/screens/panel/GamePanelUI.h"
+#include "game/screens/popups/NoConnectionPopupUI.h"
+#include "game/screens/transitions/Transitions.h"
 
 namespace zv {
 namespace {
 
 void BuildScreens(GameObject& screens) {
+  GamePanelUI::AddTo(screens);
   GameObject& overlays = ui::CanvasNode(screens, "Overlays", theme::kOverlayOrder);
+  MiniGameDescriptionOverlayUI::AddTo(overlays);
+  TutorialHandOverlayUI::AddTo(overlays);
+  AndroidRateUs::AddTo(overlays);
+  FeedbackUI::AddTo(overlays);
+  AddTransitions(screens);
+  screens.Add<ConnectionCheckerManager>(NoConnectionPopupUI::AddTo(screens));
   screens.Add<UIManager>(overlays);
 }
 
@@ -29,7 +48,12 @@ void BuildGameScene() {
     root.AddChild("Sound").Add<SoundManager>();
     auto& backdrop = root.AddChild("Backdrop").Add<TransitionBackdrop>();
     root.AddChild("Games").Add<MiniGameSystemManager>(backdrop);
+    root.AddChild("Tutorial").Add<TutorialManager>();
+    GameObject& noTouch = root.AddChild("NoTouchInterstitial");
+    noTouch.Add<NoTouchInterstitialManager>(noTouch.Add<sdk::NoTouchInterstitialController>());
     BuildScreens(root.AddChild("Screens"));
+    LoadingScreenController::AddTo(root);
+    AddStoppedScreen(root);
   });
 }
 

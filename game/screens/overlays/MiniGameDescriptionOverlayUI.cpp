@@ -1,0 +1,64 @@
+#include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
+
+#include "game/framework/UIManager.h"
+#include "game/framework/config/GameConfig.h"
+#include "game/framework/levels/LevelManager.h"
+#include "game/framework/minigame/MiniGameSystemManager.h"
+#include "game/kit/Widgets.h"
+#include "game/screens/ScreenParts.h"
+
+namespace zv {
+namespace {
+
+constexpr float kTop = theme::kScoreLine + 105;
+constexpr float kShowTime = 0.35f;
+constexpr float kFoldTime = 0.2f;
+
+}  // namespace
+
+void MiniGameDescriptionOverlayUI::AddTo(GameObject& overlays) {
+  GameObject& screen = AddScreen(overlays, "DescriptionOverlay", theme::kDescriptionOrder);
+  const Place place = Place::Top({0, -kTop}, {0, 0}).WithPivot({0.5f, 1});
+  auto& description = kit::Notice::AddTo(kit::ContentArea(screen), "Description", place, kRaised);
+
+  auto& animator = screen.Add<Animator>().Unscaled();
+  animator.AddClip("Show", kShowTime).Scale(description.Object(), {{0, 0}, {kShowTime, 1, Ease::OutBack}});
+  animator.AddClip("Close", kFoldTime).Scale(description.Object(), {{0, 1}, {kFoldTime, 0, Ease::InQuad}});
+  screen.Add<MiniGameDescriptionOverlayUI>(description, animator);
+}
+
+MiniGameDescriptionOverlayUI::MiniGameDescriptionOverlayUI(kit::Notice& description, Animator& animator)
+    : OverlayUI(OverlayTypes::MiniGameDescriptionOverlayUI),
+      IPlixScripts(Object(), Object()),
+      _description(description),
+      _animator(animator) {}
+
+void MiniGameDescriptionOverlayUI::OnInitialize() {
+  _instance = this;
+  Disable();
+  if (GameConfig::IsDescriptionsActive()) UIManager::Instance->OpenOverlay(OverlayType());
+}
+
+void MiniGameDescriptionOverlayUI::OnBeforeOpen(const ScreenParameters&) {
+  MiniGameSystemManager::MiniGameStarted->Add(this, [] { ShowDescription(LevelManager::Session().GameDescription); });
+}
+
+void MiniGameDescriptionOverlayUI::OnBeforeClose() { MiniGameSystemManager::MiniGameStarted->RemoveAll(this); }
+
+void MiniGameDescriptionOverlayUI::ShowDescription(std::string_view text) {
+  if (!_instance || !GameConfig::IsDescriptionsActive() || text.empty() || text.find('$') != text.npos) return;
+  _instance->_isAlreadyFinished = false;
+  UIManager::Instance->OpenOverlay(_instance->OverlayType());
+  _instance->_description.SetText(std::string(text));
+  _instance->_animator.SetTrigger("Show");
+}
+
+void MiniGameDescriptionOverlayUI::Close() {
+  if (_instance && !std::exchange(_instance->_isAlreadyFinished, true)) _instance->_animator.SetTrigger("Close");
+}
+
+void MiniGameDescriptionOverlayUI::RestartDescription() {
+  if (_instance && !_instance->_isAlreadyFinished) ShowDescription(LevelManager::Session().GameDescription);
+}
+
+}  // namespace zv
