@@ -1,10 +1,10 @@
 #include "app/Boot.h"
 
-#include "game/framework/config/RCClientSetup.h"
-#include "sdk/Startup.h"
 #include "app/Games.h"
-#include "game/framework/startup/GameScene.h"
 #include "game/framework/catalogue/PromoteCatalogue.h"
+#include "game/framework/config/RCClientSetup.h"
+#include "game/framework/startup/GameScene.h"
+#include "sdk/Startup.h"
 
 namespace zv {
 

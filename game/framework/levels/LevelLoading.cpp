@@ -6,9 +6,9 @@
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/levels/LevelManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
+#include "game/framework/prompts/ConnectionCheckerManager.h"
 #include "game/framework/startup/GameManager.h"
 #include "sdk/core/TembrixSDK.h"
-#include "game/framework/prompts/ConnectionCheckerManager.h"
 
 namespace zv {
 

@@ -4,8 +4,8 @@
 #include "engine/storage/Preferences.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
-#include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/levels/NoTouchInterstitialManager.h"
+#include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/screens/panel/GamePanelUI.h"
 

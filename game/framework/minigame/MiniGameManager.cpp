@@ -1,12 +1,23 @@
 #include "game/framework/minigame/MiniGameManager.h"
 
+#include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/levels/LevelManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/minigame/SceneLighting.h"
+#include "game/framework/prompts/ConnectionCheckerManager.h"
+#include "game/framework/prompts/TutorialManager.h"
 #include "game/modes/hub/EndChallenge_UIController.h"
+#include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
+#include "game/screens/panel/GamePanelUI.h"
 
 namespace zv {
+namespace {
+
+/// How long before the end of the money's flight a won game may begin to close.
+constexpr float kCelebrationOverlap = 0.5f;
+
+}  // namespace
 
 MiniGameManager::MiniGameManager(MiniGameSettings settings, Camera& camera, Canvas& canvas)
     : Settings(std::move(settings)), _camera(camera), _canvas(canvas) {}
@@ -36,9 +47,11 @@ void MiniGameManager::AfterActivationMiniGame(bool isFromSelfGameScene, bool isR
   if (!isFromSelfGameScene && GameType() != MiniGameTypes::MainMenu) AnnounceRun(isRestarted, challengeIndex);
   OnJustAfterMiniGameActivated();
   AfterActivatedFinished.Raise();
+  Routine::Start(*this, ConnectionCheckerManager::WaitForConnection());
 }
 
 void MiniGameManager::AnnounceRun(bool isRestarted, int challengeIndex) {
+  MiniGameDescriptionOverlayUI::ShowDescription(GameConfig::GetMiniGameDescription(GameType()));
   EndChallengeUI->InitEndChallengeUI(_isComingFromDailyChallenge, challengeIndex);
   if (isRestarted) return;
   SendInMiniGameAnalyticEvent("GD_ChallengeStart",
@@ -51,7 +64,11 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, float endWitDelay, sdk::
   ClosingMiniGameSequenceStarted.Raise(isSuccessful);
   _finishParameters = std::move(parameters);
   _isFinishedSuccessfully = isSuccessful;
-  if (isSuccessful) GainGameEndScore();
+  if (isSuccessful) {
+    GainGameEndScore();
+    const float celebration = GamePanelUI::Get().GetPositiveImageParticleFeedbackAnimationLength();
+    endWitDelay = std::max(endWitDelay, celebration - kCelebrationOverlap);
+  }
 
   _delayedFinishTween.Cancel();
   _delayedFinishTween =
@@ -59,6 +76,7 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, float endWitDelay, sdk::
 }
 
 void MiniGameManager::VanishMinigame() {
+  TutorialManager::HideHand();
   ClosingMiniGameSequenceFinished.Raise(_isFinishedSuccessfully, _finishParameters);
 }
 

@@ -1,9 +1,12 @@
 #include "game/framework/minigame/MiniGameSystemManager.h"
 
+#include "game/framework/UIManager.h"
 #include "game/framework/levels/LevelManager.h"
 #include "game/framework/minigame/SceneLighting.h"
 #include "game/framework/minigame/TransitionBackdrop.h"
+#include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/startup/GameManager.h"
+#include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
 #include "sdk/core/TembrixSDK.h"
 
 namespace zv {
@@ -94,6 +97,26 @@ void MiniGameSystemManager::OnRestartedInternally() {
 void MiniGameSystemManager::OnLevelRestarted() {
   _clock.Freeze();
   if (CurrentMiniGameManager && !CurrentMiniGameManager->HasOwnRestartSystem()) DisposeMiniGame(false, true);
+}
+
+void MiniGameSystemManager::PauseMinigame(bool deactivateMinigame) {
+  for (const OverlayTypes overlay : {OverlayTypes::TutorialHandOverlayUI, OverlayTypes::MiniGameDescriptionOverlayUI}) {
+    if (!UIManager::Instance->IsOverlayOpen(overlay)) continue;
+    _toBeClosedOverlaysList.push_back(overlay);
+    UIManager::Instance->CloseOverlay(overlay);
+  }
+  if (deactivateMinigame && CurrentMiniGameManager) CurrentMiniGameManager->Object().SetActive(false);
+}
+
+void MiniGameSystemManager::ResumeMinigame(bool activateMinigame) {
+  for (const OverlayTypes overlay : std::exchange(_toBeClosedOverlaysList, {})) {
+    UIManager::Instance->OpenOverlay(overlay, overlay == OverlayTypes::TutorialHandOverlayUI
+                                                  ? TutorialManager::RestartTutorialHand
+                                                  : MiniGameDescriptionOverlayUI::RestartDescription);
+  }
+  if (!CurrentMiniGameManager) return;
+  SceneLighting::Apply(CurrentMiniGameManager->Settings.lighting);
+  if (activateMinigame) CurrentMiniGameManager->Object().SetActive(true);
 }
 
 void MiniGameSystemManager::Snapshot(const Camera& targetCamera, bool isInstant, std::function<void()> onComplete) {

@@ -7,6 +7,7 @@
 #include "game/framework/catalogue/Catalogue.h"
 #include "game/framework/minigame/GameplayClock.h"
 #include "game/framework/minigame/MiniGameManager.h"
+#include "game/screens/ScreenTypes.h"
 
 namespace zv {
 
@@ -37,6 +38,11 @@ class MiniGameSystemManager : public Component {
   /// Destroys the current game and, if it was finished, publishes its result.
   void DisposeMiniGame(bool isFinished, bool isSuccesful);
 
+  /// Takes the tutorial hand and the description away, and the current game too if asked, for something to interrupt.
+  void PauseMinigame(bool deactivateMinigame);
+  /// Brings them back, with the game's lighting.
+  void ResumeMinigame(bool activateMinigame);
+
   /// Keeps the camera's picture to show while no game does. Unless instant, `onComplete` follows after half a second.
   static void Snapshot(const Camera& targetCamera, bool isInstant, std::function<void()> onComplete);
   /// Seconds since the level began. `stopNow` freezes the clock at this reading; `reset` freezes it after.
@@ -53,6 +59,7 @@ class MiniGameSystemManager : public Component {
 
   TransitionBackdrop& _backdrop;
   GameplayClock _clock;
+  std::vector<OverlayTypes> _toBeClosedOverlaysList;
 };
 
 }  // namespace zv

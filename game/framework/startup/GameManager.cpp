@@ -15,12 +15,12 @@
 #include "game/framework/feedback/VibrationManager.h"
 #include "game/framework/levels/LevelManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
-#include "sdk/core/TembrixSDK.h"
 #include "game/framework/prompts/ConnectionCheckerManager.h"
-#include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/prompts/RateUsManager.h"
+#include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/reporting/InGameAnalyticsProvider.h"
 #include "game/screens/panel/GamePanelUI.h"
+#include "sdk/core/TembrixSDK.h"
 
 namespace zv {
 namespace {

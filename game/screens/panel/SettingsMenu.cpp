@@ -24,7 +24,11 @@ GameObject& AddTray(GameObject& menu) {
   GameObject& tray = kit::Card(menu, "Tray", place, kBoard).SetRadius(60).SetBlocksTouches().Object();
   tray.Add<Column>(20).SetPadding(kTrayPadding).SetFitContent();
   // The rim sets the tray off from cards of its own colours.
-  kit::Card(tray, "Rim", Place::Fill(), kMuted.WithAlpha(0.5f)).SetRadius(60).SetOutline(4).Object().Add<IgnoreLayout>();
+  kit::Card(tray, "Rim", Place::Fill(), kMuted.WithAlpha(0.5f))
+      .SetRadius(60)
+      .SetOutline(4)
+      .Object()
+      .Add<IgnoreLayout>();
   tray.SetLocalScale(0);
   return tray;
 }
@@ -54,8 +58,7 @@ SettingsMenu& SettingsMenu::AddTo(GameObject& content) {
   return menu.Add<SettingsMenu>(key, sound, vibration, animator);
 }
 
-SettingsMenu::SettingsMenu(Button& settingButton, SettingSwitch& sound, SettingSwitch& vibration,
-                           Animator& animator)
+SettingsMenu::SettingsMenu(Button& settingButton, SettingSwitch& sound, SettingSwitch& vibration, Animator& animator)
     : _sound(sound), _vibration(vibration), _settingsAnimator(animator) {
   settingButton.Clicked.Add(this, &SettingsMenu::OnSettingsButtonPressed);
   sound.Clicked().Add(this, &SettingsMenu::OnSoundButtonPressed);

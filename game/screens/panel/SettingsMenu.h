@@ -11,8 +11,7 @@ class SettingsMenu : public Component {
  public:
   static SettingsMenu& AddTo(GameObject& content);
 
-  SettingsMenu(Button& settingButton, SettingSwitch& sound, SettingSwitch& vibration,
-               Animator& animator);
+  SettingsMenu(Button& settingButton, SettingSwitch& sound, SettingSwitch& vibration, Animator& animator);
 
   /// Leaves out the sound switch where the configuration has no sound.
   void ApplyConfiguration();
