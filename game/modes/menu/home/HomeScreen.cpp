@@ -2,6 +2,7 @@
 
 #include "engine/ui/Layouts.h"
 #include "game/framework/config/GameConfig.h"
+#include "game/kit/Logo.h"
 #include "game/kit/Motion.h"
 #include "game/modes/menu/home/JokerButtonMainMenu.h"
 
@@ -45,7 +46,8 @@ HomeScreen::HomeScreen() : _column(ui::Node(Object(), "Home", ColumnPlace())) {
       .Clicked.Add(this, [this] { TrophyClicked.Raise(); });
 
   _column.Add<Column>(theme::kGap).SetStretch();
-  ui::Node(_column, "Masthead", Place::Center({0, 0})).Add<Flexible>(kLogoWeight);
+  GameObject& masthead = ui::Node(_column, "Masthead", Place::Center({0, 0})).Add<Flexible>(kLogoWeight).Object();
+  kit::Logo(masthead, Place::Center({0, 8}, kit::kLogoSize));
 
   for (size_t first = 0; first < kChallengeGameCategories.size(); first += 2) {
     GameObject& row = AddRow(_column, "Categories").Add<Flexible>().Object();

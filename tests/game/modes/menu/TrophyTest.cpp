@@ -26,10 +26,10 @@ TEST(TrophyRulesTest, PointsAndFillInBothDirections) {
 }
 
 TEST(TrophyRulesTest, TheOverallRanksChangeAtTheirCounts) {
-  for (const auto [prizes, rank] : {std::pair{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}}) {
+  for (const auto& [prizes, rank] : {std::pair{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}}) {
     EXPECT_EQ(DailyRank(prizes), rank) << prizes;
   }
-  for (const auto [wins, rank] : {std::pair{4, 0}, {5, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}}) {
+  for (const auto& [wins, rank] : {std::pair{4, 0}, {5, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}}) {
     EXPECT_EQ(VersusRank(wins), rank) << wins;
   }
 }
