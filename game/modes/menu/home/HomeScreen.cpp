@@ -47,7 +47,7 @@ HomeScreen::HomeScreen() : _column(ui::Node(Object(), "Home", ColumnPlace())) {
 
   _column.Add<Column>(theme::kGap).SetStretch();
   GameObject& masthead = ui::Node(_column, "Masthead", Place::Center({0, 0})).Add<Flexible>(kLogoWeight).Object();
-  kit::Logo(masthead, Place::Center({0, 8}, kit::kLogoSize));
+  kit::Logo(masthead, Place::Center({-12, 8}, kit::kLogoSize));
 
   for (size_t first = 0; first < kChallengeGameCategories.size(); first += 2) {
     GameObject& row = AddRow(_column, "Categories").Add<Flexible>().Object();

@@ -11,6 +11,7 @@ namespace {
 constexpr float kFlashTime = 0.2f;
 constexpr float kFlashScale = 1.05f;
 constexpr float kFinalTime = 0.45f;
+constexpr float kDimOpacity = 0.35f;
 constexpr float kNameGap = 14;
 
 }  // namespace
@@ -47,6 +48,11 @@ void QuickPlayGameIcon_Controller::ScaleFinal(float scale) {
   _stroke.SetColor(kMint);
   Tween::Scale(Object(), scale, kFinalTime).SetEase(Ease::OutBack);
   kit::Burst(Object(), {}, kMint, _stroke.GetRect().Width());
+}
+
+void QuickPlayGameIcon_Controller::Dim() {
+  Tween::Fade(Object(), kDimOpacity, theme::kEaseTime);
+  kit::FadeOut(_challengeName.Object(), theme::kQuick);
 }
 
 }  // namespace zv::menu

@@ -24,6 +24,8 @@ class QuickPlayGameIcon_Controller final : public Component {
   void ScaleMinimalFinal();
   /// Turns the frame green and springs to `scale`: this is the game.
   void ScaleFinal(float scale);
+  /// Steps back, and leaves the room for names to the game that won.
+  void Dim();
 
  private:
   Image& _gameIcon;

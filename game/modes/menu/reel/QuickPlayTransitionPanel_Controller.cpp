@@ -59,6 +59,7 @@ void QuickPlayTransitionPanel_Controller::QuickPlaySequenceStarter() {
 
   const Tween spin = Tween::Value(Object(), 0, 1, kSpinTime, [this](float progress) { _reel.SetProgress(progress); });
   spin.SetDelay(kSpinStart).SetEase(Ease::InOutCubic);
+  spin.OnComplete([this] { _reel.DimNeighbours(); });
   if (_mainIconSecondVariation) {
     FlickerMainIcon();
   } else {

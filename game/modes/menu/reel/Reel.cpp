@@ -30,6 +30,12 @@ void Reel::SetProgress(float progress) {
   }
 }
 
+void Reel::DimNeighbours() {
+  for (QuickPlayGameIcon_Controller* icon : _quickPlayGames) {
+    if (icon != &CenterIcon()) icon->Dim();
+  }
+}
+
 void Reel::MoveIconTo(int slot) { IconAt(slot).Object().SetLocalX(slot * kIconDistance); }
 
 }  // namespace zv::menu

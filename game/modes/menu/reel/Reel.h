@@ -26,6 +26,8 @@ class Reel final : public Component {
   /// From 0 at the start to 1, where the chosen game is in the middle. It only moves forwards.
   void SetProgress(float progress);
   QuickPlayGameIcon_Controller& CenterIcon() const { return IconAt(_counter); }
+  /// Dims all icons but the one in the middle.
+  void DimNeighbours();
 
  private:
   /// Slot 0 starts in the middle, and slot n gets there after n steps.

@@ -68,7 +68,7 @@ TEST_F(GameConfigTest, AnOrderThatCannotBeDecodedGivesWayToTheBuiltInOne) {
 TEST_F(GameConfigTest, TheNextChallengePassesOverLockedAndMissingGamesAndEndsAtTheMenu) {
   using enum MiniGameTypes;
   for (const MiniGameTypes game : {DrawCircle, FindCenter, TapTap, Slice}) {
-    Catalogue::Add({.type = game}, {"Game", [](GameObject&) {}});
+    Catalogue::Add({.type = game}, {});
   }
   GameDataClass& data = GameDataManager::GameData();
   data.SetRewardedGames("Fa");

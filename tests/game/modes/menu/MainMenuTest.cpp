@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/ui/ScrollView.h"
 #include "game/framework/ErrorTexts.h"
 #include "tests/game/modes/menu/MenuTest.h"
 

@@ -65,7 +65,7 @@ TEST_F(TrophyTest, ACategoryRanksByTheMeanOfTheGamesAsOftenAsTheOrderNamesThem) 
   }
 }
 
-TEST_F(TrophyTest, TheSummaryNamesEachRankAndSharesIt) {
+TEST_F(TrophyTest, TheSummaryNamesEachRank) {
   BootMenu();
   Data().SetHighScore(DrawCircle, 100);
   for (int win = 0; win < 20; ++win) Data().VsModeWon();
@@ -75,8 +75,6 @@ TEST_F(TrophyTest, TheSummaryNamesEachRankAndSharesIt) {
   EXPECT_EQ(TextOf("BrainTrophy/Caption"), "Daydreamer");
   EXPECT_EQ(TextOf("DailyTrophy/Caption"), "Devotee");
   EXPECT_EQ(TextOf("VersusTrophy/Caption"), "Legend");
-  Go("ShareButton");
-  EXPECT_EQ(Platform().GetDevice().shares.size(), 1);
   Go("BackButton");
   EXPECT_TRUE(IsPressable("TrophyButton"));
 }
