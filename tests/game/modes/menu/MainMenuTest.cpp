@@ -26,8 +26,10 @@ TEST(MenuOrderTest, PositionsSkipTheMenuAndTheVersusCopyAndWrapRound) {
     MiniGameTypes game;
     int index;
   } cases[] = {
-      {"3-0-3", DrawTriangle, 0}, {"3-4", TapTap, 1},    {"29-30", AimJump, 1}, {"32", ColorMaster, 0},
-      {"35", DrawStar, 0},        {"1-x", DrawCircle, 1}, {"1-", DrawCircle, 1}, {"", DrawCircle, 0},
+      {"3-0-3", DrawTriangle, 0}, {"3-4", TapTap, 1},
+      {"29-30", AimJump, 1},      {"32", ColorMaster, 0},
+      {"35", DrawStar, 0},        {"1-x", DrawCircle, 1},
+      {"1-", DrawCircle, 1},      {"", DrawCircle, 0},
       {"", DrawSquare, -1},       {"1-99999999999", DrawCircle, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(MenuOrder(c.order).IndexOf(c.game), c.index) << c.order;

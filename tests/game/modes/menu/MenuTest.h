@@ -16,8 +16,9 @@ namespace zv::menu {
 class MenuTest : public GameTest {
  protected:
   using enum MiniGameTypes;
-  static constexpr std::array kReflexGames = {TapTap, ImpossibleRun, GreenLight,  SpikeBounce, PopTileReflex, FingerRodeo,
-                                              Dodge,  AirCatch,      CatchTheFly, SpinBouncer, RocketTwist,   AimJump};
+  static constexpr std::array kReflexGames = {TapTap,        ImpossibleRun, GreenLight,  SpikeBounce,
+                                              PopTileReflex, FingerRodeo,   Dodge,       AirCatch,
+                                              CatchTheFly,   SpinBouncer,   RocketTwist, AimJump};
 
   void BootMenu(std::string remoteValues = "{}") {
     options.remoteValuesJson = std::move(remoteValues);

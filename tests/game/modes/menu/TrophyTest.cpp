@@ -15,7 +15,7 @@ TEST(TrophyRulesTest, PointsAndFillInBothDirections) {
     int points;
     float fill;
   } cases[] = {
-      {rising, 49, 0, 0},  {rising, 50, 1, 0},    {rising, 90, 3, 0.5f}, {rising, 95, 4, 1}, {falling, 10, 0, 0},
+      {rising, 49, 0, 0},        {rising, 50, 1, 0},    {rising, 90, 3, 0.5f}, {rising, 95, 4, 1}, {falling, 10, 0, 0},
       {falling, 9.5f, 1, 0.25f}, {falling, 5, 3, 0.5f}, {falling, 4, 3, 1},    {falling, 3, 4, 1},
   };
   for (const auto& c : cases) {
