@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/framework/minigame/MiniGameManager.h"
+#include "game/kit/Effects.h"
 #include "game/kit/Widgets.h"
 #include "game/modes/hub/buttons/ButtonTemplates.h"
 #include "game/modes/hub/jokers/JokerTemplates.h"
@@ -19,8 +20,8 @@ constexpr float kShareYAboveOffer = -340;
 constexpr RewardedContinueController::Layouts kOfferLayouts{.highscoreY = -610, .normalY = -520};
 constexpr Vec2 kExtraJokerFromShare{290, 10};
 
-/// Dark enough for chalk to read on, whatever the scene, which still shows through.
-Color DimmerFor(Color background) { return kInk.WithAlpha(IsLight(background) ? 0.9f : 0.84f); }
+/// Dark enough for chalk to read on, while the scene still shows through. Over a light scene, ink would come out grey.
+Color DimmerFor(Color background) { return IsLight(background) ? Color::Hex(0x02072A, 0.9f) : kInk.WithAlpha(0.82f); }
 
 }  // namespace
 
@@ -32,6 +33,7 @@ EndChallenge_UIController& BuildHub(MiniGameManager& game, const GameEntry& entr
   GameObject& scrim = kit::Scrim(canvas, DimmerFor(entry.background)).Object();
   scrim.SetActive(false);
   auto* tapToContinue = entry.jokers.tapToContinue ? &BuildTapToContinue(canvas) : nullptr;
+  ParticleSystem& confetti = kit::Confetti(canvas);
   GameObject& content = kit::ContentArea(canvas);
   GameObject& result =
       ui::Node(content, "Result", Place::Center({0, hasOffer ? kResultYAboveOffer : kResultY}, {960, 480}));
@@ -41,7 +43,7 @@ EndChallenge_UIController& BuildHub(MiniGameManager& game, const GameEntry& entr
       .leaderBoard = ui::Node(result, "Leaderboard").Add<General_LeaderboardBehaviour>(entry.type),
       .highScore = BuildHighScore(content, entry.background),
       .yourScore = BuildYourScore(content, result, entry),
-      .highscoreEndingPanel = BuildNewBest(canvas, result),
+      .highscoreEndingPanel = BuildNewBest(result, confetti),
       .backToMainMenuButton = BuildMenuButton(content, game),
       .tryAgainButton = BuildRetryButton(content),
       .nextChallengeButton = BuildNextButton(content, game),

@@ -35,13 +35,13 @@ JokerButton& BuildJokerButton(GameObject& content) {
 }
 
 RewardedContinueController& BuildContinueOffer(GameObject& result, RewardedContinueController::Layouts layouts) {
-  GameObject& card = kit::Card(result, "ContinueOffer", Place::Center(kOfferSize), kBoard).Object();
+  GameObject& card = kit::Card(result, "ContinueOffer", Place::Center(kOfferSize)).Object();
   card.SetActive(false);
   Text& line = kit::Label(card, "Line", Place::TopRow(-62, 70, 30), "", 46).SetWrap(false);
 
   constexpr float kRingWidth = 14;
   const Place dial = Place::BottomLeft({112, kOfferKeyRow}, Vec2(140));
-  ui::Node(card, "Track", dial).Add<Image>(kRaised).SetCircle().SetOutline(kRingWidth);
+  ui::Node(card, "Track", dial).Add<Image>(kInk).SetCircle().SetOutline(kRingWidth);
   Image& ring = ui::Node(card, "Countdown", dial).Add<Image>(kAmber).SetCircle().SetOutline(kRingWidth);
   ring.SetFill(FillMode::Anticlockwise);
   Text& seconds = kit::Label(ring.Object(), "Seconds", Place::Fill(), "", theme::kButtonText);
@@ -55,7 +55,7 @@ JokerButtonTapToRestartPanel& BuildTapToContinue(GameObject& canvas) {
   GameObject& panel = ui::Node(canvas, "TapToContinuePanel");
   Button& screen = ui::Node(panel, "TapToContinue").Add<Button>();
   screen.Object().SetActive(false);
-  Text& text = kit::Pill(panel, "Prompt", Place::Center({0, -380}, {0, 130}), "Tap to continue");
+  Text& text = kit::Pill(panel, "Prompt", Place::Center({0, -380}, {0, 130}), "Tap to continue", kMint);
   GameObject& prompt = *text.SetSize(theme::kButtonText).Object().Parent();
   prompt.SetActive(false);
   return panel.Add<JokerButtonTapToRestartPanel>(screen, prompt);

@@ -62,21 +62,22 @@ General_YourScorePanel& BuildYourScore(GameObject& content, GameObject& result, 
   kit::Card(panel, "Frame", Place::Center({0, kEmblemRow + 10}, Vec2(216)), kRaised);
   kit::IconTile(panel, "Icon", Place::Center({0, kEmblemRow + 10}, Vec2(200)), entry.icon);
   Line(panel, "Heading", kHeadingRow, "YOUR SCORE", kHeadingText, accent);
-  Text& best = kit::Pill(panel, "Best", Place::Center({0, kFootRow - 25}, {0, 100}), "", kBoard).SetColor(kAmber);
+  Text& best = kit::Pill(panel, "Best", Place::Center({0, kFootRow - 25}, {0, 100}), "").SetColor(kAmber);
   return content.Add<General_YourScorePanel>(General_YourScorePanel::Parts{live, panel, score, best});
 }
 
-General_HighscoreEndingPanel& BuildNewBest(GameObject& canvas, GameObject& result) {
+General_HighscoreEndingPanel& BuildNewBest(GameObject& result, ParticleSystem& confetti) {
   GameObject& panel = HiddenNode(result, "NewBest", Place::Fill());
   Text& score = BigScore(panel);
   Icon& trophy = kit::Symbol(panel, "Trophy", Place::Center({0, kEmblemRow}, Vec2(250)), "emoji_events", kAmber);
   Line(panel, "Heading", kHeadingRow, "NEW BEST", kHeadingText, kAmber);
   Text& reference = Line(panel, "Reference", kFootRow, "", theme::kBodyText, kMuted);
   return panel.Add<General_HighscoreEndingPanel>(
-      General_HighscoreEndingPanel::Parts{trophy.Object(), score, reference, kit::Confetti(canvas)});
+      General_HighscoreEndingPanel::Parts{trophy.Object(), score, reference, confetti});
 }
 
 LeaderboardGraph& BuildLeaderboardGraph(GameObject& result, const General_LeaderboardBehaviour& table) {
+  ParticleSystem& confetti = kit::Confetti(ui::Node(result, "Sky", Place::Center({0, 800}, {0, 0})));
   GameObject& graph = HiddenNode(result, "Graph", Place::Fill());
   Line(graph, "Heading", 430, "NEW BEST", kHeadingText, kAmber);
 
@@ -91,10 +92,8 @@ LeaderboardGraph& BuildLeaderboardGraph(GameObject& result, const General_Leader
   GameObject& marker = HiddenNode(chart, "Marker", Place::Center({0, 0}));
   kit::Symbol(marker, "Trophy", Place::Center({0, 105}, Vec2(90)), "emoji_events", kAmber);
 
-  // The confetti falls from the top of the screen, and goes when the graph does.
-  GameObject& sky = ui::Node(result, "Sky", Place::Center({0, 800}, {0, 0}));
   return graph.Add<LeaderboardGraph>(
-      table, LeaderboardGraph::Parts{std::move(columns), yours, score, top, marker, kit::Confetti(sky)});
+      table, LeaderboardGraph::Parts{std::move(columns), yours, score, top, marker, confetti});
 }
 
 }  // namespace zv
