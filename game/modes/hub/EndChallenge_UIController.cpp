@@ -4,10 +4,12 @@
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/feedback/SoundManager.h"
 #include "game/framework/minigame/MiniGameManager.h"
+#include "game/framework/prompts/RateUsManager.h"
 #include "game/modes/hub/buttons/ButtonTemplates.h"
 #include "game/modes/hub/jokers/JokerTemplates.h"
 #include "game/modes/hub/scores/General_LeaderboardBehaviour.h"
 #include "game/modes/hub/scores/ScoreTemplates.h"
+#include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
 
 namespace zv {
 
@@ -29,6 +31,7 @@ EndChallenge_UIController::EndChallenge_UIController(MiniGameManager& game, Joke
 void EndChallenge_UIController::InitEndChallengeUI(bool isDailyChallenge, int dailyChallengeIndex) {
   _isDailyChallenge = isDailyChallenge;
   _dailyChallengeIndex = dailyChallengeIndex;
+  RateUsManager::OnLevelSessionCompleted(false);
   _shareJokerAvailable = GameDataManager::GameData().GetIfShareJokerAvailable() && GameConfig::HintButtonOn();
   ShowBestLabel();
   _parts.backToMainMenuButton.Initialize();
@@ -37,12 +40,14 @@ void EndChallenge_UIController::InitEndChallengeUI(bool isDailyChallenge, int da
 
 void EndChallenge_UIController::UpdateScore(float score) {
   if (_elementsAreOn) return;
+  MiniGameDescriptionOverlayUI::Close();
   _parts.yourScore.UpdateScore(_parts.leaderBoard.Format(score));
 }
 
 void EndChallenge_UIController::ShowEndUI(float score) {
   _score = score;
   if (std::exchange(_isOpen, true)) return;
+  MiniGameDescriptionOverlayUI::Close();
   kit::FadeIn(_parts.levelEndUiBg, theme::kQuick);
   _parts.yourScore.CloseInGameScore();
   if (_isDailyChallenge) return;

@@ -4,8 +4,10 @@
 #include "game/framework/feedback/SoundManager.h"
 #include "game/framework/minigame/GameSwap.h"
 #include "game/framework/minigame/MiniGameManager.h"
+#include "game/framework/prompts/RateUsManager.h"
 #include "game/modes/hub/EndChallenge_UIController.h"
 #include "game/modes/hub/buttons/ButtonTemplates.h"
+#include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
 
 namespace zv {
 namespace {
@@ -23,6 +25,7 @@ void PulseThen(GameObject& key, std::function<void()> call) {
 bool EndChallenge_UIController::BeginLeaving() {
   if (_isLeaving) return false;
   SetLeaving(true);
+  MiniGameDescriptionOverlayUI::Close();
   _parts.nextChallengeButton.StopCountdown();
   return true;
 }
@@ -42,6 +45,7 @@ void EndChallenge_UIController::OnNextChallengeClicked() {
 
 void EndChallenge_UIController::RestartGame() {
   if (!BeginLeaving()) return;
+  RateUsManager::OnLevelSessionCompleted(true);
   SoundManager::PlayOneShot(SoundTypes::ButtonPress);
   PulseThen(_parts.tryAgainButton.Object(), [this] { InstantiateGame(); });
 }
