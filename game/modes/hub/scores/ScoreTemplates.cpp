@@ -92,8 +92,8 @@ LeaderboardGraph& BuildLeaderboardGraph(GameObject& result, const General_Leader
   GameObject& marker = HiddenNode(chart, "Marker", Place::Center({0, 0}));
   kit::Symbol(marker, "Trophy", Place::Center({0, 105}, Vec2(90)), "emoji_events", kAmber);
 
-  return graph.Add<LeaderboardGraph>(
-      table, LeaderboardGraph::Parts{std::move(columns), yours, score, top, marker, confetti});
+  return graph.Add<LeaderboardGraph>(table,
+                                     LeaderboardGraph::Parts{std::move(columns), yours, score, top, marker, confetti});
 }
 
 }  // namespace zv

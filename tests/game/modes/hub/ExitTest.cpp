@@ -10,7 +10,8 @@ class HubExitTest : public HubTest {
   /// Ends a run of the first of two games.
   void ReachTheResult() {
     Play({}, kLowerIsBetter);
-    GameConfig::LevelOrderParser(fmt::format(R"("{}a","{}a")", LetterCode(kHigherIsBetter), LetterCode(kLowerIsBetter)));
+    GameConfig::LevelOrderParser(
+        fmt::format(R"("{}a","{}a")", LetterCode(kHigherIsBetter), LetterCode(kLowerIsBetter)));
     Play();
     Finish(80);
     analytics.Take();

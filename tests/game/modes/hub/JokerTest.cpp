@@ -41,6 +41,18 @@ TEST_F(HubJokerTest, WithNoneLeftAWholeAdWinsOneWithoutSpendingIt) {
   EXPECT_TRUE(analytics.Take("GD_KeyClicked").at(0).At("IsRewardedWatch").To<bool>());
 }
 
+TEST_F(HubJokerTest, WithoutAnAdThePlayerIsToldAndTheOfferStays) {
+  options.settingsJson = R"({"ads": "none"})";
+  BootToMenu();
+  Play({.continues = true});
+  Finish(80);
+  Press("ContinueRunButton");
+  StepSeconds(0.5);
+  EXPECT_TRUE(Shows("No video available!"));
+  EXPECT_TRUE(IsPressable("ContinueRunButton"));
+  EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(HubJokerTest, ThePointerShowsOnceAndOnlyWithTheKey) {
   const auto pointsAfter = [&](JokerRules jokers) {
     Play(jokers);

@@ -14,8 +14,8 @@ TEST_F(HubResultTest, OnlyABetterScoreBecomesTheBestInEitherDirection) {
     bool isNewBest;
     float bestAfter;
   } runs[] = {
-      {kHigherIsBetter, 0, false, 0},    {kHigherIsBetter, 80, true, 80},  {kHigherIsBetter, 80, false, 80},
-      {kHigherIsBetter, 79, false, 80},  {kHigherIsBetter, 81, true, 81},  {kLowerIsBetter, 900, true, 900},
+      {kHigherIsBetter, 0, false, 0},    {kHigherIsBetter, 80, true, 80},   {kHigherIsBetter, 80, false, 80},
+      {kHigherIsBetter, 79, false, 80},  {kHigherIsBetter, 81, true, 81},   {kLowerIsBetter, 900, true, 900},
       {kLowerIsBetter, 900, false, 900}, {kLowerIsBetter, 901, false, 900}, {kLowerIsBetter, 0, true, 0},
       {kLowerIsBetter, 40, false, 0},
   };
