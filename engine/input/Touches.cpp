@@ -2,9 +2,22 @@
 
 #include "engine/input/Handlers.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 
 namespace zv {
+namespace {
+
+/// Whether an overlay camera draws `solid` over the canvas of `flat`.
+bool IsDrawnOver(const GameObject& solid, const GameObject& flat) {
+  const std::vector<Camera*> cameras = Camera::Active();
+  return std::any_of(cameras.begin(), cameras.end(), [&](const Camera* camera) {
+    return camera->Sees(solid.Layer()) && camera->OverlayOrder() >= flat.GetInParents<Canvas>()->SortOrder();
+  });
+}
+
+}  // namespace
 
 std::span<const Touch> Touches::All() { return PointerRouter::Current()._touches; }
 
@@ -30,11 +43,11 @@ GameObject* Touches::LastPressed() { return PointerRouter::Current()._lastPresse
 
 GameObject* Touches::HandlerAt(Vec2 point) {
   const Interface::Hit hit = Interface::HitTest(point);
-  if (hit.object) return hit.isInteractable ? NearestHandler(hit.object) : nullptr;
   for (const Picker& pick : PointerRouter::Current()._pickers) {
-    if (GameObject* object = pick(point)) return NearestHandler(object);
+    GameObject* object = pick(point);
+    if (object && (!hit.object || IsDrawnOver(*object, *hit.object))) return NearestHandler(object);
   }
-  return nullptr;
+  return hit.isInteractable ? NearestHandler(hit.object) : nullptr;
 }
 
 void Touches::AddPicker(Picker picker) { PointerRouter::Current()._pickers.push_back(std::move(picker)); }

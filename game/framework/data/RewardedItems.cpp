@@ -71,4 +71,12 @@ int RewardedItems::Selected(MiniGameTypes game) {
   return 0;
 }
 
+std::vector<int> RewardedItems::Locked(MiniGameTypes game) {
+  std::vector<int> items;
+  for (int item = 0; item < Count(game); ++item) {
+    if (Status(game, item) == ItemStatus::Lock) items.push_back(item);
+  }
+  return items;
+}
+
 }  // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/core/AppLocal.h"
 #include "game/framework/ItemStatus.h"
@@ -25,6 +26,8 @@ class RewardedItems {
   /// Answers whether the game has that item.
   static bool SetStatus(MiniGameTypes game, int item, ItemStatus status);
   static int Selected(MiniGameTypes game);
+  /// In ascending order.
+  static std::vector<int> Locked(MiniGameTypes game);
 };
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 #include "game/framework/MiniGameTypes.h"
 #include "game/framework/data/AttributeLevels.h"
 #include "game/framework/minigame/LightAndShadowSettings.h"
+#include "game/framework/minigame/RewardedObjectSettings.h"
 #include "sdk/core/Value.h"
 
 namespace zv {
@@ -25,6 +26,7 @@ struct MiniGameSettings {
   int endGameScore = 0;  ///< Money for a successful finish.
   FeedbackTypes gainScoreFeedbackTypes;
   FeedbackTypes endgameGainScoreFeedbackTypes{FeedbackType::ImageParticleFeedback};
+  RewardedObjectSettings rewardedObjects;
 };
 
 /// The root of whatever fills the screen, the main menu included, and the steps through which the host starts and ends
@@ -59,6 +61,10 @@ class MiniGameManager : public Component {
   virtual bool HideRestartButton() const { return true; }
   /// Whether a restart is the game's own business; otherwise the level is loaded again.
   virtual bool HasOwnRestartSystem() const { return false; }
+  /// Whether chest keys are found in the game itself, through CollectKey, rather than in a bubble over it.
+  virtual bool HasOwnKeyCollectionImplementation() const { return false; }
+  /// Whether a micro game has an item of this game to offer: one that is locked, and can be shown.
+  bool IsRewardedObjectsValid() const;
 
   /// Starts a game that replaces another outside the level flow.
   void InitializeChallenge(bool isDailyChallenge, int challengeIndex, int levelIndex, bool isRestarted);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/framework/data/GameDataManager.h"
+#include "game/framework/data/RewardedItems.h"
 #include "game/framework/minigame/MiniGameManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/startup/GameManager.h"
@@ -55,6 +56,10 @@ void MiniGameManager::GainGameEndScore() {
 
 void MiniGameManager::CollectKey(const GameObject& key) {
   InGameKeyCollected.Raise(_camera.WorldToScreen(key.Position()), key.Rotation());
+}
+
+bool MiniGameManager::IsRewardedObjectsValid() const {
+  return !Settings.rewardedObjects.IsIncomplete() && !RewardedItems::Locked(GameType()).empty();
 }
 
 void MiniGameManager::SendInMiniGameAnalyticEvent(std::string_view name, sdk::ValueMap parameters) {

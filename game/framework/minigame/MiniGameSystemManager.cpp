@@ -2,6 +2,7 @@
 
 #include "game/framework/UIManager.h"
 #include "game/framework/levels/LevelManager.h"
+#include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/minigame/SceneLighting.h"
 #include "game/framework/minigame/TransitionBackdrop.h"
 #include "game/framework/prompts/TutorialManager.h"
@@ -30,7 +31,7 @@ void MiniGameSystemManager::StartMiniGame(int miniGameLevel, const MiniGameTempl
   MiniGameManager& game = gameTemplate.Instantiate(Object());
   CurrentMiniGameManager = game;
   ListenTo(game);
-  game.BeforeActivationMiniGame(miniGameLevel, restarted);
+  _slots.PlayFront3D(game, restarted, [=, &game] { game.BeforeActivationMiniGame(miniGameLevel, restarted); });
 }
 
 // The subscriptions end with the game, which owns the events.
@@ -38,20 +39,25 @@ void MiniGameSystemManager::ListenTo(MiniGameManager& game) {
   game.BeforeActivatedFinished.Add(this, &MiniGameSystemManager::OnBeforeActivatedFinished);
   game.AfterActivatedFinished.Add(this, &MiniGameSystemManager::OnAfterActivatedFinished);
   game.RestartedInternally.Add(this, &MiniGameSystemManager::OnRestartedInternally);
-  game.DelayedClosingMiniGameSequenceStarted.Add(&game, &MiniGameManager::VanishMinigame);
+  game.ClosingMiniGameSequenceStarted.Add([] { MicroGameSystemManager::Instance->CloseMicroGamesOnMiniGameFinish(); });
+  game.DelayedClosingMiniGameSequenceStarted.Add(
+      this, [this, &game] { _slots.CloseStaying(game, [&game] { game.VanishMinigame(); }); });
   game.ClosingMiniGameSequenceFinished.Add(this, &MiniGameSystemManager::OnMiniGameFinished);
   game.BeforeDeactivateFinished.Add(this, &MiniGameSystemManager::OnBeforeDeactivateFinished);
-  game.AfterDeactivateFinished.Add(this, [this](bool success) { DisposeMiniGame(true, success); });
+  game.AfterDeactivateFinished.Add(this, &MiniGameSystemManager::OnAfterDeactivateFinished);
   game.Scored.Add([](int amount, const FeedbackTypes& feedback) { MiniGameScored->Raise(amount, feedback); });
   game.SecondaryScored.Add(
       [](int amount, const FeedbackTypes& feedback) { MiniGameSecondaryScored->Raise(amount, feedback); });
   game.InGameKeyCollected.Add([](Vec3 at, Quat rotation) { MiniGameInGameKeyCollected->Raise(at, rotation); });
 }
 
-void MiniGameSystemManager::OnBeforeActivatedFinished([[maybe_unused]] bool isRestarted) {
-  CurrentMiniGameManager->Object().SetActive(true);
-  _clock.Start();
-  CurrentMiniGameManager->AfterActivationMiniGame(false, false, false, 0);
+void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
+  MiniGameManager& game = *CurrentMiniGameManager;
+  game.Object().SetActive(true);
+  _slots.PlayFront2D(game, isRestarted, [this, &game] {
+    _clock.Start();
+    game.AfterActivationMiniGame(false, false, false, 0);
+  });
 }
 
 void MiniGameSystemManager::OnAfterActivatedFinished() {
@@ -68,12 +74,17 @@ void MiniGameSystemManager::OnMiniGameFinished() {
   CurrentMiniGameManager->BeforeDeactivateMiniGame();
 }
 
-void MiniGameSystemManager::OnBeforeDeactivateFinished([[maybe_unused]] bool isRestarted) {
+void MiniGameSystemManager::OnBeforeDeactivateFinished(bool isRestarted) {
   MiniGameManager& game = *CurrentMiniGameManager;
-  Snapshot(game.MiniGameCamera(), false, WhileAlive(game, [this, &game] {
-             _backdrop.Show();
-             game.AfterDeactivateMinigame();
-           }));
+  const auto deactivate = WhileAlive(game, [this, &game] {
+    _backdrop.Show();
+    game.AfterDeactivateMinigame();
+  });
+  _slots.PlayEnd2D(game, isRestarted, [&game, deactivate] { Snapshot(game.MiniGameCamera(), false, deactivate); });
+}
+
+void MiniGameSystemManager::OnAfterDeactivateFinished(bool success) {
+  _slots.PlayEnd3D(*CurrentMiniGameManager, [this, success] { DisposeMiniGame(true, success); });
 }
 
 void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccesful) {

@@ -5,6 +5,7 @@
 #include "engine/core/AppLocal.h"
 #include "game/framework/LevelResultParameters.h"
 #include "game/framework/catalogue/Catalogue.h"
+#include "game/framework/microgame/MicroGameSlots.h"
 #include "game/framework/minigame/GameplayClock.h"
 #include "game/framework/minigame/MiniGameManager.h"
 #include "game/screens/ScreenTypes.h"
@@ -31,7 +32,7 @@ class MiniGameSystemManager : public Component {
   static inline AppLocal<Event<int, const FeedbackTypes&>> MiniGameSecondaryScored;
   static inline AppLocal<Event<Vec3, Quat>> MiniGameInGameKeyCollected;
 
-  explicit MiniGameSystemManager(TransitionBackdrop& backdrop) : _backdrop(backdrop) {}
+  explicit MiniGameSystemManager(TransitionBackdrop& backdrop) : _backdrop(backdrop), _slots(backdrop) {}
 
   void Initialize();
   void StartMiniGame(int miniGameLevel, const MiniGameTemplate& gameTemplate, bool restarted);
@@ -56,8 +57,10 @@ class MiniGameSystemManager : public Component {
   void OnAfterActivatedFinished();
   void OnMiniGameFinished();
   void OnBeforeDeactivateFinished(bool isRestarted);
+  void OnAfterDeactivateFinished(bool success);
 
   TransitionBackdrop& _backdrop;
+  MicroGameSlots _slots;
   GameplayClock _clock;
   std::vector<OverlayTypes> _toBeClosedOverlaysList;
 };
