@@ -6,6 +6,7 @@
 #include "sdk/core/utilities/SerializingUtility.h"
 #include "tools/autoplay/Journey.h"
 #include "tools/autoplay/Player.h"
+#include "tools/drive/MicroGameAlone.h"
 #include "tools/harness/Inspection.h"
 
 namespace zv::drive {
@@ -50,6 +51,14 @@ Json Open(Session& session, const Arguments& arguments) {
   const std::optional<MiniGameTypes> game = ParseEnum<MiniGameTypes>(arguments[0]);
   if (!game) throw std::runtime_error(fmt::format("\"{}\" is not the name of a game", arguments[0]));
   autoplay::OpenGame(session.harness, *game);
+  return Json::object();
+}
+
+Json Micro(Session& session, const Arguments& arguments) {
+  const std::optional<MicroGameTypes> kind = ParseEnum<MicroGameTypes>(arguments[0]);
+  if (!kind) throw std::runtime_error(fmt::format("\"{}\" is not the name of a micro game", arguments[0]));
+  RunMicroGameAlone(*kind);
+  session.harness.Step();
   return Json::object();
 }
 
@@ -118,6 +127,7 @@ constexpr Command kCommands[] = {
     {"up ID", Up},
     {"press NAME", Press},
     {"open NAME", Open},
+    {"micro NAME", Micro},
     {"autoplay SKILL", Autoplay},
     {"tree", Tree},
     {"prefs", Prefs},
