@@ -4,6 +4,7 @@
 #include "game/framework/minigame/MiniGameManager.h"
 #include "game/framework/minigame/SceneLighting.h"
 #include "game/screens/IPlixScripts.h"
+#include "game/screens/panel/GamePanelUI.h"
 
 namespace zv {
 
@@ -25,6 +26,7 @@ void MicroGameManager::ActivateMicroGame(MiniGameManager& miniGameManager) {
   if (!Is2DGame()) SceneLighting::Apply(Settings.lighting);
   Show();
   ListenToButtons();
+  if (Settings.hideGamePanel) GamePanelUI::Get().CloseHideableObjects(Settings.showMoneyInPanel);
   OnJustAfterMicroGameActivated();
   AfterActivatedFinished.Raise();
   Started.Raise(*this);
@@ -56,6 +58,7 @@ void MicroGameManager::DeActivateMicroGame(bool rewardedWatched) {
   Object().SetActive(false);
   Time::SetScale(_timeScaleFromBefore);
   SetButtonsActive(false);
+  GamePanelUI::Get().OpenHideableObjects();
   OnJustAfterMicroGameDeActivated();
   AfterDeactivatedFinished.Raise();
   Finished.Raise(*this, rewardedWatched);

@@ -14,11 +14,13 @@
 #include "game/framework/feedback/SoundManager.h"
 #include "game/framework/feedback/VibrationManager.h"
 #include "game/framework/levels/LevelManager.h"
+#include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/prompts/ConnectionCheckerManager.h"
 #include "game/framework/prompts/RateUsManager.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/reporting/InGameAnalyticsProvider.h"
+#include "game/screens/floating/Floating3DItemOverlayUIsHandler.h"
 #include "game/screens/panel/GamePanelUI.h"
 #include "sdk/core/TembrixSDK.h"
 
@@ -59,6 +61,7 @@ void GameManager::SetLevelOrderAndInitialize() {
   InitializeGameData();
   GameConfig::LevelOrderParse();
   Find<UIManager>().Initialize();
+  Find<Floating3DItemOverlayUIsHandler>().Initialize();
   LoadTemplateLists();
 }
 
@@ -82,17 +85,26 @@ void GameManager::LoadTemplateLists() {
   if (!Assets::IsValid(MiniGamesPrefabList::kAddress)) return Stop(kInvalidMiniGamesListText);
   Assets::Load<MiniGamesPrefabList>(*this, MiniGamesPrefabList::kAddress, [this](const MiniGamesPrefabList* list) {
     if (!list) return Stop(kLoadFailedText);
+    _miniGamesPrefabList = *list;
     Find<MiniGameSystemManager>().Initialize();
-    StartLevels(*list);
+    StartLevelsIfLoaded();
+  });
+
+  if (!Assets::IsValid(MicroGamesPrefabList::kAddress)) return Stop("Address of micro games list is not valid");
+  Assets::Load<MicroGamesPrefabList>(*this, MicroGamesPrefabList::kAddress, [this](const MicroGamesPrefabList* list) {
+    if (!list) return Stop(kLoadFailedText);
+    Find<MicroGameSystemManager>().Initialize(*list);
+    StartLevelsIfLoaded();
   });
 }
 
-void GameManager::StartLevels(const MiniGamesPrefabList& miniGames) {
+void GameManager::StartLevelsIfLoaded() {
+  if (!_miniGamesPrefabList || !MicroGameSystemManager::Instance) return;
   Find<TutorialManager>().Initialize();
   Find<SoundManager>().Initialize();
   Find<ConnectionCheckerManager>().Initialize();
   _isInitialized = true;
-  if (!Find<LevelManager>().Initialize(AllLevels(), miniGames)) Stopped->Raise();
+  if (!Find<LevelManager>().Initialize(AllLevels(), *_miniGamesPrefabList)) Stopped->Raise();
 }
 
 void GameManager::Stop(const std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/AppLocal.h"
@@ -31,13 +32,14 @@ class GameManager : public Component {
   void SetLevelOrderAndInitialize();
   void InitializeGameData();
   void LoadTemplateLists();
-  void StartLevels(const MiniGamesPrefabList& miniGames);
+  void StartLevelsIfLoaded();
 
   /// The manager of that kind on or below this object.
   template <class Manager>
   Manager& Find() const;
 
   TikTokEventKeyHolder _tikTokEventKeyHolder;
+  std::optional<MiniGamesPrefabList> _miniGamesPrefabList;
   bool _hasConfiguration = false;
   bool _isInitialized = false;
 };

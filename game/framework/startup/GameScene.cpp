@@ -7,12 +7,14 @@
 #include "game/framework/feedback/SoundManager.h"
 #include "game/framework/levels/LevelManager.h"
 #include "game/framework/levels/NoTouchInterstitialManager.h"
+#include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/minigame/TransitionBackdrop.h"
 #include "game/framework/prompts/ConnectionCheckerManager.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/startup/GameManager.h"
 #include "game/kit/Theme.h"
+#include "game/screens/floating/Floating3DItemOverlayUIsHandler.h"
 #include "game/screens/loading/LoadingScreenController.h"
 #include "game/screens/loading/StoppedScreen.h"
 #include "game/screens/overlays/AndroidRateUs.h"
@@ -40,18 +42,21 @@ void BuildScreens(GameObject& screens) {
 
 }  // namespace
 
-void BuildGameScene() {
-  Scene::Root().Build("GameManager", [](GameObject& root) {
+void BuildGameScene(const std::function<void(GameObject&)>& addFloatingOverlays) {
+  Scene::Root().Build("GameManager", [&](GameObject& root) {
     root.Add<GameManager>();
     root.AddChild("GameData").Add<GameDataManager>();
     root.AddChild("Levels").Add<LevelManager>();
     root.AddChild("Sound").Add<SoundManager>();
     auto& backdrop = root.AddChild("Backdrop").Add<TransitionBackdrop>();
     root.AddChild("Games").Add<MiniGameSystemManager>(backdrop);
+    root.AddChild("MicroGames").Add<MicroGameSystemManager>();
     root.AddChild("Tutorial").Add<TutorialManager>();
     GameObject& noTouch = root.AddChild("NoTouchInterstitial");
     noTouch.Add<NoTouchInterstitialManager>(noTouch.Add<sdk::NoTouchInterstitialController>());
-    BuildScreens(root.AddChild("Screens"));
+    GameObject& screens = root.AddChild("Screens");
+    BuildScreens(screens);
+    addFloatingOverlays(Floating3DItemOverlayUIsHandler::AddTo(screens).OverlaysParent());
     LoadingScreenController::AddTo(root);
     AddStoppedScreen(root);
   });

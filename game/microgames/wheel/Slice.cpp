@@ -34,7 +34,11 @@ void Slice::OnSelected(std::function<void()> done) {
   const auto present = [this](float progress) { Present(progress); };
   Tween::Value(Object(), 0, 1, kStepTime, present).SetEase(Ease::OutCubic).Unscaled().OnComplete([=, this] {
     Award();
-    Tween::Value(Object(), 1, 0, kStepTime, present).SetDelay(kStepTime).SetEase(Ease::InCubic).Unscaled().OnComplete(done);
+    Tween::Value(Object(), 1, 0, kStepTime, present)
+        .SetDelay(kStepTime)
+        .SetEase(Ease::InCubic)
+        .Unscaled()
+        .OnComplete(done);
   });
 }
 

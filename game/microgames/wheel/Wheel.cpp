@@ -67,7 +67,7 @@ void Wheel::TurnTo(float degrees) {
   // The peg between two slices flicks the pointer as it passes.
   const int peg = static_cast<int>(-degrees / kSliceAngle);
   if (std::exchange(_lastPeg, peg) == peg) return;
-  SoundManager::PlayOneShot(SoundTypes::MemoryChallenge_Click, {.volume = 0.6f});
+  SoundManager::PlayOneShot(SoundTypes::ButtonPress, {.pitch = 1.6f, .volume = 0.6f});
   Tween::Cancel(_parts.pointer);
   _parts.pointer.SetLocalEuler(kForward * kPointerKick);
   Tween::RotateLocal(_parts.pointer, Vec3(0), 0.25f).SetEase(Ease::OutBack).Unscaled();

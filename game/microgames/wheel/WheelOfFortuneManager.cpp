@@ -26,7 +26,8 @@ RewardedObjectSettings::Model ModelOf(const RewardedObjectSettings& items, int i
     const Sprite sprite = Sprite::Named(items.RewardedObjectSprites[index]);
     return [sprite](GameObject& object) { object.Add<SpriteRenderer>(sprite, sprite.FitInside(Vec2(1))); };
   }
-  if (items.RewardedObjectsShowIs3D && index < items.RewardedGameObjects.size()) return items.RewardedGameObjects[index];
+  if (items.RewardedObjectsShowIs3D && index < items.RewardedGameObjects.size())
+    return items.RewardedGameObjects[index];
   return {};
 }
 

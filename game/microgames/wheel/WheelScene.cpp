@@ -13,8 +13,8 @@ namespace zv::wheel {
 namespace {
 
 constexpr float kCameraDistance = 30;
-constexpr Color kGold = Color::Hex(0xFFC145);
-constexpr Color kPaleGold = Color::Hex(0xFFE9A8);
+constexpr Color kGold = Color::Hex(0xFFB62E);
+constexpr Color kPaleGold = Color::Hex(0xFFDF8E);
 
 constexpr WheelLook kSoftLook{
     .name = "SoftWheel",
@@ -68,7 +68,7 @@ MicroGameManager& Build(GameObject& root) {
   const MicroGameSettings settings{.is2DGame = false,
                                    .hideGamePanel = true,
                                    .showMoneyInPanel = true,
-                                   .lighting = {.AmbientColor = {0.68f, 0.67f, 0.72f}},
+                                   .lighting = {.AmbientColor = {0.62f, 0.61f, 0.66f}},
                                    .rewardedButton = &megaSpin.button,
                                    .noThanksButton = &noThanks.button};
   return root.AddChild("Manager").Add<WheelOfFortuneManager>(settings, main, level, freeSpin.button);

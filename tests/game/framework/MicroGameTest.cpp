@@ -9,7 +9,6 @@
 namespace zv {
 namespace {
 
-
 using Notes = std::vector<std::string>;
 
 /// An offer with all three buttons, which notes what it grants and takes a second to close.
@@ -40,8 +39,9 @@ class MicroGameTest : public RewardTest {
       settings.noThanksButton = button("Decline", -200);
       return root.Add<Offer>(settings, notes);
     };
-    RegisterMicroGame(kind, {std::string(ToString(kind)), build},
-                      MicroGameOpenCondition{[](const MicroGameOccasion&) { return true; }, true, staysOpen, closesLate});
+    RegisterMicroGame(
+        kind, {std::string(ToString(kind)), build},
+        MicroGameOpenCondition{[](const MicroGameOccasion&) { return true; }, true, staysOpen, closesLate});
   }
 
   void NoteTheLevel() {
@@ -116,7 +116,8 @@ TEST_F(MicroGameTest, BuyingNeedsTheMoneyAndChargesOnce) {
   Game().Settings.rewardedObjects.ObjectPrizeForRewardedObjectPopupWithMoney = 100;
   const auto note = [this](const char* text) { return [this, text] { notes.push_back(text); }; };
   MicroGameSystemManager::Instance->OpenMicroGame(
-      Game(), MicroGameTypes::MysteryBox, {note("opening"), note("open"), note("closing"), note("closed"), note("over")});
+      Game(), MicroGameTypes::MysteryBox,
+      {note("opening"), note("open"), note("closing"), note("closed"), note("over")});
   GameDataManager::AddPrimaryMoney(99);
   Press("Buy");
   EXPECT_EQ(Money(), 99);

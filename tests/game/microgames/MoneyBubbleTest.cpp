@@ -28,20 +28,22 @@ TEST_F(MoneyBubbleTest, ItTakesTheTapFromTheMenuBeneathAndPaysOnceAfterAWholeAd)
   EXPECT_EQ(Money(), 0);
   const auto taps = analytics.Take("GD_Rewarded_PrizeBalloon_Pop");
   ASSERT_EQ(taps.size(), 1);
-  EXPECT_EQ(taps[0].at("Type"), "Primary");
+  EXPECT_EQ(taps[0].At("Type"), sdk::Value("Primary"));
 
   AwaitAd();
   Tap(At(kCoins));
   WatchAd();
   EXPECT_EQ(Money(), 500);
   EXPECT_TRUE(StepUntil([this] { return !Find(kCoins); }, 1));
-  const auto isCounting = [this] { return TextOf("PrimaryMoney") != "0" && TextOf("PrimaryMoney") != "500"; };
+  const auto isCounting = [this] {
+    return TextOf("Money/Main/Counter") != "0" && TextOf("Money/Main/Counter") != "500";
+  };
   EXPECT_TRUE(StepUntil(isCounting, 3));
-  EXPECT_TRUE(StepUntil([this] { return TextOf("PrimaryMoney") == "500"; }, 5));
+  EXPECT_TRUE(StepUntil([this] { return TextOf("Money/Main/Counter") == "500"; }, 5));
 
   Restart();
   autoplay::ReachMenu(*this);
-  EXPECT_EQ(TextOf("PrimaryMoney"), "500");
+  EXPECT_EQ(TextOf("Money/Main/Counter"), "500");
 }
 
 TEST_F(MoneyBubbleTest, EachBalloonPaysOnlyItsOwnMoney) {

@@ -19,9 +19,9 @@ class WheelTest : public RewardTest {
     const Vec2 pointer = ScreenPosition(Get("Body/Pointer"));
     const auto& slices = Get("Body/Disc").Children();
     const auto distance = [&](const GameObject* slice) { return glm::distance(ScreenPosition(*slice), pointer); };
-    return (*std::min_element(slices.begin(), slices.end(), [&](auto* a, auto* b) {
-             return distance(a) < distance(b);
-           }))->Name();
+    return (*std::min_element(slices.begin(), slices.end(),
+                              [&](auto* a, auto* b) { return distance(a) < distance(b); }))
+        ->Name();
   }
 
   /// Of a wheel that has just been set spinning.
@@ -42,7 +42,8 @@ class WheelTest : public RewardTest {
   /// Three items, of which only the last is still locked.
   static void GiveTheMenuItems() {
     (*GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount)[kHost] = 3;
-    LevelManager::LevelDataLoaded->Add([](bool) { GameDataManager::SetRewardedItemData(kHost, 1, ItemStatus::Unlock); });
+    LevelManager::LevelDataLoaded->Add(
+        [](bool) { GameDataManager::SetRewardedItemData(kHost, 1, ItemStatus::Unlock); });
   }
 };
 
@@ -63,16 +64,16 @@ TEST_F(WheelTest, BothSpinsPayWhatThePointerShowsAndTheMoneyIsKept) {
   const int total = first + AmountWhereItStops();
   ASSERT_TRUE(ReachesMenu());
   EXPECT_EQ(Money(), total);
-  EXPECT_EQ(TextOf("PrimaryMoney"), std::to_string(total));
+  EXPECT_EQ(TextOf("Money/Main/Counter"), std::to_string(total));
   EXPECT_EQ(analytics.Take("UI_Button_Rewarded_SpinMega").size(), 1);
   const auto closings = analytics.Take("GD_LevelComplete");
   ASSERT_EQ(closings.size(), 1);
-  EXPECT_EQ(closings[0].at("ScreenName"), "Spinner");
+  EXPECT_EQ(closings[0].At("ScreenName"), sdk::Value("Spinner"));
 
   Restart();
   autoplay::ReachMenu(*this);
   EXPECT_EQ(Money(), total);
-  EXPECT_EQ(TextOf("PrimaryMoney"), std::to_string(total));
+  EXPECT_EQ(TextOf("Money/Main/Counter"), std::to_string(total));
 }
 
 TEST_F(WheelTest, ThePointerNamesTheWinnerWhateverTheDice) {

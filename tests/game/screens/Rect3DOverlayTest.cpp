@@ -11,7 +11,8 @@ using Rect3DOverlayTest = EngineTest;
 TEST_F(Rect3DOverlayTest, AnElementSitsOnItsAnchorAsItOpensAndAfterAnUpdate) {
   auto& handler = Floating3DItemOverlayUIsHandler::AddTo(Scene::Root());
   handler.Initialize();
-  auto& overlay = handler.OverlaysParent().AddChild("Slots").Add<Rect3DOverlayUI>(OverlayTypes::ChestKeySystemOverlayUI);
+  auto& overlay =
+      handler.OverlaysParent().AddChild("Slots").Add<Rect3DOverlayUI>(OverlayTypes::ChestKeySystemOverlayUI);
   auto& element = overlay.Object().AddChild("Slot").Add<Rect3DOverlayUIElement>();
   element.Anchor = element.Pivot = {1, 0};
   element.Size = {2, 1};

@@ -9,7 +9,7 @@ namespace zv::wheel {
 namespace {
 
 constexpr float kDepth = 0.5f;
-constexpr float kLip = 0.17f;
+constexpr float kLip = 0.24f;
 constexpr float kIconRoom = 1.15f;
 
 Mesh Pill(Vec2 size) {

@@ -35,7 +35,8 @@ Mesh SliceMesh() {
 
 Mesh FrameMesh(Color rim) {
   Mesh frame = Stand(rim);
-  frame.Add(Mesh::Cylinder(kRimRadius + 0.2f, 0.6f, 0, kRoundSegments).Painted(rim.Darker(0.45f)), {0, 0, 0.47f}, kFacing);
+  frame.Add(Mesh::Cylinder(kRimRadius + 0.2f, 0.6f, 0, kRoundSegments).Painted(rim.Darker(0.45f)), {0, 0, 0.47f},
+            kFacing);
   frame.Add(Mesh::Torus(kRimRadius, kRimTube, kRoundSegments).Painted(rim), {0, 0, -0.05f}, kFacing);
   frame.Add(Mesh::Cylinder(0.72f, 0.5f, 0.18f).Painted(rim), {0, 0, -0.3f}, kFacing);
   frame.Add(Mesh::Sphere(0.45f, 20).Painted(kChalk), {0, 0, -0.55f}, Vec3(0), {1, 1, 0.6f});

@@ -15,8 +15,8 @@ namespace zv::wheel {
 namespace {
 
 constexpr Vec3 kPosition{0, 1.15f, 0};
-constexpr Vec3 kTilt{-7, -13, 0};
-constexpr float kTitleY = 5.35f;
+constexpr Vec3 kTilt{-4, -12, 0};
+constexpr float kTitleY = 5.55f;
 constexpr float kPrintZ = -kSliceDepth / 2 - 0.03f;
 constexpr float kShineTime = 2.4f;
 constexpr float kRaysTurnTime = 60;
@@ -59,7 +59,7 @@ WheelParts AddParts(GameObject& root, GameObject& canvas, const WheelLook& look,
   GameObject& rays = root.AddChild("Rays", kForward * 3.0f);
   rays.Add<MeshRenderer>(RaysMesh(look.rays, kInk)).SetLit(false);
   Tween::RotateBy(rays, kForward, -360, kRaysTurnTime).Loop().Unscaled();
-  root.AddChild("Title", kUp * kTitleY).Add<WorldText>(look.title, 0.95f, look.titleColor);
+  root.AddChild("Title", kUp * kTitleY).Add<WorldText>(look.title, 0.8f, look.titleColor);
 
   GameObject& body = root.AddChild("Body");
   body.SetLocalEuler(kTilt);
