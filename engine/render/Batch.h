@@ -48,6 +48,9 @@ class Batch {
   /// A simple polygon, concave or not, in either winding. `triangles` is its Triangulate, or empty when it is convex.
   void DrawPolygon(std::span<const Vec2> outline, Color color, std::span<const uint32_t> triangles = {},
                    float softness = 0);
+  /// The part inside such a polygon of a sprite that is stretched over `bounds`.
+  void DrawCutout(const Sprite& sprite, const Bounds2D& bounds, std::span<const Vec2> outline,
+                  std::span<const uint32_t> triangles);
   /// One unbroken line with round joins and ends. A single point is a dot.
   void DrawLine(std::span<const LinePoint> points, bool isClosed = false);
   void DrawSegment(Vec2 from, Vec2 to, float width, Color color);
@@ -64,6 +67,9 @@ class Batch {
   void DrawBox(const Box& box);
   void DrawWedge(const Box& box, Vec2 reach);
   FlatVertex BoxVertex(const Box& box, Vec2 fromCenter) const;
+  /// The picture's part `uv` lies on `bounds`.
+  void FillPolygon(std::span<const Vec2> outline, Color color, std::span<const uint32_t> triangles, float softness,
+                   const Bounds2D& bounds, const Bounds2D& uv);
   void DrawLink(const LinePoint& from, const LinePoint& to, std::optional<float> fromSlant,
                 std::optional<float> toSlant);
   FlatVertex SolidVertex(Vec2 position, Color color) const;

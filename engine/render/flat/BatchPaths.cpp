@@ -79,11 +79,28 @@ void Batch::DrawPolygon(std::span<const Vec2> outline, Color color, std::span<co
                         float softness) {
   if (outline.size() < 3 || IsInvisible()) return;
   _pipeline->UseWhite();
+  FillPolygon(outline, color, triangles, softness, {Vec2(0), Vec2(1)}, {Atlas::WhiteUv(), Atlas::WhiteUv()});
+}
+
+void Batch::DrawCutout(const Sprite& sprite, const Bounds2D& bounds, std::span<const Vec2> outline,
+                       std::span<const uint32_t> triangles) {
+  if (!sprite || outline.size() < 3 || IsInvisible()) return;
+  const Region region = sprite._source->Locate(_pipeline->GetAtlas(), glm::abs(bounds.Size()) * _pixelsPerUnit);
+  const std::shared_ptr<Texture> texture = region.texture.lock();
+  if (!texture) return;
+  _pipeline->UseTexture(texture);
+  FillPolygon(outline, kWhite, triangles, 0, bounds, region.uv);
+}
+
+void Batch::FillPolygon(std::span<const Vec2> outline, Color color, std::span<const uint32_t> triangles, float softness,
+                        const Bounds2D& bounds, const Bounds2D& uv) {
   const float fade = std::max(softness, kFringePixels * PixelLength());
   const std::vector<Vec2> outward = OutwardSteps(outline);
   // The fringe borrows the box's edge: 0 is inside its unit circle by half the fade, and 2 as far outside.
   const auto vertexAt = [&](size_t i, float side) {
-    FlatVertex vertex = SolidVertex(outline[i] + outward[i] * (side * fade / 2), color);
+    const Vec2 position = outline[i] + outward[i] * (side * fade / 2);
+    FlatVertex vertex = SolidVertex(position, color);
+    vertex.uv = uv.min + (position - bounds.min) / bounds.Size() * uv.Size();
     vertex.fromCenter.x = 1 + side;
     vertex.edgeWidth = 2;
     return vertex;

@@ -25,6 +25,23 @@ float SignedArea(std::span<const Vec2> outline) {
   return twice / 2;
 }
 
+Bounds2D BoundsOf(std::span<const Vec2> outline) {
+  Bounds2D bounds{outline.front(), outline.front()};
+  for (const Vec2 corner : outline) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+  return bounds;
+}
+
+bool Encloses(std::span<const Vec2> outline, Vec2 point) {
+  bool isInside = false;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i] - point;
+    const Vec2 b = outline[(i + 1) % outline.size()] - point;
+    const bool crossesToTheRight = (a.y > 0) != (b.y > 0) && (Cross(a, b) > 0) == (b.y > 0);
+    if (crossesToTheRight) isInside = !isInside;
+  }
+  return isInside;
+}
+
 std::vector<uint32_t> Triangulate(std::span<const Vec2> outline) {
   const float winding = SignedArea(outline) < 0 ? -1 : 1;
   std::vector<uint32_t> left(outline.size());

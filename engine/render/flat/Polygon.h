@@ -12,6 +12,9 @@ inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 /// Positive when the outline runs anticlockwise.
 float SignedArea(std::span<const Vec2> outline);
+/// The smallest upright rectangle round an outline, which must not be empty.
+Bounds2D BoundsOf(std::span<const Vec2> outline);
+bool Encloses(std::span<const Vec2> outline, Vec2 point);
 /// Cuts a simple polygon into triangles, three indices each, wound as the outline is.
 std::vector<uint32_t> Triangulate(std::span<const Vec2> outline);
 /// For each corner, the step that moves both its sides outwards by 1; shortened at very sharp corners.

@@ -38,6 +38,8 @@ void ChalkBrush::Hiss(float speed) {
 
 void ChalkBrush::StopDrawing() {
   Hiss(0);
+  // The tip paints late in the frame, which would miss the move that ends the stroke.
+  if (_painter.IsEnabled()) _surface.Paint(Object().Position(), _painter.radius, _painter.color);
   _painter.SetEnabled(false);
 }
 
