@@ -1,0 +1,104 @@
+#include "engine/scene/Scene.h"
+#include "engine/slicing/Sliceable.h"
+#include "engine/text/WorldText.h"
+#include "game/framework/minigame/GameAdapter.h"
+#include "game/minigames/slice/Cake.h"
+#include "tests/game/GameTest.h"
+
+namespace zv {
+namespace {
+
+class SliceTest : public GameTest {
+ protected:
+  SliceTest() {
+    BootToMenu();
+    autoplay::OpenGame(*this, MiniGameTypes::Slice);
+    Scene::Root().GetInChildren<GameAdapter>()->Finished.Add([this](float score) { scores.push_back(score); });
+  }
+
+  /// A screen point, measured from the cake's middle across its axis and up it.
+  Vec2 At(float across, float up) const {
+    const Vec2 axis = slice::CakeAxis();
+    return ScreenPosition(Get("Cake")) + across * Vec2(axis.y, -axis.x) + up * axis;
+  }
+
+  void Swipe(Vec2 from, Vec2 to) {
+    Drag({from, to});
+    StepSeconds(0.5);
+  }
+
+  static std::vector<float> LabelledShares() {
+    std::vector<float> shares;
+    for (Sliceable* piece : Sliceable::All()) {
+      if (auto* label = piece->Object().GetInChildren<WorldText>()) shares.push_back(std::stof(label->GetText()));
+    }
+    return shares;
+  }
+
+  std::vector<float> scores;
+};
+
+TEST_F(SliceTest, FourPiecesScoreByHowFarEachIsFromAQuarter) {
+  Swipe(At(0, 500), At(0, 0));
+  EXPECT_EQ(Sliceable::All().size(), 1u) << "a swipe that stops in the cake cuts nothing";
+  Swipe(At(60, 500), At(60, -500));
+  Swipe(At(-500, 0), At(0, 0));
+  EXPECT_EQ(LabelledShares().size(), 2u);
+  Swipe(At(-500, 0), At(500, 0));
+  float total = 0;
+  float expected = 100;
+  for (const float share : LabelledShares()) {
+    total += share;
+    expected -= std::abs(25 - share);
+  }
+  Swipe(At(-500, 150), At(500, 150));
+  StepSeconds(2);
+
+  EXPECT_EQ(Sliceable::All().size(), 4u);
+  EXPECT_NEAR(total, 100, 0.2f);
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_NEAR(scores[0], expected, 0.2f);
+}
+
+TEST_F(SliceTest, MoreThanFourPiecesScoreTwenty) {
+  Swipe(At(-100, 500), At(-100, -500));
+  Swipe(At(100, 500), At(100, -500));
+  Swipe(At(-500, 50), At(500, 50));
+  StepSeconds(2);
+  EXPECT_EQ(Sliceable::All().size(), 6u);
+  EXPECT_EQ(scores, std::vector<float>{20});
+}
+
+TEST_F(SliceTest, TheJokerStartsAgainFromExactHalvesUntilTheResultShows) {
+  Swipe(At(100, 500), At(100, -500));
+  Swipe(At(-500, 0), At(500, 0));
+  Press("JokerButton");
+  StepSeconds(2);
+  EXPECT_EQ(LabelledShares(), (std::vector<float>{50, 50}));
+  EXPECT_TRUE(scores.empty());
+
+  Swipe(At(-500, 85), At(500, 85));
+  StepSeconds(2);
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_GT(scores[0], 97);
+}
+
+TEST_F(SliceTest, ASecondFingerNeitherCutsNorEndsTheSwipe) {
+  Down(At(0, 500));
+  Step();
+  Down(At(-500, 0), 1);
+  Step();
+  Move(At(500, 0), 1);
+  Move(At(0, -500));
+  Step();
+  Up(1);
+  Step();
+  EXPECT_TRUE(Find("SwipeLine"));
+  EXPECT_EQ(Sliceable::All().size(), 1u);
+  Up();
+  Step();
+  EXPECT_EQ(Sliceable::All().size(), 2u);
+}
+
+}  // namespace
+}  // namespace zv
