@@ -23,7 +23,7 @@ struct Figure {
 };
 
 constexpr Figure kSquare{4, 135, 90, 480, -70, 75, 150};
-constexpr Figure kStar{5, 90, 144, 430, -100, 85, 100};
+constexpr Figure kStar{5, 90, 144, 420, -70, 85, 75};
 constexpr Figure kTriangle{3, 90, 120, 470, -170, 80, 130};
 
 constexpr float kScreenUnit = 1 / GameStage::kScreenUnitsPerWorldUnit;

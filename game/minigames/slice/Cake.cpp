@@ -19,7 +19,7 @@ constexpr Bounds2D kPictureBounds{{-4, -4}, {4, 4}};
 constexpr float kSmallestPiece = 0.05f;
 constexpr float kDrift = 0.26f;
 constexpr float kDriftTime = 0.35f;
-constexpr float kLabelSizeUnit = 0.18f;
+constexpr float kLabelSizeUnit = 0.17f;
 
 constexpr Color kSponge = Color::Hex(0xE9A85B);
 constexpr Color kCream = Color::Hex(0xFFF4E2);
@@ -104,7 +104,7 @@ void ServePiece(Sliceable& piece, Vec2 from, Vec2 to) {
 void LabelPiece(Sliceable& piece, double share) {
   const float size = std::clamp(static_cast<float>(share) / 10, 2.0f, 5.0f) * kLabelSizeUnit;
   GameObject& label = piece.Object().AddChild("Share", {BoundsOf(piece.Outline()).Center(), 0});
-  label.Add<ShapeRenderer>(Shape::Rectangle(size * Vec2(3.6f, 1.5f), size), kInk).SetOrder(1);
+  label.Add<ShapeRenderer>(Shape::Rectangle(size * Vec2(3.4f, 1.3f), size), kInk).SetOrder(1);
   label.Add<WorldText>(FormatText("{0:0.0}%", share), size, kChalk).SetOrder(2);
   kit::PopIn(label);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr Color kCloth = Color::Hex(0xC4EBE0);
 constexpr Color kStripe = Color::Hex(0xB2E2D6);
 constexpr Color kChina = Color::Hex(0xFFFDF8);
-constexpr Vec3 kPlatePosition{0, -0.6f, 0};
+constexpr Vec3 kPlatePosition{0, -0.75f, 0};
 constexpr float kPlateRadius = 4.6f;
 constexpr Vec3 kCakeOnPlate{-0.18f, -0.68f, 0};
 constexpr float kShortestSwipe = 0.5f;
@@ -32,7 +32,7 @@ void BuildTable(GameObject& world) {
   auto& rim = plate.Add<LineRenderer>(0.11f, kSky).SetPoints(ArcPoints(kPlateRadius - 0.25f, 0, 360));
   rim.SetDashes(0, 2 * kPi * (kPlateRadius - 0.25f) / 72).SetOrder(kPlateOrder + 1);
 
-  GameObject& knife = world.AddChild("Knife", {-1.1f, -6.3f, 0});
+  GameObject& knife = world.AddChild("Knife", {-1.1f, -6.35f, 0});
   knife.Add<SpriteRenderer>("slice/knife", Vec2{6, 0}).SetOrder(kPlateOrder);
   knife.SetLocalEuler({0, 0, -4});
 }

@@ -49,11 +49,10 @@ TEST_P(DrawDotShapeTest, AnUnsteadyHandCompletesFromAnywhereAndScoresBelowAClean
         SCOPED_TRACE(testing::Message() << "from " << start << ", reversed " << isReversed << ", speed " << speed);
         const std::optional<float> clean = Draw(Trace({.start = start, .isReversed = isReversed, .speed = speed}));
         ASSERT_GT(clean, 95);
-        for (int i = 0; i < (getenv("N") ? atoi(getenv("N")) : 2); ++i, ++strokes) {
+        for (int i = 0; i < 2; ++i, ++strokes) {
           const std::optional<float> score = Draw(Trace({start, isReversed, 25, 40, speed}));
           completed += score.has_value();
           EXPECT_LT(score, clean);
-          printf("DBG %s %g %d %g clean %g score %g\n", ToString(GetParam()).data(), start, isReversed, speed, *clean, score.value_or(-1));
         }
       }
     }

@@ -77,7 +77,7 @@ TEST_F(SliceTest, TheJokerStartsAgainFromExactHalvesUntilTheResultShows) {
   EXPECT_EQ(LabelledShares(), (std::vector<float>{50, 50}));
   EXPECT_TRUE(scores.empty());
 
-  Swipe(At(-500, 85), At(500, 85));
+  Swipe(At(-500, 112), At(500, 112));
   StepSeconds(2);
   ASSERT_EQ(scores.size(), 1u);
   EXPECT_GT(scores[0], 97);
