@@ -3,8 +3,8 @@
 #include "game/drawing/circle/DrawCircle.h"
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
-#include "game/modes/menu/MainMenuManager.h"
 #include "game/minigames/slice/Slice.h"
+#include "game/modes/menu/MainMenuManager.h"
 
 namespace zv {
 

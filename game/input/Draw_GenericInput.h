@@ -21,6 +21,20 @@ class Draw_GenericInput : public PlayerInputBase {
   Draw_GenericInput(const Camera& camera, PlaneAxis axis, float paintablePlaneDistance = 0)
       : _camera(camera), _axis(axis), _paintablePlaneDistance(paintablePlaneDistance) {}
 
+  /// Makes three member functions of `owner` its only listeners to the three events.
+  template <class Owner>
+  void Connect(Owner* owner, void (Owner::*select)(Vec3), void (Owner::*drag)(Vec3, float), void (Owner::*release)()) {
+    Disconnect(owner);
+    OnSelect.Add(owner, select);
+    OnDrag.Add(owner, drag);
+    OnRelease.Add(owner, release);
+  }
+  void Disconnect(const Trackable* owner) {
+    OnSelect.RemoveAll(owner);
+    OnDrag.RemoveAll(owner);
+    OnRelease.RemoveAll(owner);
+  }
+
  private:
   void OnObjectSelected(const PointerEvent& event) override { OnSelect.Raise(Project(event)); }
   void OnObjectDragged(const PointerEvent& event) override;

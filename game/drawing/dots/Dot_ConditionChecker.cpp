@@ -16,18 +16,11 @@ Judge::Dot_ConditionChecker(Draw_GenericInput& input, kit::ChalkBrush& brush, Dr
       _completionChecker(_level.ReturnDotCount(), settings.zeroPercentDistance) {}
 
 void Judge::Init() {
-  StopListening();
   _brush.ResetAllDrawing();
-  _input.OnSelect.Add(this, &Judge::InputSelect);
-  _input.OnDrag.Add(this, &Judge::InputDrag);
-  _input.OnRelease.Add(this, &Judge::InputRelease);
+  _input.Connect(this, &Judge::InputSelect, &Judge::InputDrag, &Judge::InputRelease);
 }
 
-void Judge::StopListening() {
-  _input.OnSelect.RemoveAll(this);
-  _input.OnDrag.RemoveAll(this);
-  _input.OnRelease.RemoveAll(this);
-}
+void Judge::StopListening() { _input.Disconnect(this); }
 
 void Judge::InputSelect(Vec3 fingerPos) {
   if (std::exchange(_nowDrawing, true)) return;

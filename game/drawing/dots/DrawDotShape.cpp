@@ -103,9 +103,9 @@ void BuildScene(GameStage& stage, const Figure& figure, bool isVersus) {
   auto& judge = stage.world.Add<Dot_ConditionChecker>(
       input, brush, DrawDotShape_Level(corners, kDistanceThresold, kAngleThresold), SettingsFor(figure, isVersus));
   GameObject& guide = BuildJokerShape(stage.world, corners);
-  auto& ui =
-      stage.canvas.Add<DrawDotShape_UIController>(BuildDots(stage.world, corners), BuildReferenceImage(stage.world, corners),
-                                                  kit::Alert::AddTo(stage.content), BuildTryAgain(stage.content));
+  auto& ui = stage.canvas.Add<DrawDotShape_UIController>(
+      BuildDots(stage.world, corners), BuildReferenceImage(stage.world, corners), kit::Alert::AddTo(stage.content),
+      BuildTryAgain(stage.content));
 
   GameAdapter& game = stage.game;
   game.Preparing.Add(&judge, &Dot_ConditionChecker::Init);

@@ -95,7 +95,8 @@ void ServePiece(Sliceable& piece, Vec2 from, Vec2 to) {
   for (const Vec2 corner : piece.WorldOutline()) {
     const float side = glm::dot(corner - from, left);
     bulk += side;
-    if (std::abs(side) < 0.001f) kit::Burst(*object.Parent(), object.Parent()->InverseTransformPoint({corner, 0}), kSponge, 0.9f, 6);
+    if (std::abs(side) < 0.001f)
+      kit::Burst(*object.Parent(), object.Parent()->InverseTransformPoint({corner, 0}), kSponge, 0.9f, 6);
   }
   const Vec3 drift{left * std::copysign(kDrift, bulk), 0};
   Tween::MoveLocal(object, object.LocalPosition() + drift, kDriftTime).SetEase(Ease::OutCubic);

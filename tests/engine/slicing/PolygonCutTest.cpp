@@ -1,9 +1,8 @@
-#include "engine/slicing/PolygonCut.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Random.h"
 #include "engine/render/flat/Polygon.h"
+#include "engine/slicing/PolygonCut.h"
 
 namespace zv {
 namespace {

@@ -89,7 +89,8 @@ TEST_P(DrawDotShapeTest, LiftingAfterTheLastDotCompletesAndTheJokerLeavesAGuide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, DrawDotShapeTest,
-                         testing::Values(MiniGameTypes::DrawSquare, MiniGameTypes::DrawStar, MiniGameTypes::DrawTriangle),
+                         testing::Values(MiniGameTypes::DrawSquare, MiniGameTypes::DrawStar,
+                                         MiniGameTypes::DrawTriangle),
                          [](const auto& test) { return std::string(ToString(test.param)); });
 
 }  // namespace

@@ -18,7 +18,8 @@ Vec2 FindMiddle(const std::vector<Sliceable*>& pieces, Vec2 centre, Vec2 directi
   for (float step = 1; step > 0.001f; step /= 2) {
     float surplusOnTheLeft = 0;
     for (const Sliceable* piece : pieces) {
-      for (const auto& part : CutPolygon(piece->WorldOutline(), centre - 10.0f * direction, centre + 10.0f * direction)) {
+      for (const auto& part :
+           CutPolygon(piece->WorldOutline(), centre - 10.0f * direction, centre + 10.0f * direction)) {
         surplusOnTheLeft += std::copysign(SignedArea(part), glm::dot(BoundsOf(part).Center() - centre, left));
       }
     }
