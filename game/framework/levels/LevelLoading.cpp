@@ -15,20 +15,24 @@ namespace zv {
 using sdk::TembrixSDK;
 
 void LevelManager::LoadLevel(int levelIndex, bool restarted) {
-  // One look at the menu and at every level; a locked level moves the search to the saved counter, hence twice.
-  for (size_t tries = 0; tries <= 2 * _orderedLevels.size(); ++tries, restarted = false) {
+  // Each locked level moves the saved counter on, so the search reaches a playable level if there is one.
+  for (;; restarted = false) {
     const LevelData& level = LevelAt(levelIndex);
-    if (!GameDataManager::ReturnIfLevelPossible(level.MiniGameType)) {
-      if (levelIndex != kMainMenuIndex) GameDataManager::IncreaseCurrentLevelIndex();
-      levelIndex = GameDataManager::GetCurrentLevel();
-    } else if (HasTemplate(level, levelIndex)) {
-      return Load(level, restarted);
-    } else {
-      ++levelIndex;
-    }
+    const bool isLocked = !GameDataManager::ReturnIfLevelPossible(level.MiniGameType);
+    if (!isLocked && HasTemplate(level, levelIndex)) return Load(level, restarted);
+    if (!HasPlayableLevel()) break;
+    if (isLocked && levelIndex != kMainMenuIndex) GameDataManager::IncreaseCurrentLevelIndex();
+    levelIndex = isLocked ? GameDataManager::GetCurrentLevel() : levelIndex + 1;
   }
   Log::Error("No level can be played: every game is locked or has no template");
   Load(LevelAt(kMainMenuIndex), false);
+}
+
+bool LevelManager::HasPlayableLevel() const {
+  return std::any_of(_orderedLevels.begin(), _orderedLevels.end(), [this](const LevelData& level) {
+    return GameDataManager::ReturnIfLevelPossible(level.MiniGameType) &&
+           Assets::IsValid(_miniGamePrefabs.Of(level.MiniGameType));
+  });
 }
 
 const LevelData& LevelManager::LevelAt(int levelIndex) const {

@@ -46,6 +46,7 @@ class LevelManager : public Component {
  private:
   void ListenToGames();
   const LevelData& LevelAt(int levelIndex) const;
+  bool HasPlayableLevel() const;
   bool HasTemplate(const LevelData& level, int levelIndex) const;
   void Load(const LevelData& level, bool restarted);
   Routine StartLevel(LevelData level, MiniGameTemplate game, bool restarted);

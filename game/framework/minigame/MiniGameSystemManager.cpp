@@ -28,6 +28,8 @@ void MiniGameSystemManager::Initialize() {
 }
 
 void MiniGameSystemManager::StartMiniGame(int miniGameLevel, const MiniGameTemplate& gameTemplate, bool restarted) {
+  // Loads can overlap, and the latest wins.
+  if (CurrentMiniGameManager) DisposeMiniGame(false, true);
   MiniGameManager& game = gameTemplate.Instantiate(Object());
   CurrentMiniGameManager = game;
   ListenTo(game);
@@ -100,6 +102,7 @@ void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccesful) {
 }
 
 void MiniGameSystemManager::OnRestartedInternally() {
+  if (!CurrentMiniGameManager) return;  // It asked twice, and is gone.
   (CurrentMiniGameManager->HasOwnRestartSystem() ? MiniGameRestartedWithHasOwnRestartOption
                                                  : MiniGameRestartedWithoutOwnRestartOption)
       ->Raise();

@@ -5,6 +5,7 @@
 #include "game/kit/Motion.h"
 #include "game/kit/Widgets.h"
 #include "game/modes/menu/trophies/TrophyRules.h"
+#include "game/screens/ShareTrophy.h"
 
 namespace zv::menu {
 namespace {
@@ -51,7 +52,9 @@ void AddTrophy(GameObject& grid, std::string_view title, Color color, const Capt
 }  // namespace
 
 void BuildTrophySummary(GameObject& page, const MenuOrder& order) {
-  GameObject& grid = ui::Node(page, "ScoreCard", Place::MiddleRow(kGridY, kGridHeight, theme::kMargin));
+  // The frame lies so that the shared picture has the card in the middle of the page.
+  GameObject& frame = ui::Node(page, "Frame", Place::MiddleRow(-ShareTrophy::kPictureY, kGridHeight, theme::kMargin));
+  GameObject& grid = ui::Node(frame, "ScoreCard", Place::MiddleRow(kGridY + ShareTrophy::kPictureY, kGridHeight));
   grid.Add<Grid>(2, kCardSize, Vec2(kCardGap));
   for (size_t index = 0; index < kChallengeGameCategories.size(); ++index) {
     const ChallengeGameCategory category = kChallengeGameCategories[index];
@@ -64,6 +67,7 @@ void BuildTrophySummary(GameObject& page, const MenuOrder& order) {
   const float shareY = kGridY - (kGridHeight + kShareSize.y) / 2 - kCardGap;
   Key& share = ui::AddKey(page, "ShareButton", Place::Center({0, shareY}, kShareSize), kChalk);
   share.SetIcon("share").SetLabel("Share", theme::kButtonText);
+  share.Clicked.Add(&page.Add<ShareTrophy>(grid, share.Object()), &ShareTrophy::Share);
 }
 
 }  // namespace zv::menu

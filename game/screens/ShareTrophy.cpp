@@ -1,0 +1,46 @@
+#include "game/screens/ShareTrophy.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "game/framework/Sharing.h"
+#include "game/framework/feedback/VibrationManager.h"
+#include "platform/Files.h"
+
+namespace zv {
+namespace {
+
+constexpr const char* kDare = "These are my Zelvantra trophies. Can you beat them?";
+constexpr const char* kPictureFile = "share.png";
+constexpr float kKeyHiddenTime = 0.05f;
+
+void SavePicture() {
+  Application::Platform().GetFiles().Replace(platform::Folder::Data, kPictureFile, Graphics::Screenshot().ToPng());
+}
+
+void ShareDare() {
+  const bool wasCopied = ShareText(kDare + StoreLinks()) == platform::ShareOutcome::CopiedToClipboard;
+  Log::Info("Shared {}", wasCopied ? "clipboard" : "sheet");
+}
+
+}  // namespace
+
+void ShareTrophy::Share() {
+  if (_sharing.IsRunning()) return;
+  VibrationManager::Vibrate(HapticKind::RigidImpact);
+  _sharing = Routine::Start(*this, CaptureAndShare());
+}
+
+Routine ShareTrophy::CaptureAndShare() {
+  co_await Wait::EndOfFrame();
+  const float restingY = _container.LocalPosition().y;
+  _container.SetLocalY(kPictureY);
+  _shareButton.SetActive(false);
+  Guarded(SavePicture);
+  _container.SetLocalY(restingY);
+  Guarded(ShareDare);
+  co_await Wait::Seconds(kKeyHiddenTime);
+  _shareButton.SetActive(true);
+}
+
+}  // namespace zv

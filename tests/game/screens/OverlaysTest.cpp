@@ -1,0 +1,149 @@
+#include "engine/render/Camera.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Interface.h"
+#include "game/framework/UIManager.h"
+#include "game/framework/prompts/EasyTutorialHandler.h"
+#include "game/framework/prompts/RateUsManager.h"
+#include "game/framework/prompts/TutorialManager.h"
+#include "game/screens/Toast.h"
+#include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
+#include "tests/game/LevelTest.h"
+
+namespace zv {
+namespace {
+
+class OverlaysTest : public LevelTest {
+ protected:
+  OverlaysTest() { options.remoteValuesJson = R"({"LevelOrder": "Aa", "TutorialHandGames": "\"A\""})"; }
+
+  void Interrupt() {
+    MiniGameSystemManager::Instance->PauseMinigame(true);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Find("Description") || Find("Hand") || Find("CenterPoint"));
+    MiniGameSystemManager::Instance->ResumeMinigame(true);
+    StepSeconds(0.5);
+  }
+
+  float HandX() const { return ScreenPosition(Get("TutorialHandOverlay/Main/Hand")).x; }
+};
+
+TEST_F(OverlaysTest, TheDescriptionTakesNoTouchesAndOutlastsAPauseUntilItIsFolded) {
+  BootToMenu();
+  EXPECT_FALSE(Find("Description"));
+  StartLevel();
+  Interrupt();
+  EXPECT_EQ(TextOf("Description"), "Draw a Perfect Circle!");
+  EXPECT_TRUE(Interface::HitTest(ScreenPosition(Get("Description"))).object->IsInside(Game().Object()));
+
+  MiniGameDescriptionOverlayUI::Close();
+  Interrupt();
+  EXPECT_FALSE(Find("Description"));
+}
+
+TEST_F(OverlaysTest, DescriptionsCanBeSwitchedOff) {
+  options.remoteValuesJson = R"({"GameDescriptions": false})";
+  BootToMenu();
+  autoplay::OpenGame(*this, MiniGameTypes::DrawCircle);
+  StepSeconds(1);
+  EXPECT_FALSE(Find("Description"));
+}
+
+TEST_F(OverlaysTest, TheHandDragsWithPausesInListedGamesOnly) {
+  BootToMenu();
+  const auto show = [] {
+    TutorialManager::ShowHand(
+        {Game().MiniGameCamera(), HandActionTypes::Drag, {-1, 0, 0}, {1, 0, 0}, LoopTypes::Normal, 1});
+  };
+  show();
+  EXPECT_FALSE(Find("Hand"));
+
+  StartLevel();
+  show();
+  for (const auto& [seconds, x] : {std::pair{0.9, 432}, {0.6, 540}, {1.3, 648}, {0.5, 432}}) {
+    StepSeconds(seconds);
+    EXPECT_NEAR(HandX(), x, 8);
+  }
+  Interrupt();
+  EXPECT_TRUE(Find("Hand"));
+  TutorialManager::HideHand();
+  Interrupt();
+  EXPECT_FALSE(Find("Hand"));
+}
+
+TEST_F(OverlaysTest, ALaterTutorialPhaseReplacesTheOneThatWaitsAndGoesToAndFro) {
+  BootToMenu();
+  GameObject& root = StartLevel().Object();
+  GameObject& left = root.AddChild("Left", {-1, 0, 0});
+  GameObject& right = root.AddChild("Right", {1, 0, 0});
+  Camera& camera = Game().MiniGameCamera();
+  auto& tutorial = root.Add<EasyTutorialHandler>(std::vector<HandMovementDataWithTransforms>{
+      {camera, HandActionTypes::Free, left, left}, {camera, HandActionTypes::Click, left, right, LoopTypes::PingPong}});
+  tutorial.ShowTutorial(0, 0.5f);
+  tutorial.ShowTutorial(1, 1);
+  StepSeconds(0.9);
+  EXPECT_FALSE(Find("Hand"));
+  StepSeconds(1.35);
+  EXPECT_NEAR(HandX(), 594, 10);
+  tutorial.Finish();
+  EXPECT_FALSE(Find("Hand"));
+}
+
+TEST_F(OverlaysTest, TheRatingIsAskedForByTheThresholdsAndTakesOneAnswer) {
+  options.remoteValuesJson = R"({"ShowRateUsAfterLevel": 3, "RateUsShowInEachXCall": 2})";
+  BootToMenu();
+  int prompts = 0;
+  sdk::TembrixSDK::AddListener(sdk::events::kRate, [&] { ++prompts; });
+  const auto retryAsks = [&] {
+    RateUsManager::OnLevelSessionCompleted(true);
+    StepSeconds(0.5);
+    return Find("RateButton") != nullptr;
+  };
+  RateUsManager::OnLevelSessionCompleted(false);
+  EXPECT_FALSE(retryAsks());
+  RateUsManager::OnLevelSessionCompleted(false);
+  ASSERT_TRUE(retryAsks());
+  const Vec2 rateKey = ScreenPosition(Get("RateButton"));
+  Press("NoThanksButton");
+  Tap(rateKey);
+  EXPECT_FALSE(retryAsks());
+  EXPECT_EQ(prompts, 0);
+
+  ASSERT_TRUE(retryAsks());
+  Press("RateButton");
+  EXPECT_EQ(prompts, 1);
+  EXPECT_EQ(Preferences::GetInt("__RATEUSANDROID__"), 1);
+}
+
+TEST_F(OverlaysTest, ToastsAndParticleTransitionsGoByThemselves) {
+  BootToMenu();
+  ShowToast("First");
+  StepSeconds(2);
+  ShowToast("No video available!");
+  UIManager::Instance->ShowTransition(kRandomTransition);
+  StepSeconds(1);
+  EXPECT_EQ(TextOf("Toast"), "No video available!");
+  const auto isRaining = [&] { return Find("PrimarySetParticles/Main") || Find("SecondarySetParticles/Main"); };
+  EXPECT_TRUE(isRaining());
+  StepSeconds(3);
+  EXPECT_FALSE(Find("Toast") || isRaining());
+}
+
+TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
+  options.settingsJson = R"({"playStoreUrl": "https://store.example/zelvantra"})";
+  BootToMenu();
+  Press("TrophyButton");
+  StepSeconds(1);
+  const Vec2 card = ScreenPosition(Get("ScoreCard"));
+  const Vec2 key = ScreenPosition(Get("ShareButton"));
+  Tap(key);
+  Tap(key);
+  StepSeconds(0.2);
+  ASSERT_EQ(Platform().GetDevice().shares.size(), 1);
+  EXPECT_TRUE(Platform().GetDevice().shares[0].ends_with("?\nPlay Store:\nhttps://store.example/zelvantra"));
+  EXPECT_EQ(ReadData("share.png").value().substr(1, 3), "PNG");
+  EXPECT_TRUE(IsPressable("ShareButton"));
+  EXPECT_EQ(ScreenPosition(Get("ScoreCard")), card);
+}
+
+}  // namespace
+}  // namespace zv
