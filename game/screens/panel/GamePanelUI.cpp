@@ -19,7 +19,8 @@ void GamePanelUI::AddTo(GameObject& panels) {
   screen.Add<GamePanelUI>(Parts{
       .hideableObjects = hideable,
       .levelControls = controls,
-      .levelText = kit::Pill(controls, "Level", Place::Top({0, -232}, {0, 64}), "Level").SetSize(theme::kSmallText),
+      .levelText =
+          kit::Pill(controls, "Level", Place::TopRight({-200, -232}, {0, 64}), "Level").SetSize(theme::kSmallText),
       .refreshLevelButton =
           kit::IconKey(controls, "RestartButton", kit::CornerPlace(kit::Corner::TopRight, 1), "refresh"),
       .feedbackHandlers = {&GamePanelFeedbackHandler::AddTo(content, FeedbackHandlerType::Primary),

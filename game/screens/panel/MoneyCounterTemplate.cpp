@@ -9,9 +9,11 @@ namespace {
 
 using Handler = GamePanelFeedbackHandler;
 
-// The counters lie under the corner keys, between the top row and the live score.
-constexpr Vec2 kCounterInset{55, 232};
-constexpr float kCounterHeight = 64;
+// The counters lie one above the other in the top row, between the left corner key and the best score.
+constexpr float kCounterLeft = 212;
+constexpr float kCounterHeight = 62;
+constexpr float kChangeY = -255;
+constexpr Vec2 kScatterCentre{540, -1000};
 constexpr float kChangeTime = 0.85f;
 constexpr float kFlourishTime = 1.1f;
 constexpr float kFlightTime = 1.2f;
@@ -20,15 +22,12 @@ constexpr int kFlyingPieces = 8;
 struct Currency {
   const char* name;
   const char* art;
-  float side;  ///< 0 is the left edge, 1 the right.
+  float y;
 };
 
-constexpr Currency kCurrencies[] = {{"Money", "ui/coin", 0}, {"SecondaryMoney", "ui/gem", 1}};
+constexpr Currency kCurrencies[] = {{"Money", "ui/coin", -114}, {"SecondaryMoney", "ui/gem", -184}};
 
-Place CounterPlace(const Currency& currency, Vec2 inset) {
-  const Vec2 anchor{currency.side, 1};
-  return {anchor, anchor, {inset.x * (1 - 2 * currency.side), -inset.y}, {0, kCounterHeight}, {currency.side, 0.5f}};
-}
+Place CounterPlace(float y) { return Place::TopLeft({kCounterLeft, y}, {0, kCounterHeight}).WithPivot({0, 0.5f}); }
 
 /// Makes the object pop up, stay a moment and go, at each "Play".
 Animator& AddFlourish(GameObject& object) {
@@ -47,16 +46,16 @@ Animator& AddFlight(GameObject& parent, const Currency& currency, bool isGain) {
       animator.AddClip(isGain ? Handler::kPositiveImageClip : "NegativeImageParticleFeedbackAnimation", kFlightTime);
   clip.On("Play");
 
-  const Place home = CounterPlace(currency, kCounterInset + Vec2(kCounterHeight / 2, 0));
+  const Vec2 home{kCounterLeft + kCounterHeight / 2, currency.y};
   for (int i = 0; i < kFlyingPieces; ++i) {
     const float angle = 2 * kPi * static_cast<float>(i) / kFlyingPieces;
-    const Vec2 scattered = Vec2(540 - 1080 * currency.side, -900) + 170.0f * Vec2(std::cos(angle), std::sin(angle));
-    const Vec2 from = isGain ? scattered : home.position;
-    const Vec2 to = isGain ? home.position : scattered;
+    const Vec2 scattered = kScatterCentre + 170.0f * Vec2(std::cos(angle), std::sin(angle));
+    const Vec2 from = isGain ? scattered : home;
+    const Vec2 to = isGain ? home : scattered;
     const float start = 0.04f * static_cast<float>(i);
     const float end = start + 0.9f;
 
-    GameObject& piece = kit::Picture(flight, "Piece", Place::At(home.anchorMin, from, Vec2(96)), currency.art).Object();
+    GameObject& piece = kit::Picture(flight, "Piece", Place::TopLeft(from, Vec2(96)), currency.art).Object();
     piece.SetLocalScale(0);
     clip.Scale(piece, {{start, 0}, {start + 0.2f, 1, Ease::OutBack}, {end - 0.08f, 0.6f, Ease::InQuad}, {end, 0}})
         .LocalX(piece, {{start + 0.25f, from.x}, {end, to.x, Ease::InQuad}})
@@ -70,8 +69,8 @@ Handler::Mood AddMood(GameObject& main, const Currency& currency, bool isGain) {
                                               {"Great!", "Nice!", "Perfect!", "Amazing!"}};
   const Color color = isGain ? kMint : kCoral;
   GameObject& mood = ui::Node(main, isGain ? "Positive" : "Negative");
-  Text& word = kit::Pill(mood, "Word", Place::Center({0, 230}, {0, 130}), "", color).SetSize(theme::kButtonText);
-  GameObject& emoji = kit::Card(mood, "Emoji", Place::Center({0, 400}, Vec2(170)), color).SetCircle().Object();
+  Text& word = kit::Pill(mood, "Word", Place::Center({0, -20}, {0, 130}), "", color).SetSize(theme::kButtonText);
+  GameObject& emoji = kit::Card(mood, "Emoji", Place::Center({0, 150}, Vec2(170)), color).SetCircle().Object();
   kit::Symbol(emoji, "Face", Place::Fill(10), isGain ? "sentiment_very_satisfied" : "sentiment_dissatisfied", kInk);
   return {color,
           {std::begin(kWords[isGain]), std::end(kWords[isGain])},
@@ -96,13 +95,13 @@ Handler& GamePanelFeedbackHandler::AddTo(GameObject& content, FeedbackHandlerTyp
   const Currency& currency = kCurrencies[static_cast<int>(type)];
   GameObject& main = ui::Node(ui::Node(content, currency.name), "Main");
 
-  GameObject& counter = kit::Card(main, "Counter", CounterPlace(currency, kCounterInset)).SetCircle().Object();
-  counter.Add<Row>(10).SetPadding({8, 0, 24, 0}).SetFitContent();
+  GameObject& counter = kit::Card(main, "Counter", CounterPlace(currency.y)).SetCircle().Object();
+  counter.Add<Row>(8).SetPadding({7, 0, 20, 0}).SetFitContent();
   kit::Picture(counter, "Icon", Place::Center(Vec2(50)), currency.art);
-  Text& total = kit::Label(counter, "Total", Place::Center({0, 0}), "0", theme::kSmallText);
+  Text& total = kit::Label(counter, "Total", Place::Center({0, 0}), "0", 36);
   total.SetFixedDigits().SetFitContent(true, true);
 
-  Text& change = kit::Pill(main, "Change", CounterPlace(currency, kCounterInset + Vec2(0, 76)), "", kInk);
+  Text& change = kit::Pill(main, "Change", CounterPlace(kChangeY), "", kInk);
   GameObject& changePill = *change.SetSize(theme::kSmallText).Object().Parent();
   changePill.Get<Row>()->SetPadding({24, 0});
 

@@ -12,7 +12,13 @@ namespace {
 class LevelFlowTest : public LevelTest {
  protected:
   /// Boots with these games' templates missing, whatever the catalogue holds.
-  void BootWithout(std::vector<MiniGameTypes> missing);
+  void BootWithout(std::vector<MiniGameTypes> missing) {
+    BootToMenu([missing] {
+      MiniGamesPrefabList list = *Assets::Find<MiniGamesPrefabList>(MiniGamesPrefabList::kAddress);
+      for (const MiniGameTypes type : missing) list.MiniGamePrefabs[static_cast<size_t>(type)].clear();
+      Assets::Register(MiniGamesPrefabList::kAddress, list);
+    });
+  }
 
   ScriptedReachability& BootOffline() {
     ScriptedReachability* network = nullptr;
@@ -23,14 +29,6 @@ class LevelFlowTest : public LevelTest {
     return *network;
   }
 };
-
-void LevelFlowTest::BootWithout(std::vector<MiniGameTypes> missing) {
-  BootToMenu([missing] {
-    MiniGamesPrefabList list = *Assets::Find<MiniGamesPrefabList>(MiniGamesPrefabList::kAddress);
-    for (const MiniGameTypes type : missing) list.MiniGamePrefabs[static_cast<size_t>(type)].clear();
-    Assets::Register(MiniGamesPrefabList::kAddress, list);
-  });
-}
 
 TEST_F(LevelFlowTest, AWonLevelPaysOnceWaitsForItsCelebrationAndIsCounted) {
   BootToMenu();
@@ -75,7 +73,8 @@ TEST_F(LevelFlowTest, ARestartDropsTheEarningsAndLeavesOneFreshGameHoweverOftenI
 }
 
 TEST_F(LevelFlowTest, TheSearchPassesAnyMixOfMissingAndLockedGames) {
-  options.remoteValuesJson = R"({"LevelOrder": "Ba-Ba-Ba-Ba-Ba-Ba-Ca-Aa", "REWARDED_GAMES": "Ca"})";
+  options.remoteValuesJson =
+      R"({"LevelOrder": "\"Ba\",\"Ba\",\"Ba\",\"Ba\",\"Ba\",\"Ba\",\"Ca\",\"Aa\"", "REWARDED_GAMES": "Ca"})";
   ExpectLog(LogType::Exception, "Address of minigame is not valid");
   ExpectLog(LogType::Exception, "NO COMPATIBLE MINI GAME, ABORTING!!");
   BootWithout({MiniGameTypes::DrawSquare});
@@ -88,11 +87,11 @@ TEST_F(LevelFlowTest, WithEveryGameLockedOrMissingThePlayerStaysAtTheMenuAndKeep
   ExpectLog(LogType::Exception, "Address of minigame is not valid");
   ExpectLog(LogType::Exception, "NO COMPATIBLE MINI GAME, ABORTING!!");
   int errors = 0;
-  for (const char* locked : {"Aa-Ba", ""}) {
+  for (const char* locked : {"", "Aa-Ba"}) {
     SCOPED_TRACE(locked);
-    options.remoteValuesJson = fmt::format(R"({{"LevelOrder": "Aa-Ba", "REWARDED_GAMES": "{}"}})", locked);
-    BootWithout(*locked ? std::vector<MiniGameTypes>{} : std::vector{MiniGameTypes::DrawCircle, MiniGameTypes::DrawSquare});
-    if (!*locked) GameDataManager::GameData().AddNewUnlockedGame(MiniGameTypes::DrawCircle);
+    options.remoteValuesJson = fmt::format(R"({{"LevelOrder": "\"Aa\",\"Ba\"", "REWARDED_GAMES": "{}"}})", locked);
+    BootWithout(*locked ? std::vector<MiniGameTypes>{}
+                        : std::vector{MiniGameTypes::DrawCircle, MiniGameTypes::DrawSquare});
     EXPECT_EQ(StartLevel().GameType(), MiniGameTypes::MainMenu);
     EXPECT_EQ(GameCount(), 1);
     EXPECT_EQ(GameDataManager::GetCurrentLevel(), 0);

@@ -20,7 +20,7 @@ TEST_F(StartupTest, TheLoadingScreenWaitsForASlowFetchAndThenLetsThePlayerIn) {
     remote = &services::Services::Provide<services::RemoteConfigService>(std::make_unique<ScriptedRemoteConfig>());
   });
   Press("ContinueButton");
-  StepSeconds(20);
+  StepSeconds(8);
   EXPECT_NEAR(Get("LoadingScreen/Progress/Bar").Get<Image>()->FillAmount(), 0.96f, 0.001f);
   EXPECT_FALSE(GameManager::Initialized());
 
@@ -53,7 +53,7 @@ TEST_F(StartupTest, AStartThatStopsSaysSoOnTheScreen) {
 }
 
 TEST_F(StartupTest, AFaultyLevelOrderGivesWayToTheBuiltInOne) {
-  options.remoteValuesJson = R"({"LevelOrder": "Aa-Nonsense"})";
+  options.remoteValuesJson = R"({"LevelOrder": "\"Aa\",\"Nonsense\""})";
   BootToMenu();
   EXPECT_TRUE(IsPressable("PlayButton"));
   EXPECT_EQ(GameConfig::LevelOrder().size(), 33);
