@@ -18,9 +18,9 @@ namespace {
 
 constexpr float kSpeed = 1.3f;
 constexpr float kRadius = 0.92f;
-constexpr float kBalloonY = 0.55f;  ///< Above the middle of balloon and load together.
+constexpr float kBalloonY = 0.7f;  ///< Above the middle of balloon and load together.
 constexpr float kKnotY = -1.22f;
-constexpr float kStringLength = 0.75f;
+constexpr float kStringLength = 0.55f;
 constexpr float kTouchRadius = 1.5f;
 constexpr float kPopTime = 0.7f;
 

@@ -1,7 +1,9 @@
 #include "game/screens/floating/Floating3DItemOverlayUIElement.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
+#include "game/kit/Theme.h"
 #include "game/screens/floating/Floating3DItemOverlayUIsHandler.h"
 
 namespace zv {
@@ -9,11 +11,13 @@ namespace {
 
 using Plane = Floating3DItemOverlayUIsHandler;
 
-/// The visible part of the plane, less a margin all round.
+/// The visible part of the plane, less a margin all round. It ends above the banner, where a tap would hit the ad.
 Bounds2D Room(float margin) {
   const Vec3 topLeft = Plane::ViewportTopLeft();
   const Vec3 bottomRight = Plane::ViewportBottomRight();
-  return {Vec2(topLeft.x, bottomRight.y) + margin, Vec2(bottomRight.x, topLeft.y) - margin};
+  const float bannerShare = (Screen::SafeArea().min.y + theme::kBannerHeight) / Screen::Height();
+  return {Vec2(topLeft.x, Lerp(bottomRight.y, topLeft.y, bannerShare)) + margin,
+          Vec2(bottomRight.x, topLeft.y) - margin};
 }
 
 Vec3 PickPointIn(const Bounds2D& room) {

@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "game/kit/Theme.h"
 #include "tests/game/microgames/RewardTest.h"
 
 namespace zv {
@@ -69,7 +70,7 @@ TEST_F(MoneyBubbleTest, WithoutAdsItSaysSoAndFloatsOn) {
   EXPECT_EQ(analytics.Take("GD_Rewarded_PrizeBalloon_Pop").size(), 2);
 }
 
-TEST_F(MoneyBubbleTest, ItBouncesBetweenAllEdgesInRealTimeAndStaysOnTheScreen) {
+TEST_F(MoneyBubbleTest, ItBouncesBetweenAllEdgesInRealTimeAndStaysAboveTheBanner) {
   options.window.height = 1260;
   BootToMenu();
   Time::SetScale(0);
@@ -80,7 +81,7 @@ TEST_F(MoneyBubbleTest, ItBouncesBetweenAllEdgesInRealTimeAndStaysOnTheScreen) {
   }
   const float margin = 162;
   for (int axis = 0; axis < 2; ++axis) {
-    EXPECT_NEAR(visited.min[axis], margin, 1);
+    EXPECT_NEAR(visited.min[axis], Vec2(0, theme::kBannerHeight)[axis] + margin, 1);
     EXPECT_NEAR(visited.max[axis], Screen::Size()[axis] - margin, 1);
   }
 }
