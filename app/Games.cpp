@@ -3,7 +3,11 @@
 #include "game/drawing/circle/DrawCircle.h"
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
+#include "game/minigames/find_center/FindCenter.h"
+#include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/slice/Slice.h"
+#include "game/minigames/spike_bounce/SpikeBounce.h"
+#include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/modes/menu/MainMenuManager.h"
 
 namespace zv {
@@ -16,6 +20,10 @@ void RegisterGames() {
            draw_dot_shape::StarEntry,
            draw_dot_shape::TriangleEntry,
            slice::Entry,
+           find_center::Entry,
+           pop_tile_reflex::Entry,
+           spike_bounce::Entry,
+           tap_on_time::Entry,
        }) {
     RegisterGame(entry());
   }

@@ -9,6 +9,11 @@ GameObject& ContentArea(GameObject& canvas) {
   return ui::Node(canvas, "Content").Add<SafeArea>(Margins(0, theme::kBannerHeight, 0, 0)).Object();
 }
 
+GameObject& PlayArea(GameObject& content) {
+  constexpr float kAboveTheJoker = theme::kCornerInset + theme::kCornerKeySize / 2 + 25;
+  return ui::Node(content, "PlayArea", Place::Fill({0, kAboveTheJoker, 0, theme::kPlayTop}));
+}
+
 Image& Scrim(GameObject& canvas, Color color) { return ui::Node(canvas, "Scrim").Add<Image>(color).SetBlocksTouches(); }
 
 Image& Card(GameObject& parent, std::string name, const Place& place, Color color) {

@@ -10,6 +10,8 @@ namespace zv::kit {
 
 /// The part of a canvas that is safe to use: clear of notches and above the banner strip.
 GameObject& ContentArea(GameObject& canvas);
+/// The part of a content area that a game may fill: under the live score and above the joker key.
+GameObject& PlayArea(GameObject& content);
 /// Covers the screen with a colour, and keeps touches from what lies beneath.
 Image& Scrim(GameObject& canvas, Color color = kInk.WithAlpha(0.86f));
 Image& Card(GameObject& parent, std::string name, const Place& place, Color color = kRaised);

@@ -11,6 +11,8 @@ void GameAdapter::Finish(float score) {
   LevelEndSequence(score, false);
 }
 
+void GameAdapter::CloseJokerButton() { EndChallengeUI->CloseJokerButton(); }
+
 void GameAdapter::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
   if (!IsChallengeLevel()) Preparing.Raise();
 }

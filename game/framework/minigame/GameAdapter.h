@@ -28,6 +28,8 @@ class GameAdapter final : public MiniGameManager {
   void UpdateScore(float score);
   /// Ends the run, or the player's round of a versus match.
   void Finish(float score);
+  /// Takes the joker key away, when help would come too late.
+  void CloseJokerButton();
 
  private:
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;

@@ -66,6 +66,7 @@ class EndChallenge_UIController : public Component {
   /// Ends the run: saves a new best and shows the result. While that is open, a further call only replaces the score
   /// that a continue goes on from.
   void ShowEndUI(float score);
+  void CloseJokerButton();
 
   // The ways out. The first one taken locks every button on the hub's canvas and the other ways, unless its load fails.
   /// Plays the game again, as the same daily stage if it is one.

@@ -19,6 +19,8 @@ void AddJokers(int amount) {
 
 }  // namespace
 
+void EndChallenge_UIController::CloseJokerButton() { _parts.jokerButton.Close(); }
+
 void EndChallenge_UIController::OnJokerButtonClicked() {
   SoundManager::PlayOneShot(SoundTypes::ButtonPress);
   if (GameDataManager::GameData().GetAvailableJokerCount() > 0) {

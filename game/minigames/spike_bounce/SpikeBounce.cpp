@@ -1,0 +1,48 @@
+#include "game/minigames/spike_bounce/SpikeBounce.h"
+
+#include "game/framework/minigame/GameStage.h"
+#include "game/input/InputEventHandler.h"
+#include "game/kit/Motion.h"
+#include "game/minigames/spike_bounce/Cave.h"
+#include "game/minigames/spike_bounce/Penguin.h"
+#include "game/minigames/spike_bounce/SpikeBounce_GameplayManager.h"
+
+namespace zv::spike_bounce {
+namespace {
+
+using Character = SpikeBounce_CharacterController;
+using Rules = SpikeBounce_GameplayManager;
+
+/// The camera is raised, so that the cave clears the score.
+constexpr float kCameraHeight = 0.65f;
+constexpr Vec2 kStart{0, 0.5f};
+
+void BuildScene(GameStage& stage) {
+  GameObject& camera = stage.camera.Object();
+  camera.SetLocalY(kCameraHeight);
+  const Cave cave = Cave::AddTo(stage.world);
+  Character& penguin = Penguin::AddTo(stage.world, kStart);
+  auto& tapToStart = kit::TapToStart::AddTo(stage.canvas, -220);
+  auto& rules = stage.world.Add<Rules>(stage.game, penguin, cave.leftWall, cave.rightWall, tapToStart);
+
+  stage.AddTouchArea().Add<InputEventHandler>().PointerDowned.Add(&penguin, &Character::OnTap);
+  tapToStart.Pressed.Add(&rules, &Rules::InitGameplay);
+  // The first tap flaps too, which teaches the game and buys time for the second.
+  tapToStart.Pressed.Add(&penguin, &Character::OnTap);
+  stage.game.JokerUsed.Add(&rules, &Rules::JokerClicked);
+  penguin.CharacterDied.Add(&camera, [&camera] { kit::Shake(camera, 0.2f); });
+}
+
+}  // namespace
+
+GameEntry Entry() {
+  return {.type = MiniGameTypes::SpikeBounce,
+          .name = "Spike Bounce",
+          .category = ChallengeGameCategory::Reflex,
+          .icon = "icons/spike_bounce",
+          .build = BuildScene,
+          .background = Cave::kRock,
+          .jokers = {.helpsInPlay = true, .continues = true}};
+}
+
+}  // namespace zv::spike_bounce
