@@ -12,21 +12,25 @@
 
 namespace zv {
 
+std::vector<GameEntry> GameEntries() {
+  // clang-format off
+  return {
+      draw_circle::Entry(),
+      draw_dot_shape::SquareEntry(),
+      draw_dot_shape::StarEntry(),
+      draw_dot_shape::TriangleEntry(),
+      slice::Entry(),
+      find_center::Entry(),
+      pop_tile_reflex::Entry(),
+      spike_bounce::Entry(),
+      tap_on_time::Entry(),
+  };
+  // clang-format on
+}
+
 void RegisterGames() {
   Catalogue::AddTemplate(MiniGameTypes::MainMenu, menu::MainMenuTemplate());
-  for (GameEntry (*entry)() : {
-           draw_circle::Entry,
-           draw_dot_shape::SquareEntry,
-           draw_dot_shape::StarEntry,
-           draw_dot_shape::TriangleEntry,
-           slice::Entry,
-           find_center::Entry,
-           pop_tile_reflex::Entry,
-           spike_bounce::Entry,
-           tap_on_time::Entry,
-       }) {
-    RegisterGame(entry());
-  }
+  for (GameEntry& entry : GameEntries()) RegisterGame(std::move(entry));
 }
 
 }  // namespace zv

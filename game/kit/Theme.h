@@ -38,6 +38,7 @@ enum CanvasOrder {
   kPanelOrder = 200,  ///< The settings key and the money counter.
   kSheetOrder = 250,  ///< Screens of the menu or the hub that cover everything beneath.
   kOverlayOrder = 300,
+  kVersusOrder = 350,  ///< The versus screens, which cover a game's description too.
   kPopupOrder = 400,
   kTransitionOrder = 500,
   kToastOrder = 600,

@@ -14,4 +14,7 @@ void ReachMenu(Harness& hands);
 /// in the save first.
 void OpenGame(Harness& hands, MiniGameTypes type);
 
+/// From the menu straight to the start of a match in that game's versus copy.
+void OpenVersus(Harness& hands, MiniGameTypes type);
+
 }  // namespace zv::autoplay

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/modes/versus/match/ChallengeUiController.h"
 
 namespace zv::autoplay {
 namespace {
@@ -28,6 +29,9 @@ std::optional<float> Player::PlayRun() {
   if (!_game) throw std::runtime_error("No game is running");
   const auto strategy = Strategies().find(_game->GameType());
   if (strategy == Strategies().end()) throw std::runtime_error("This game has no auto-player");
+
+  const auto isUnderWay = [this] { return !_game || !_game->ChallengeUI || _game->ChallengeUI->IsUsersRound(); };
+  if (!_hands.StepUntil(isUnderWay, kPatienceSeconds) || !_game) return std::nullopt;
 
   _score.reset();
   _deadline = Time::UnscaledNow() + kPatienceSeconds;

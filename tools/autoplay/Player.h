@@ -23,8 +23,8 @@ class Player : public Trackable {
  public:
   Player(Harness& hands, Skill skill, uint64_t seed);
 
-  /// Plays the run, or the versus round, that is under way with the game's own strategy. Returns its score, or nothing
-  /// if it had not ended after some minutes.
+  /// Plays the run, or the player's next versus round, with the game's own strategy. Returns its score; nothing if the
+  /// match had no round left, or if the run had not ended after some minutes.
   std::optional<float> PlayRun();
 
   // For strategies.

@@ -50,7 +50,9 @@ Json Press(Session& session, const Arguments& arguments) {
 Json Open(Session& session, const Arguments& arguments) {
   const std::optional<MiniGameTypes> game = ParseEnum<MiniGameTypes>(arguments[0]);
   if (!game) throw std::runtime_error(fmt::format("\"{}\" is not the name of a game", arguments[0]));
-  autoplay::OpenGame(session.harness, *game);
+  const bool isVersus = arguments.size() > 1;
+  if (isVersus && arguments[1] != "versus") throw std::runtime_error("only \"versus\" may follow the name");
+  (isVersus ? autoplay::OpenVersus : autoplay::OpenGame)(session.harness, *game);
   return Json::object();
 }
 
@@ -126,8 +128,8 @@ constexpr Command kCommands[] = {
     {"move ID X Y", Touch<&Harness::Move>},
     {"up ID", Up},
     {"press NAME", Press},
-    {"open NAME", Open},
     {"micro NAME", Micro},
+    {"open NAME [versus]", Open},
     {"autoplay SKILL", Autoplay},
     {"tree", Tree},
     {"prefs", Prefs},

@@ -65,6 +65,10 @@ GameObject& BuildHiddenRing(GameObject& board, std::string name, float radius, C
 }
 
 void BuildScene(GameStage& stage) {
+  GameAdapter& game = stage.game;
+  JudgeSettings settings = kJudge;
+  settings.roundsScore = !game.IsChallengeLevel();
+
   stage.camera.Object().SetLocalPosition({0, 10, 0});
   stage.camera.Object().SetLocalEuler(kLookingDown);
   GameObject& board = stage.world.AddChild("CenterPoint", kDotPosition);
@@ -74,15 +78,16 @@ void BuildScene(GameStage& stage) {
   auto& brush =
       stage.world.AddChild("Chalk").Add<kit::ChalkBrush>(board.AddChild("Surface").Add<PaintSurface>(), kJudge.minSize);
   auto& input = stage.AddTouchArea().Add<Draw_GenericInput>(stage.camera, PlaneAxis::y);
-  auto& judge = board.Add<DrawCircle_GameConditionChecker>(input, brush, kJudge);
+  auto& judge = board.Add<DrawCircle_GameConditionChecker>(input, brush, settings);
   GameObject& guide = BuildHiddenRing(board, "Guide", kGuideRadius, kMuted);
   GameObject& tryAgain = BuildHiddenRing(board, "TryAgain", kJudge.minimumRadius * 1.6f, kRaised);
   GameObject& hint = BuildHint(board);
   auto& ui = stage.canvas.Add<UIController>(hint, kit::Alert::AddTo(stage.content), tryAgain, BuildDot(board));
 
-  GameAdapter& game = stage.game;
-  game.Preparing.Add(&ui, &UIController::InitUI);
-  game.Preparing.Add(&judge, &DrawCircle_GameConditionChecker::InitConditionChecker);
+  for (Event<>* start : {&game.Preparing, &game.NextRoundStarted}) {
+    start->Add(&ui, &UIController::InitUI);
+    start->Add(&judge, &DrawCircle_GameConditionChecker::InitConditionChecker);
+  }
   game.JokerUsed.Add(&guide, [&guide](bool isEndOfGame) {
     if (!isEndOfGame) kit::PopIn(guide, 0.4f);
   });
@@ -91,6 +96,7 @@ void BuildScene(GameStage& stage) {
   judge.Completed.Add(&ui, &UIController::ShowCircleCompleted);
   judge.ScoreChanged.Add(&game, &GameAdapter::UpdateScore);
   judge.Completed.Add(&game, &GameAdapter::Finish);
+  if (game.IsChallengeLevel()) judge.Completed.Add(&judge, &DrawCircle_GameConditionChecker::StopListening);
 }
 
 }  // namespace
@@ -101,7 +107,8 @@ GameEntry Entry() {
           .category = ChallengeGameCategory::Draw,
           .icon = "icons/circle",
           .build = BuildScene,
-          .jokers = {.helpsInPlay = true}};
+          .jokers = {.helpsInPlay = true},
+.versus = VersusRules{.rivalActivity = "drawing", .rivalRange = VersusRules::RivalRange{.min = 84, .max = 94}}};
 }
 
 }  // namespace zv::draw_circle

@@ -1,6 +1,7 @@
 #include "game/framework/minigame/GameAdapter.h"
 
 #include "game/modes/hub/EndChallenge_UIController.h"
+#include "game/modes/versus/match/ChallengeUiController.h"
 
 namespace zv {
 
@@ -8,7 +9,7 @@ void GameAdapter::UpdateScore(float score) { EndChallengeUI->UpdateScore(score);
 
 void GameAdapter::Finish(float score) {
   Finished.Raise(score);
-  LevelEndSequence(score, false);
+  ChallengeUI ? ChallengeUI->SubmitUserScoreAndStartTurnBasedPanelSequence(score) : LevelEndSequence(score, false);
 }
 
 void GameAdapter::CloseJokerButton() { EndChallengeUI->CloseJokerButton(); }

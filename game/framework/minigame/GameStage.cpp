@@ -6,11 +6,12 @@
 #include "game/framework/catalogue/Catalogue.h"
 #include "game/kit/Widgets.h"
 #include "game/modes/hub/Hub.h"
+#include "game/modes/versus/match/MatchPanel.h"
 
 namespace zv {
 namespace {
 
-MiniGameManager& BuildGame(GameObject& root, const GameEntry& entry) {
+MiniGameManager& BuildGame(GameObject& root, const GameEntry& entry, bool isVersusCopy) {
   Camera& camera = root.AddChild("Camera", {0, 0, -10}).Add<Camera>();
   camera.SetOrthographic(GameStage::kHalfWidth * Screen::kMinHeight / Screen::kWidth).SetFitsWidth(true);
   camera.SetBackground(entry.background);
@@ -18,9 +19,10 @@ MiniGameManager& BuildGame(GameObject& root, const GameEntry& entry) {
   Canvas& canvas = root.AddChild("Canvas").Add<Canvas>(theme::kGameOrder);
   auto& game = root.Add<GameAdapter>(MiniGameSettings{.gameType = entry.type}, camera, canvas);
   game.EndChallengeUI = BuildHub(game, entry);
+  if (isVersusCopy) game.ChallengeUI = versus::BuildMatchPanel(game);
 
   GameStage stage{game, camera, world, canvas.Object(), kit::ContentArea(canvas.Object())};
-  entry.build(stage);
+  (isVersusCopy && entry.versus->build ? entry.versus->build : entry.build)(stage);
   return game;
 }
 
@@ -33,8 +35,11 @@ GameObject& GameStage::AddTouchArea() const {
 }
 
 void RegisterGame(GameEntry entry) {
-  const auto build = [entry](GameObject& root) -> MiniGameManager& { return BuildGame(root, entry); };
-  Catalogue::Add(entry, {std::string(ToString(entry.type)) + "Game", build});
+  const auto templateOf = [&entry](bool isVersusCopy) -> MiniGameTemplate {
+    return {std::string(ToString(entry.type)) + (isVersusCopy ? "Versus" : "Game"),
+            [entry, isVersusCopy](GameObject& root) -> MiniGameManager& { return BuildGame(root, entry, isVersusCopy); }};
+  };
+  Catalogue::Add(entry, templateOf(false), entry.versus ? std::optional(templateOf(true)) : std::nullopt);
 }
 
 }  // namespace zv

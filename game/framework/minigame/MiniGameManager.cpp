@@ -10,6 +10,7 @@
 #include "game/modes/hub/EndChallenge_UIController.h"
 #include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
 #include "game/screens/panel/GamePanelUI.h"
+#include "game/modes/versus/match/ChallengeUiController.h"
 
 namespace zv {
 namespace {
@@ -45,7 +46,12 @@ void MiniGameManager::AfterActivationMiniGame(bool isFromSelfGameScene, bool isR
   SceneLighting::Apply(Settings.lighting);
   Object().SetActive(true);
   if (!isFromSelfGameScene && GameType() != MiniGameTypes::MainMenu) AnnounceRun(isRestarted, challengeIndex);
-  OnJustAfterMiniGameActivated();
+  if (ChallengeUI) {
+    ChallengeUI->StartUserRound.Add(this, &MiniGameManager::OnJustAfterMiniGameActivated);
+    ChallengeUI->Initialize();
+  } else {
+    OnJustAfterMiniGameActivated();
+  }
   AfterActivatedFinished.Raise();
   Routine::Start(*this, ConnectionCheckerManager::WaitForConnection());
 }

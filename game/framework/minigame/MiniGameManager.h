@@ -17,11 +17,13 @@ namespace zv {
 class Camera;
 class Canvas;
 class EndChallenge_UIController;
+namespace versus {
+class ChallengeUiController;
+}
 
 /// What a game's template says about it.
 struct MiniGameSettings {
   MiniGameTypes gameType;
-  bool isChallengeLevel = false;  ///< It is a versus copy.
   LightAndShadowSettings lighting;
   int endGameScore = 0;  ///< Money for a successful finish.
   FeedbackTypes gainScoreFeedbackTypes;
@@ -52,9 +54,11 @@ class MiniGameManager : public Component {
   AttributeLevels Attributes;
   /// The hub, which every game has and the main menu has not.
   Ref<EndChallenge_UIController> EndChallengeUI;
+  /// The match panel, which only a versus copy has.
+  Ref<versus::ChallengeUiController> ChallengeUI;
 
   MiniGameTypes GameType() const { return Settings.gameType; }
-  bool IsChallengeLevel() const { return Settings.isChallengeLevel; }
+  bool IsChallengeLevel() const { return static_cast<bool>(ChallengeUI); }
   bool IsComingFromDailyChallenge() const { return _isComingFromDailyChallenge; }
   Camera& MiniGameCamera() const { return _camera; }
   Canvas& MiniGameCanvas() const { return _canvas; }

@@ -10,6 +10,7 @@
 #include "game/modes/hub/scores/General_LeaderboardBehaviour.h"
 #include "game/modes/hub/scores/ScoreTemplates.h"
 #include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
+#include "game/modes/versus/lobby/IncomingChallengePanel_Controller.h"
 
 namespace zv {
 
@@ -36,6 +37,7 @@ void EndChallenge_UIController::InitEndChallengeUI(bool isDailyChallenge, int da
   ShowBestLabel();
   _parts.backToMainMenuButton.Initialize();
   _parts.jokerButton.Initialize(_jokers.helpsInPlay);
+  if (!isDailyChallenge && !_manager.IsChallengeLevel()) versus::IncomingChallengePanel_Controller::OpenIfDue(_manager);
 }
 
 void EndChallenge_UIController::UpdateScore(float score) {

@@ -9,11 +9,14 @@
 #include "game/modes/menu/reel/QuickPlayTransitionPanel_Controller.h"
 #include "game/modes/menu/trophies/TrophySummary.h"
 #include "game/screens/Toast.h"
+#include "game/modes/versus/Rivals.h"
+#include "game/modes/versus/lobby/IncomingChallengePanel_Controller.h"
+#include "game/modes/versus/lobby/TournamentMode_SetScreen.h"
 
 namespace zv::menu {
 
 MainMenu_Controller::MainMenu_Controller(MiniGameManager& menu)
-    : _order(GameConfig::ButtonOrder()),
+    : _menu(menu), _order(GameConfig::ButtonOrder()),
       _home(kit::ContentArea(Object()).Add<HomeScreen>()),
       _gameLoader(Object().Add<MainMenu_GameLoaderManager>(menu, _order)) {}
 
@@ -21,7 +24,15 @@ void MainMenu_Controller::Initialize() {
   _home.CategoryClicked.Add(this, &MainMenu_Controller::OpenCategorizedGamesScreen);
   _home.TrophyClicked.Add(this, &MainMenu_Controller::OpenTrophySummary);
   _home.PlayClicked.Add(this, &MainMenu_Controller::PlayButtonPressed);
+  if (GameDataManager::IsVSButtonEnabled() && versus::HasVersusGames()) {
+    _home.AddVersusKey().Clicked.Add(this, &MainMenu_Controller::TournamentModeClicked);
+  }
   _home.Enter();
+  if (!_menu.IsComingFromDailyChallenge()) versus::IncomingChallengePanel_Controller::OpenIfDue(_menu);
+}
+
+bool MainMenu_Controller::IsIdle() const {
+  return !_sheet && !_gameLoader.IsLoading() && !versus::TournamentMode_SetScreen::Instance;
 }
 
 MenuSheet& MainMenu_Controller::OpenSheet(std::string name) {
@@ -42,6 +53,13 @@ void MainMenu_Controller::OpenTrophySummary() {
   if (!IsIdle()) return;
   AnswerPress();
   BuildTrophySummary(OpenSheet("TrophySummary").AddHeader("Trophies", kAmber), _order);
+}
+
+void MainMenu_Controller::TournamentModeClicked() {
+  if (!IsIdle()) return;
+  AnswerPress();
+  ReportPress("VS Mode");
+  versus::TournamentMode_SetScreen::Open(_menu, false);
 }
 
 void MainMenu_Controller::PlayButtonPressed() {

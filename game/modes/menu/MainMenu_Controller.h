@@ -22,17 +22,19 @@ class MainMenu_Controller final : public Component {
   }
 
   /// Whether a key of the home screen may act now: no sheet is open and no game is on its way.
-  bool IsIdle() const { return !_sheet && !_gameLoader.IsLoading(); }
+  bool IsIdle() const;
   /// Slides an empty sheet over the home screen.
   MenuSheet& OpenSheet(std::string name);
 
  private:
   void OpenCategorizedGamesScreen(ChallengeGameCategory category);
   void OpenTrophySummary();
+  void TournamentModeClicked();
   void PlayButtonPressed();
   void StartQuickPlay(const GameEntry& chosen);
   void GameButtonPressed(MiniGameTypes type);
 
+  MiniGameManager& _menu;
   MenuOrder _order;
   HomeScreen& _home;
   MainMenu_GameLoaderManager& _gameLoader;

@@ -77,6 +77,13 @@ Key& HomeScreen::AddModeKey(std::string name) {
   return AddTile(*_modes, std::move(name), kRaised);
 }
 
+Key& HomeScreen::AddVersusKey() {
+  Key& key = AddModeKey("VersusButton");
+  kit::Label(key.Face(), "Sign", Place::Center({-122, 0}, {120, 100}), "VS", 76, kSky);
+  kit::Label(key.Face(), "Label", Place::Center({68, 0}, {240, 100}), "Versus", 60);
+  return key;
+}
+
 void HomeScreen::Enter() {
   int index = 0;
   for (Key* key : _column.GetAllInChildren<Key>()) kit::PopIn(key->Object()).SetDelay(kEntryStagger * index++);

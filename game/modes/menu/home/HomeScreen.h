@@ -19,6 +19,7 @@ class HomeScreen final : public Component {
 
   /// Adds a blank key to the row above Play. The keys share its width; without any, the row takes no room.
   Key& AddModeKey(std::string name);
+  Key& AddVersusKey();
   /// Pops the keys in, one after another.
   void Enter();
 

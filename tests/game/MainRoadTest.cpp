@@ -1,0 +1,129 @@
+#include "game/framework/feedback/SoundManager.h"
+#include "tests/game/drawing/CircleTest.h"
+
+namespace zv {
+namespace {
+
+/// A new player's first visit, by real touches and with no network, in the order of the screens.
+class MainRoadTest : public CircleTest {
+ protected:
+  static int Jokers() { return GameDataManager::GameData().GetAvailableJokerCount(); }
+  bool Awaits(std::string_view text) { return StepUntil([&] { return Shows(text); }); }
+  bool AwaitsKey(std::string_view name) { return StepUntil([&] { return IsPressable(name); }); }
+
+  /// Presses a key again and again, and waits for the swap that it leads to.
+  void Mash(std::string_view key) {
+    ASSERT_TRUE(AwaitsKey(key)) << key;
+    StepSeconds(0.4);
+    const Vec2 at = ScreenPosition(Get(key));
+    for (int i = 0; i < 4; ++i) Tap(at);
+    StepSeconds(0.8);
+  }
+
+  void ConsentAndOpenTheCircle() {
+    BootGame();
+    Press("ContinueButton");
+    EXPECT_TRUE(Find("LoadingScreen"));
+    Press("Draw");
+    Mash("DrawCircle");
+    EXPECT_EQ(analytics.Take("GD_ChallengeStart").size(), 1u);
+  }
+
+  void MeetEachAlert() {
+    const std::pair<Stroke, const char*> mistakes[] = {{Arc(0, 90), "Draw a full circle!"},
+                                                       {Join(Arc(0, 90), Arc(85, 40)), "Wrong way!"},
+                                                       {{At(0, 30)}, "Too close to the dot!"}};
+    for (const auto& [stroke, alert] : mistakes) {
+      Drag(stroke);
+      EXPECT_TRUE(Awaits(alert)) << alert;
+    }
+  }
+
+  void DrawANewBestAndShareIt() {
+    const Stroke stroke = Circle(92);
+    Down(stroke.front());
+    Step();
+    for (size_t i = 1; i < stroke.size(); ++i) {
+      Move(stroke[i]);
+      Step();
+      if (i != stroke.size() / 2) continue;
+      EXPECT_TRUE(Shows("92.0%"));
+      EXPECT_TRUE(SoundManager::IsPlaying(SoundTypes::Draw_ChalkSound));
+    }
+    Up();
+    EXPECT_TRUE(Awaits("Only 1% can beat 96.0%!"));
+
+    Mash("ShareButton");
+    EXPECT_THAT(Platform().GetDevice().shares, testing::Contains("My best circle is 92% perfect, can you beat that?"));
+    EXPECT_EQ(Jokers(), 2);
+  }
+
+  void SpendBothJokersAndWinOne() {
+    for (int left = 1; left >= 0; --left) {
+      Mash("RetryButton");
+      EXPECT_FALSE(Find("Guide"));
+      Mash("JokerButton");
+      EXPECT_TRUE(Find("Guide"));
+      EXPECT_EQ(Jokers(), left);
+      Drag(Circle(80));
+    }
+    Mash("RetryButton");
+    Press("JokerButton");
+    StepSeconds(3.5);
+    Press("CloseAdButton");
+    StepSeconds(1);
+    EXPECT_EQ(Jokers(), 1);
+  }
+
+  void LeaveThroughAnInterstitial() {
+    StepSeconds(60);
+    Press("MenuButton");
+    ASSERT_TRUE(AwaitsKey("CloseAdButton"));
+    Press("CloseAdButton");
+    EXPECT_TRUE(AwaitsKey("PlayButton"));
+  }
+
+  void VisitTheTrophiesAndTheSwitches() {
+    Press("TrophyButton");
+    EXPECT_TRUE(Awaits("Trophies"));
+    Press("BackButton");
+    Press("SettingsButton");
+    Press("SoundButton");
+    Press("VibrationButton");
+    Press("SettingsButton");
+    StepSeconds(0.5);
+  }
+
+  void PlayTheReelAndComeBack() {
+    analytics.Take();
+    const size_t vibrations = Platform().GetDevice().vibrations.size();
+    Mash("PlayButton");
+    EXPECT_TRUE(Find("QuickPlay"));
+    StepSeconds(6);
+    EXPECT_EQ(analytics.Take("GD_ChallengeStart").size(), 1u);
+    EXPECT_EQ(Platform().GetDevice().vibrations.size(), vibrations);
+    Press("MenuButton");
+    EXPECT_TRUE(AwaitsKey("PlayButton"));
+  }
+};
+
+TEST_F(MainRoadTest, FromConsentToABestScoreThatIsThereAtTheNextStart) {
+  Platform().GetNetwork().isReachable = false;
+  ConsentAndOpenTheCircle();
+  MeetEachAlert();
+  DrawANewBestAndShareIt();
+  SpendBothJokersAndWinOne();
+  LeaveThroughAnInterstitial();
+  VisitTheTrophiesAndTheSwitches();
+  PlayTheReelAndComeBack();
+
+  Restart();
+  Press("Draw");
+  EXPECT_TRUE(Awaits("92.0%"));
+  EXPECT_EQ(Jokers(), 1);
+  EXPECT_FALSE(GameDataManager::IsSoundEnabled());
+  EXPECT_TRUE(Platform().GetNetwork().requests.empty());
+}
+
+}  // namespace
+}  // namespace zv
