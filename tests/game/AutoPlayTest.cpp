@@ -18,7 +18,9 @@ std::vector<MiniGameTypes> ListedGames(bool withVersusCopy) {
 }
 
 struct EveryGame : GameTest, testing::WithParamInterface<MiniGameTypes> {
-  static std::string NameOf(const testing::TestParamInfo<MiniGameTypes>& test) { return std::string(ToString(test.param)); }
+  static std::string NameOf(const testing::TestParamInfo<MiniGameTypes>& test) {
+    return std::string(ToString(test.param));
+  }
 
   /// A missing sound, picture, icon or table shows as an error in the log.
   int Errors() const { return CountLog(LogType::Error, ""); }
@@ -69,7 +71,7 @@ TEST_P(EveryVersusCopy, PlaysAWholeMatchAndReturnsToTheMenu) {
 
   EXPECT_THAT(rounds, testing::AnyOf(2, 3));
   EXPECT_EQ(analytics.Take("GD_TournamentGames").size(), 1u);
-  EXPECT_TRUE(Find("PlayButton"));
+  EXPECT_TRUE(Find("MainMenu"));
   EXPECT_FALSE(GameDataManager::GameData().GetHighScoreSavedEver(GetParam()));
   EXPECT_EQ(Errors(), errorsAtStart);
 }

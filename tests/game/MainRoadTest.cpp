@@ -8,8 +8,12 @@ namespace {
 class MainRoadTest : public CircleTest {
  protected:
   static int Jokers() { return GameDataManager::GameData().GetAvailableJokerCount(); }
-  bool Awaits(std::string_view text) { return StepUntil([&] { return Shows(text); }); }
-  bool AwaitsKey(std::string_view name) { return StepUntil([&] { return IsPressable(name); }); }
+  bool Awaits(std::string_view text) {
+    return StepUntil([&] { return Shows(text); });
+  }
+  bool AwaitsKey(std::string_view name) {
+    return StepUntil([&] { return IsPressable(name); });
+  }
 
   /// Presses a key again and again, and waits for the swap that it leads to.
   void Mash(std::string_view key) {

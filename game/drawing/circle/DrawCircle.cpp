@@ -102,13 +102,14 @@ void BuildScene(GameStage& stage) {
 }  // namespace
 
 GameEntry Entry() {
-  return {.type = MiniGameTypes::DrawCircle,
-          .name = "Circle",
-          .category = ChallengeGameCategory::Draw,
-          .icon = "icons/circle",
-          .build = BuildScene,
-          .jokers = {.helpsInPlay = true},
-.versus = VersusRules{.rivalActivity = "drawing", .rivalRange = VersusRules::RivalRange{.min = 84, .max = 94}}};
+  return {
+      .type = MiniGameTypes::DrawCircle,
+      .name = "Circle",
+      .category = ChallengeGameCategory::Draw,
+      .icon = "icons/circle",
+      .build = BuildScene,
+      .jokers = {.helpsInPlay = true},
+      .versus = VersusRules{.rivalActivity = "drawing", .rivalRange = VersusRules::RivalRange{.min = 84, .max = 94}}};
 }
 
 }  // namespace zv::draw_circle

@@ -50,7 +50,7 @@ void Judge::InputRelease() {
 
 void Judge::DefineDrawDirection(Vec3 fingerPos) {
   const float toStart = AngleBetween(_stroke.lastFingerPos, _stroke.firstTouchPosition);
-  const bool hasPassedStart = _stroke.currentDirection == Direction::Clockwise ? toStart < 0 : toStart > 0;
+  const bool hasPassedStart = _stroke.definedDirection == Direction::Clockwise ? toStart < 0 : toStart > 0;
   if (_stroke.CanFinish() && hasPassedStart) CircleCompleted();
 
   const float turn = AngleBetween(std::exchange(_stroke.lastFingerPos, fingerPos), fingerPos);
@@ -68,7 +68,9 @@ void Judge::CheckCurrentRegion(Vec3 fingerPos) {
   const Vec3 offset = fingerPos - Object().Position();
   const BrushRegion region = offset.x > 0 ? (offset.z > 0 ? BrushRegion::UpperRight : BrushRegion::LowerRight)
                                           : (offset.z > 0 ? BrushRegion::UpperLeft : BrushRegion::LowerLeft);
-  if (std::exchange(_currentRegion, region) != region) ++_stroke.regionPassCount;
+  if (std::exchange(_currentRegion, region) == region) return;
+  // Crossing back undoes a pass, or a wobble on a border would let half a circle count as whole.
+  _stroke.regionPassCount += _stroke.currentDirection == _stroke.definedDirection ? 1 : -1;
 }
 
 float Judge::FindCurrentRadius(Vec3 fingerPos) {

@@ -36,8 +36,9 @@ GameObject& GameStage::AddTouchArea() const {
 
 void RegisterGame(GameEntry entry) {
   const auto templateOf = [&entry](bool isVersusCopy) -> MiniGameTemplate {
-    return {std::string(ToString(entry.type)) + (isVersusCopy ? "Versus" : "Game"),
-            [entry, isVersusCopy](GameObject& root) -> MiniGameManager& { return BuildGame(root, entry, isVersusCopy); }};
+    return {
+        std::string(ToString(entry.type)) + (isVersusCopy ? "Versus" : "Game"),
+        [entry, isVersusCopy](GameObject& root) -> MiniGameManager& { return BuildGame(root, entry, isVersusCopy); }};
   };
   Catalogue::Add(entry, templateOf(false), entry.versus ? std::optional(templateOf(true)) : std::nullopt);
 }

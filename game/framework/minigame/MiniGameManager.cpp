@@ -8,9 +8,9 @@
 #include "game/framework/prompts/ConnectionCheckerManager.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/modes/hub/EndChallenge_UIController.h"
+#include "game/modes/versus/match/ChallengeUiController.h"
 #include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
 #include "game/screens/panel/GamePanelUI.h"
-#include "game/modes/versus/match/ChallengeUiController.h"
 
 namespace zv {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/modes/hub/jokers/JokerTemplates.h"
 #include "game/modes/hub/scores/General_LeaderboardBehaviour.h"
 #include "game/modes/hub/scores/ScoreTemplates.h"
-#include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
 #include "game/modes/versus/lobby/IncomingChallengePanel_Controller.h"
+#include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
 
 namespace zv {
 

@@ -8,15 +8,16 @@
 #include "game/modes/menu/list/CategorizedGameScreen.h"
 #include "game/modes/menu/reel/QuickPlayTransitionPanel_Controller.h"
 #include "game/modes/menu/trophies/TrophySummary.h"
-#include "game/screens/Toast.h"
 #include "game/modes/versus/Rivals.h"
 #include "game/modes/versus/lobby/IncomingChallengePanel_Controller.h"
 #include "game/modes/versus/lobby/TournamentMode_SetScreen.h"
+#include "game/screens/Toast.h"
 
 namespace zv::menu {
 
 MainMenu_Controller::MainMenu_Controller(MiniGameManager& menu)
-    : _menu(menu), _order(GameConfig::ButtonOrder()),
+    : _menu(menu),
+      _order(GameConfig::ButtonOrder()),
       _home(kit::ContentArea(Object()).Add<HomeScreen>()),
       _gameLoader(Object().Add<MainMenu_GameLoaderManager>(menu, _order)) {}
 

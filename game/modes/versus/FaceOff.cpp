@@ -31,7 +31,9 @@ FaceOff FaceOff::AddTo(GameObject& parent, float y) {
 
 AnimationClip& FaceOff::Clash(AnimationClip& clip, float impact) const {
   const auto rush = [impact](float side) -> AnimationClip::Keys {
-    return {{0, side * kOffScreenX}, {impact, side * kAvatarSize / 2, Ease::InQuad}, {impact + 0.3f, side * kSideX, Ease::OutBack}};
+    return {{0, side * kOffScreenX},
+            {impact, side * kAvatarSize / 2, Ease::InQuad},
+            {impact + 0.3f, side * kSideX, Ease::OutBack}};
   };
   return clip.LocalX(player, rush(-1))
       .LocalX(rival, rush(1))

@@ -17,7 +17,8 @@ constexpr const char* kBlanks = " \t\r\n";
 
 std::vector<std::string> Nicknames() {
   std::vector<std::string> names;
-  for (const auto& entry : nlohmann::json::parse(Assets::ReadFile("tables/nicknames.json").value_or(""), nullptr, false)) {
+  for (const auto& entry :
+       nlohmann::json::parse(Assets::ReadFile("tables/nicknames.json").value_or(""), nullptr, false)) {
     std::string name = entry.is_string() ? entry.get<std::string>() : "";
     name.erase(0, name.find_first_not_of(kBlanks));
     name.erase(name.find_last_not_of(kBlanks) + 1);

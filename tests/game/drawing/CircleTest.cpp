@@ -1,9 +1,10 @@
-#include "engine/render/Graphics.h"
+#include "tests/game/drawing/CircleTest.h"
+
 #include "engine/core/Screen.h"
+#include "engine/render/Graphics.h"
 #include "game/drawing/circle/RadiusAndPercentageSetter.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/feedback/SoundManager.h"
-#include "tests/game/drawing/CircleTest.h"
 
 namespace zv {
 namespace {
@@ -21,6 +22,7 @@ TEST_F(CircleTest, AStrokeIsJudgedByItsSenseItsDistanceAndItsEnd) {
       {"lifted far from the start", Arc(10, 330), "Draw a full circle!"},
       {"six moves back", Join(half, Arc(185, 160)), "Wrong way!"},
       {"five moves back", Join(Join(half, Arc(185, 165)), Arc(170, 200)), "Draw a full circle!"},
+      {"turned back after three quarters", Join(Arc(10, 300), Arc(295, 270)), "Wrong way!"},
       {"begun on the dot", Arc(0, 380, 60), "Too close to the dot!"},
       {"cut across the dot", Join(half, {At(195, 60)}), "Too close to the dot!"},
       {"lifted near the start", Arc(10, 355), "100.0%"},

@@ -30,14 +30,16 @@ using Panel = IncomingChallengePanel_Controller;
 void Panel::OpenIfDue(MiniGameManager& current) {
   if (!GameConfig::IncomingChallengePanelToggle() || !HasVersusGames()) return;
   const int64_t step = GameConfig::IncomingChallengePanelShowRateAfterFirstTime();
-  const int64_t overdue = int64_t{RateUsManager::SessionCount()} - GameConfig::IncomingChallengePanelShowRateFirstTime();
+  const int64_t overdue =
+      int64_t{RateUsManager::SessionCount()} - GameConfig::IncomingChallengePanelShowRateFirstTime();
   if (overdue <= kRequestShown.Get() * step) return;
   kRequestShown.Set(static_cast<int>((overdue + step - 1) / step));
   current.Object().Build("IncomingChallenge",
                          [&current](GameObject& root) { root.Add<Panel>(current, BuildIncomingChallenge(root)); });
 }
 
-Panel::IncomingChallengePanel_Controller(MiniGameManager& current, const Parts& parts) : _current(current), _parts(parts) {
+Panel::IncomingChallengePanel_Controller(MiniGameManager& current, const Parts& parts)
+    : _current(current), _parts(parts) {
   parts.acceptButton.Clicked.Add(this, &Panel::AcceptPressed);
   parts.cancelButton.Clicked.Add(this, &Panel::CancelPressed);
   parts.animator.EventReached.Add(this, [this](const std::string& key) {

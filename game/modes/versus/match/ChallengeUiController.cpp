@@ -29,7 +29,8 @@ bool IsHigherBetter(const ScoreTable& table) { return table.maxScoreOnTable > ta
 
 }  // namespace
 
-ChallengeUiController::ChallengeUiController(MiniGameManager& manager, const GameEntry& game, MatchTexts texts, Parts parts)
+ChallengeUiController::ChallengeUiController(MiniGameManager& manager, const GameEntry& game, MatchTexts texts,
+                                             Parts parts)
     : _manager(manager),
       _game(game),
       _texts(std::move(texts)),

@@ -23,7 +23,10 @@ constexpr float kImpactTime = 0.35f;
 
 MatchTexts TextsOf(const VersusRules& rules) {
   return {
-      .opponentTurn = {{.textToShow = "Your rival is " + rules.rivalActivity + "…", .duration = 1.8f, .randomExtra = 1.4f, .showFillerBar = true},
+      .opponentTurn = {{.textToShow = "Your rival is " + rules.rivalActivity + "…",
+                        .duration = 1.8f,
+                        .randomExtra = 1.4f,
+                        .showFillerBar = true},
                        {.duration = 0.2f},
                        {.textToShow = "Your rival scored {0}", .duration = 1.4f},
                        {.textToShow = "Your turn!", .duration = 0.9f, .dontShowOnLastTurn = true}},
@@ -52,7 +55,9 @@ Animator& BuildAnimator(GameObject& panel, const FaceOff& faceOff, GameObject& b
   animator.AddClip("OpenFast", 0.5f).Opacity(panel, {{0.25f, 0}, {0.5f, 1}});
   animator.AddClip("Close", 0.25f).Opacity(panel, {{0, 1}, {0.25f, 0}});
   AddVerdict(animator, "Lose", faceOff.rival, faceOff.player);
-  AddVerdict(animator, "Win", faceOff.player, faceOff.rival).CallAt(0, [&confetti = kit::Confetti(panel)] { confetti.Play(); });
+  AddVerdict(animator, "Win", faceOff.player, faceOff.rival).CallAt(0, [&confetti = kit::Confetti(panel)] {
+    confetti.Play();
+  });
   return animator;
 }
 
@@ -69,7 +74,8 @@ ChallengeUiController& BuildMatchPanel(MiniGameManager& game) {
   GameObject& board = ui::Node(content, "Rounds");
   std::vector<TurnBasedCircleController*> rounds;
   for (int i = 0; i < Match::kTotalTurnCount; ++i) {
-    GameObject& row = ui::Node(board, "Round" + std::to_string(i + 1), Place::MiddleRow(kFirstRoundY - i * kRoundPitch, kRoundPitch));
+    GameObject& row =
+        ui::Node(board, "Round" + std::to_string(i + 1), Place::MiddleRow(kFirstRoundY - i * kRoundPitch, kRoundPitch));
     rounds.push_back(&row.Add<TurnBasedCircleController>(i + 1));
   }
   Text& information = kit::Label(content, "Information", Place::MiddleRow(kInformationY, 160, 90), "", 64);

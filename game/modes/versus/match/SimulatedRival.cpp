@@ -16,7 +16,8 @@ bool IsBetween(float value, float a, float b) { return value >= std::min(a, b) &
 
 }  // namespace
 
-RivalScoreRange RangeOfRival(const ScoreTable& table, const std::optional<VersusRules::RivalRange>& custom, float playersBest) {
+RivalScoreRange RangeOfRival(const ScoreTable& table, const std::optional<VersusRules::RivalRange>& custom,
+                             float playersBest) {
   const float worst = table.minScoreOnTable;
   const float best = table.maxScoreOnTable;
   const float stretch = Lerp(playersBest, best, kHeadStart);
@@ -30,7 +31,8 @@ RivalScoreRange RangeOfRival(const ScoreTable& table, const std::optional<Versus
 
 float DrawRivalScore(const GameEntry& game) {
   const GameDataClass& data = GameDataManager::GameData();
-  const auto [from, to] = RangeOfRival(Catalogue::ScoreTableOf(game.type), game.versus->rivalRange, data.GetHighScore(game.type));
+  const auto [from, to] =
+      RangeOfRival(Catalogue::ScoreTableOf(game.type), game.versus->rivalRange, data.GetHighScore(game.type));
   const float score = Random::Real(from, to);
   // Otherwise a rival's 5.3 flips, shown as 5, would beat the player's 5.
   const std::string_view format = data.GetScoreFormat(game.type);

@@ -15,7 +15,8 @@ struct RivalScoreRange {
 
 /// The rival is at best a little better than the player: a quarter of the way from the player's best (0 for none) to
 /// the table's best end.
-RivalScoreRange RangeOfRival(const ScoreTable& table, const std::optional<VersusRules::RivalRange>& custom, float playersBest);
+RivalScoreRange RangeOfRival(const ScoreTable& table, const std::optional<VersusRules::RivalRange>& custom,
+                             float playersBest);
 /// A score for the rival's next round of that game, as exact as the game shows its scores.
 float DrawRivalScore(const GameEntry& game);
 

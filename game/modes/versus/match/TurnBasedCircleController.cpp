@@ -47,8 +47,9 @@ void Round::SetState(TurnBasedCircleStates state) {
 
 void Round::StartFiller(float fillTime) {
   Image& filler = _opponent.filler;
-  Tween::Value(Object(), 0, 1, fillTime - kFillerLead, [&filler](float amount) { filler.SetFillAmount(amount); })
-      .OnComplete([&filler] { kit::PopOut(*filler.Object().Parent(), kFillerExitTime); });
+  Tween::Value(Object(), 0, 1, fillTime - kFillerLead, [&filler](float amount) {
+    filler.SetFillAmount(amount);
+  }).OnComplete([&filler] { kit::PopOut(*filler.Object().Parent(), kFillerExitTime); });
 }
 
 }  // namespace zv::versus

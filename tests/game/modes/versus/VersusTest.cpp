@@ -21,8 +21,8 @@ TEST(MatchTest, EndsAtALeadOfTwoOrAfterThreeRoundsAndATieIsAWin) {
     std::vector<float> userScores;  // The rival always scores 5.
     bool isWon;
   };
-  const Case cases[] = {{true, {6, 6}, true},     {true, {4, 4}, false},   {false, {4, 4}, true},
-                        {true, {6, 4, 5}, true},  {true, {5, 5, 4}, false}, {true, {6, 5, 6}, true}};
+  const Case cases[] = {{true, {6, 6}, true},    {true, {4, 4}, false},    {false, {4, 4}, true},
+                        {true, {6, 4, 5}, true}, {true, {5, 5, 4}, false}, {true, {6, 5, 6}, true}};
   for (const Case& test : cases) {
     Match match(test.isHigherBetter);
     for (const float score : test.userScores) {
@@ -41,9 +41,12 @@ TEST(SimulatedRivalTest, FollowsThePlayersBest) {
     std::optional<VersusRules::RivalRange> custom;
     float from, to;
   };
-  const Case cases[] = {{0, 100, 0, {}, 0, 22.5f},        {0, 100, 80, {}, 0, 76.5f},
-                        {50, 100, 0, {}, 55, 90},         {1000, 100, 500, {}, 900, 440},
-                        {0, 100, 0, {{60, 70}}, 60, 70},  {0, 100, 80, {{60, 70}}, 60, 85},
+  const Case cases[] = {{0, 100, 0, {}, 0, 22.5f},
+                        {0, 100, 80, {}, 0, 76.5f},
+                        {50, 100, 0, {}, 55, 90},
+                        {1000, 100, 500, {}, 900, 440},
+                        {0, 100, 0, {{60, 70}}, 60, 70},
+                        {0, 100, 80, {{60, 70}}, 60, 85},
                         {0, 100, 80, {{60, 70, false}}, 60, 70}};
   for (const Case& test : cases) {
     const RivalScoreRange range = RangeOfRival({test.worst, test.best}, test.custom, test.playersBest);
@@ -90,7 +93,7 @@ TEST_F(VersusTest, AMatchFromTheMenuIsWonOrLostWhicheverSideStarts) {
     seen.insert({wins, Shows("You are starting first!")});
 
     EXPECT_EQ(PlayMatch(wins ? kUnbeatable : kHopeless), 2);
-    EXPECT_TRUE(Find("PlayButton"));
+    EXPECT_TRUE(Find("MainMenu"));
     EXPECT_EQ(Jokers(), jokers + wins);
     EXPECT_EQ(GameDataManager::GameData().GetVsModeWinCount(), victories + wins);
     EXPECT_EQ(GameDataManager::VSModeCount(), 1);
