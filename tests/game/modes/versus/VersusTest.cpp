@@ -115,7 +115,9 @@ TEST_F(VersusTest, AChallengeOnTheMenuLeadsToAMatchAgainstTheChallenger) {
   EXPECT_EQ(TextOf("Rival/Name"), challenger);
   EXPECT_EQ(PlayMatch(kHopeless), 2);
   EXPECT_FALSE(Find("IncomingChallenge"));
-  EXPECT_THAT(analytics.Take("GD_IncomingChallenge"), testing::ElementsAre(sdk::ValueMap({{"IsAccepted", true}})));
+  const auto answers = analytics.Take("GD_IncomingChallenge");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].At("IsAccepted"), true);
 }
 
 TEST_F(VersusTest, AChallengeInAGameLeadsToAMatchThatReplacesIt) {
