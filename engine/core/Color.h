@@ -22,7 +22,9 @@ struct Color {
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Color Darker(float amount) const { return {r * (1 - amount), g * (1 - amount), b * (1 - amount), a}; }
-  constexpr Color Lighter(float amount) const { return {Lerp(r, 1, amount), Lerp(g, 1, amount), Lerp(b, 1, amount), a}; }
+  constexpr Color Lighter(float amount) const {
+    return {Lerp(r, 1, amount), Lerp(g, 1, amount), Lerp(b, 1, amount), a};
+  }
   constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
   bool operator==(const Color&) const = default;
 };
