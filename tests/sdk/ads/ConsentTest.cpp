@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "sdk/ads/consent/TembrixConsentManager.h"
+#include "sdk/core/data/UserData.h"
 #include "tests/sdk/SdkTest.h"
 
 namespace zv::sdk {
@@ -41,6 +45,28 @@ TEST_F(ConsentTest, ThePolicyPageNamesTheHostsInUseAndLeadsBackToTheDialog) {
   Press("ClosePageButton");
   EXPECT_TRUE(IsPressable("ContinueButton"));
   EXPECT_FALSE(TembrixSDK::IsEventEmitted(events::kConsentAccepted));
+}
+
+TEST_F(ConsentTest, EveryVisitToThePolicyIsReportedAndConsentOnce) {
+  std::vector<std::string> reported;
+  int consents = 0;
+  BootSdk([&] {
+    TembrixSDK::AddListener(events::kAnalyticEventOccured,
+                            [&](const AnalyticEvent& event) { reported.push_back(event.name); });
+    TembrixSDK::AddListener(events::kConsentAccepted, [&] { ++consents; });
+  });
+  for (int visit = 0; visit < 3; ++visit) {
+    Press("PrivacyPolicyButton");
+    Press("ClosePageButton");
+  }
+  Press("ContinueButton");
+  Step();
+
+  const auto timesReported = [&](std::string_view name) { return std::count(reported.begin(), reported.end(), name); };
+  EXPECT_EQ(timesReported(events::kPrivacyPolicyOpened), 3);
+  EXPECT_EQ(timesReported(events::kConsentAccepted), 1);
+  EXPECT_EQ(consents, 1);
+  EXPECT_TRUE(UserData::Load<bool>(TembrixConsentManager::kConsentKey));
 }
 
 TEST_F(ConsentTest, APolicyAddressOpensInTheBrowser) {

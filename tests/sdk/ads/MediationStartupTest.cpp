@@ -57,21 +57,27 @@ TEST_F(MediationStartupTest, SwitchesHoldFromBeforeStartUp) {
   EXPECT_FALSE(ads->IsBannerOnScreen());
 }
 
-TEST_F(MediationStartupTest, FailedLoadsBackOffUntilOneSucceeds) {
-  BootAds();
-  ads->loadFailures[AdFormat::Interstitial] = {509, "No fill"};
-  StartMediation();
-  const auto secondsToNextLoad = [this] {
-    const int before = ads->loadCounts[AdFormat::Interstitial];
-    const double start = Time::UnscaledNow();
-    EXPECT_TRUE(StepUntil([&] { return ads->loadCounts[AdFormat::Interstitial] > before; }, 100));
-    return Time::UnscaledNow() - start;
-  };
-  for (const int wait : {1, 2, 4, 8, 16, 32, 64, 64}) EXPECT_NEAR(secondsToNextLoad(), wait, 0.1);
+TEST_F(MediationStartupTest, FailedLoadsBackOffUntilOneSucceedsExceptForBanners) {
+  // A fill cuts the wait after the next failure short, but a banner's waits only ever grow.
+  const std::pair<AdFormat, int> waitsAfterAFill[] = {
+      {AdFormat::Interstitial, 1}, {AdFormat::Rewarded, 1}, {AdFormat::Banner, 64}};
+  for (const auto& [format, waitAfterAFill] : waitsAfterAFill) {
+    SCOPED_TRACE(static_cast<int>(format));
+    BootAds();
+    ads->loadFailures[format] = {509, "No fill"};
+    StartMediation();
+    const auto secondsToNextLoad = [this, format = format] {
+      const int before = ads->loadCounts[format];
+      const double start = Time::UnscaledNow();
+      EXPECT_TRUE(StepUntil([&] { return ads->loadCounts[format] > before; }, 100));
+      return Time::UnscaledNow() - start;
+    };
+    for (const int wait : {1, 2, 4, 8, 16, 32, 64, 64}) EXPECT_NEAR(secondsToNextLoad(), wait, 0.1);
 
-  ads->Fill(AdFormat::Interstitial, {});
-  secondsToNextLoad();
-  EXPECT_NEAR(secondsToNextLoad(), 1, 0.1);
+    ads->Fill(format, {});
+    secondsToNextLoad();
+    EXPECT_NEAR(secondsToNextLoad(), waitAfterAFill, 0.1);
+  }
 }
 
 TEST_F(MediationStartupTest, LoadFailuresAreClassifiedByCode) {

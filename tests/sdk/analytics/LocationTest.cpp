@@ -65,6 +65,15 @@ TEST_F(CountryLookup, AServerThatHangsHoldsUpNeitherTheStartNorTheExit) {
   EXPECT_EQ(CountLog(LogType::Error, ""), 0) << "the request was abandoned, not waited for until its time-out";
 }
 
+TEST_F(CountryLookup, WithoutAHostAsksNobodyAndFinishesUnknown) {
+  options.settingsJson = "{}";
+  Launch();
+  AwaitWebRequests();
+  EXPECT_TRUE(HasFinished());
+  EXPECT_EQ(TembrixSDK::GetCountry(), "NOT-SET");
+  EXPECT_THAT(Platform().GetNetwork().requests, IsEmpty());
+}
+
 TEST(CountryAddress, HasTheServicesPortUnlessTheHostBringsOne) {
   EXPECT_EQ(TembrixLocation::Address("geo.example"), "https://geo.example:56873");
   EXPECT_EQ(TembrixLocation::Address("[::1]"), "https://[::1]:56873");

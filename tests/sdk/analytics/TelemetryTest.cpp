@@ -67,6 +67,18 @@ TEST_F(Telemetry, ALevelIsTimedWithoutTheBackgroundAndSampledThroughAStoppedCloc
   EXPECT_EQ(routed.Take("SDK_LevelFirstTouch").size(), 1);
 }
 
+TEST_F(Telemetry, ALevelUntouchedIsTimedInWholeSecondsWithHalvesToEven) {
+  LaunchStarted();
+  for (const auto& [seconds, reported] : {std::pair(12.5, 12.0), {13.5, 14.0}}) {
+    TembrixSDK::TrackLevelStart();
+    SkipTime(std::chrono::duration<double>(seconds));
+    TembrixSDK::TrackLevelEnd();
+    EXPECT_THAT(routed.Take("SDK_LevelComplete"), ElementsAre(Holds({{"m_LevelDurationInSeconds", reported},
+                                                                     {"m_LevelFirstTouchDelayInSeconds", 0.0},
+                                                                     {"m_LevelDurationFromFirstTouch", reported}})));
+  }
+}
+
 TEST_F(Telemetry, FrameRateStatistics) {
   Launch();
   FPSTracker tracker;
