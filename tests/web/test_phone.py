@@ -17,8 +17,10 @@ from serve import make_server
 
 SITE = Path(__file__).resolve().parents[2] / "build" / "web"
 FALLBACK_FONT = "/fonts/wqy-microhei.ttc"
-# The SDK reports the revision that it was built from as an error, so that it is in every log.
-REVISION_LINE = re.compile(r'\{"Zelvantra":\s*"\w+"\}$|\{\}$')
+# Lines that the SDK writes at error level by design: the revision that it was built from, so that it is in every
+# log; the no-touch interstitial's announcement; and what is asked of the ads before they have started.
+SDK_NOTICE = re.compile(r' \[Error\] (\{"Zelvantra":\s*"\w+"\}|\{\}|NoTouchInterstitialController active!|'
+                        r'Called Before SDK Initialization : .*)$')
 
 
 class PhoneTest(unittest.TestCase):
@@ -48,7 +50,7 @@ class PhoneTest(unittest.TestCase):
         log = (phone.stored("state/zelvantra.log.1") + phone.stored("state/zelvantra.log")).splitlines()
         self.assertTrue(log)
         failures = [line for line in log if re.search(r" \[(Error|Assert|Exception)\] ", line)]
-        self.assertEqual([line for line in failures if not REVISION_LINE.search(line)], [])
+        self.assertEqual([line for line in failures if not SDK_NOTICE.search(line)], [])
 
     def open_circle(self, phone):
         phone.press("Draw")
@@ -71,7 +73,7 @@ class PhoneTest(unittest.TestCase):
         phone.drag([(dot["x"] + 110 * math.cos(angle), dot["y"] + 114 * math.sin(angle)) for angle in angles])
         phone.see("RetryButton", pressable=True)
         self.shot(phone, "result")
-        best = phone.see("HighScore/Score")["text"]
+        best = phone.see("NewBest/Score")["text"]
         self.assertRegex(best, r"^9\d\.\d")
         self.assertEqual(phone.evaluate("[scrollX, scrollY, visualViewport.scale, `${getSelection()}`]"), [0, 0, 1, ""])
 
