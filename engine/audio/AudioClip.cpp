@@ -4,6 +4,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/synth/Synthesizer.h"
 #include "engine/core/AppLocal.h"
+#include "engine/core/Log.h"
 #include "platform/Device.h"
 
 namespace zv {
@@ -13,7 +14,11 @@ namespace {
 /// The worker runs its jobs in order, so the device has been tried before any clip's job looks at it.
 struct Output {
   Output() {
-    Application::Platform().RunInBackground([opening = device] { opening->Open(); }, [] {});
+    const auto open = [device = device] { device->Open(); };
+    const auto report = [device = device] {
+      if (!device->IsOpen()) Log::Warning("There is no sound device: the game plays in silence");
+    };
+    Application::Platform().RunInBackground(open, report);
   }
 
   std::shared_ptr<SoundDevice> device = std::make_shared<SoundDevice>();

@@ -1,8 +1,11 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 #include <fmt/core.h>
 #include <sys/utsname.h>
+
+#include <cstdlib>
 
 namespace zv::platform {
 namespace {
@@ -13,7 +16,16 @@ utsname SystemNames() {
   return names;
 }
 
+void IgnoreSoundCardMessage(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
+
+DesktopDevice::DesktopDevice() {
+  // With no sound card, the sound libraries would fill the terminal with their failure to open it. The game plays on
+  // in silence and says so in its own log.
+  setenv("ALSOFT_LOGLEVEL", "0", false);
+  snd_lib_error_set_handler(IgnoreSoundCardMessage);
+}
 
 std::string DesktopDevice::Model() const { return fmt::format("PC ({})", SystemNames().machine); }
 

@@ -7,6 +7,8 @@ namespace zv::platform {
 /// A desktop has no vibration motor and no share sheet: sharing copies the text.
 class DesktopDevice final : public Device {
  public:
+  DesktopDevice();
+
   std::string Model() const override;
   std::string OperatingSystem() const override;
   bool AllowsSound() const override { return true; }

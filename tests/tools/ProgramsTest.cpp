@@ -75,5 +75,26 @@ TEST_F(ProgramsTest, DriveAnswersEveryLineAndGoesOnAfterABadOne) {
   EXPECT_TRUE(Read("frame.png").starts_with("\x89PNG"));
 }
 
+TEST_F(ProgramsTest, ASeedAndTheSameTouchesReplayARunExactly) {
+  // A game that places its figures at random, and taps that mark some of them.
+  const auto script = [](int tapX) {
+    return fmt::format(
+        "step 30\npress ContinueButton\nopen FindCenter\nstep 90\ndown 0 {} 1100\nstep 2\nup 0\nstep 30\n"
+        "down 0 300 700\nmove 0 320 720\nstep 2\nup 0\nstep 30\ndown 1 800 1300\nstep 2\nup 1\nstep 300\n"
+        "tree\nprefs\nevents\nlog\nstats\nshot frame.png\n",
+        tapX);
+  };
+  const auto play = [&](int seed, int tapX) {
+    Write("script", script(tapX).c_str());
+    EXPECT_EQ(Run(fmt::format("zelvantra-drive --seed {} <script", seed)), 0);
+    return std::pair(lines, Read("frame.png"));
+  };
+  const auto first = play(7, 540);
+  ASSERT_EQ(first.first.size(), 23u);
+  EXPECT_EQ(play(7, 540), first);
+  EXPECT_NE(play(8, 540).second, first.second) << "another seed lays the figures out elsewhere";
+  EXPECT_NE(play(7, 620).first, first.first) << "another touch marks another point";
+}
+
 }  // namespace
 }  // namespace zv

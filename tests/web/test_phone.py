@@ -17,10 +17,10 @@ from serve import make_server
 
 SITE = Path(__file__).resolve().parents[2] / "build" / "web"
 FALLBACK_FONT = "/fonts/wqy-microhei.ttc"
-# Lines that the SDK writes at error level by design, so that they stand out in every log: the revision that it was
-# built from, the idle watch that may show ads, and ad calls made while the player has not yet answered the consent.
-BY_DESIGN = re.compile(r'\{"Zelvantra":\s*"\w+"\}$|\{\}$|NoTouchInterstitialController active!$|'
-                       r'Called Before SDK Initialization : ')
+# Lines that the SDK writes at error level by design: the revision that it was built from, so that it is in every
+# log; the no-touch interstitial's announcement; and what is asked of the ads before they have started.
+SDK_NOTICE = re.compile(r' \[Error\] (\{"Zelvantra":\s*"\w+"\}|\{\}|NoTouchInterstitialController active!|'
+                        r'Called Before SDK Initialization : .*)$')
 
 
 class PhoneTest(unittest.TestCase):
@@ -50,7 +50,7 @@ class PhoneTest(unittest.TestCase):
         log = (phone.stored("state/zelvantra.log.1") + phone.stored("state/zelvantra.log")).splitlines()
         self.assertTrue(log)
         failures = [line for line in log if re.search(r" \[(Error|Assert|Exception)\] ", line)]
-        self.assertEqual([line for line in failures if not BY_DESIGN.search(line)], [])
+        self.assertEqual([line for line in failures if not SDK_NOTICE.search(line)], [])
 
     def open_circle(self, phone):
         phone.press("Draw")

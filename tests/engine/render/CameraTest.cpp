@@ -1,4 +1,5 @@
 #include "engine/render/flat/ShapeRenderer.h"
+#include "engine/text/WorldText.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace zv {
@@ -8,6 +9,17 @@ class CameraTest : public RenderTest {
  protected:
   static ShapeRenderer& Dot(GameObject& object, Color color) {
     return object.Add<ShapeRenderer>(Shape::Circle(0.5f), color);
+  }
+  /// The box around everything mostly red, in screen units.
+  Bounds2D RedInk() const {
+    Bounds2D ink{Screen::Size(), {0, 0}};
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) {
+        if (picture.At(x, y).r < 0.5f) continue;
+        ink = {glm::min(ink.min, Screen::FromPixels({x, y})), glm::max(ink.max, Screen::FromPixels({x + 1, y + 1}))};
+      }
+    }
+    return ink;
   }
 };
 
@@ -86,6 +98,24 @@ TEST_F(CameraTest, ASnapshotKeepsThePictureAfterTheSceneIsGone) {
   Shoot();
   EXPECT_TRUE(Looks(InWorld({2, 5, 0}), kRed));
   EXPECT_TRUE(Looks(Bitmap::FromPng(texture.Read().ToPng()).At(370, 730), kRed));
+}
+
+TEST_F(CameraTest, WorldTextLiesInItsObjectsPlaneAtItsSize) {
+  GameObject& sign = Spawn({2, 3, 0});
+  WorldText& text = sign.Add<WorldText>("HHH", 2, kRed);
+  Shoot();
+  const Vec2 centre = Vec2(camera->WorldToScreen(sign.Position()));
+  EXPECT_LT(glm::distance(RedInk().Center(), centre), 4);
+  EXPECT_NEAR(RedInk().Size().y, 140, 6) << "capitals are 0.7 of the em, which is 2 world units";
+  EXPECT_GT(RedInk().Size().x, RedInk().Size().y);
+
+  sign.SetLocalEuler({0, 0, 90});
+  text.SetAlign(Align::Left);
+  Shoot();
+  EXPECT_GE(RedInk().min.y, centre.y) << "the text starts on its object, after the letter's bearing, and runs up";
+  EXPECT_LT(RedInk().min.y, centre.y + 30);
+  EXPECT_GT(RedInk().Size().y, RedInk().Size().x);
+  EXPECT_NEAR(RedInk().Center().x, centre.x, 4);
 }
 
 TEST_F(WideWindowTest, DrawsOnlyInTheColumnAtAnyRenderScale) {

@@ -113,6 +113,25 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfFromItsOwnCallbacks) {
   }
 }
 
+TEST_F(SceneTest, StartUpHooksRunByPhaseAroundTheBuildingOfTheScene) {
+  ExpectLog(LogType::Exception, "broken hook");
+  const auto note = [this](const char* step) { return [this, step] { steps.push_back(step); }; };
+  ApplicationSetup setup;
+  setup.hooks = {
+      {StartPhase::AfterSceneLoad, note("scene loaded")},
+      {StartPhase::BeforeSceneLoad, [] { throw std::runtime_error("broken hook"); }},
+      {StartPhase::Registration, note("registration")},
+      {StartPhase::BeforeSceneLoad, note("before the scene")},
+      {StartPhase::BeforeSplashScreen, note("splash screen")},
+      {StartPhase::AfterCodeLoaded, note("code loaded")},
+      {StartPhase::Registration, note("registration, second")},
+  };
+  setup.buildScene = [this] { Scene::Root().AddChild("GameManager").Add<Recorder>(steps); };
+  Boot(setup);
+  EXPECT_THAT(steps, ElementsAre("registration", "registration, second", "code loaded", "splash screen",
+                                 "before the scene", "create", "enable", "scene loaded"));
+}
+
 TEST_F(SceneTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
   ExpectLog(LogType::Exception, "destroyed");
   const Ref<GameObject> gone;

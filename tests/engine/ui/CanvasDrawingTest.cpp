@@ -75,5 +75,24 @@ TEST_F(CanvasDrawingTest, TextAndIconsLandInTheirRectangles) {
   EXPECT_LE(Graphics::DrawCalls(), 2) << "the backdrop, and all glyphs together";
 }
 
+TEST_F(CanvasDrawingTest, LettersOfOtherScriptsComeFromTheFallbackFont) {
+  // A box for a missing letter would look the same for both.
+  Box(canvas, {300, 1000}, {300, 300}).Add<Text>("圆", 200, kRed);
+  Box(canvas, {780, 1000}, {300, 300}).Add<Text>("一", 200, kGreen);
+  picture = Graphics::Screenshot();
+
+  const auto inkCount = [this](float Color::*channel) {
+    int count = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) count += picture.At(x, y).*channel > 0.5f;
+    }
+    return count;
+  };
+  EXPECT_LT(glm::distance(InkOf(&Color::r).Center(), Vec2(300, 1000)), 20);
+  EXPECT_NEAR(InkOf(&Color::g).Center().x, 780, 20);
+  EXPECT_GT(InkOf(&Color::r).Size().y, 150) << "a full-height letter of the em";
+  EXPECT_LT(inkCount(&Color::g), inkCount(&Color::r) / 3);
+}
+
 }  // namespace
 }  // namespace zv
