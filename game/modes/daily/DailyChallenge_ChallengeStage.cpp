@@ -57,6 +57,7 @@ void DailyChallenge_ChallengeStage::SetButton(int challengeIndex, bool isChallen
   _isChallengeAvailable = isChallengeActive;
   _enableButton.SetActive(isChallengeActive);
   _disableButton.SetActive(!isChallengeActive);
+  SetInteractable(isChallengeActive);
   if (!isChallengeActive) {
     SetColor(kBoard);
     _gameText.SetColor(kMuted);

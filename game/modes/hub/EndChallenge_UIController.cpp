@@ -48,7 +48,7 @@ void EndChallenge_UIController::InitEndChallengeUI(bool isDailyChallenge, int da
 }
 
 void EndChallenge_UIController::UpdateScore(float score) {
-  if (_elementsAreOn) return;
+  if (_isOpen) return;
   MiniGameDescriptionOverlayUI::Close();
   _parts.yourScore.UpdateScore(_parts.leaderBoard.Format(score));
 }
