@@ -13,6 +13,8 @@
 namespace zv::daily {
 namespace {
 
+constexpr std::string_view kPackagesFile = "tables/daily.json";
+
 std::optional<StageDefinition> ReadStage(const nlohmann::json& stage) {
   const auto name = stage.find("game");
   const auto target = stage.find("target");
@@ -25,8 +27,10 @@ std::optional<StageDefinition> ReadStage(const nlohmann::json& stage) {
 
 }  // namespace
 
-std::vector<DayPackage> LoadDayPackages(std::string_view file) {
-  const nlohmann::json table = nlohmann::json::parse(Assets::ReadFile(file).value_or(""), nullptr, false);
+std::vector<DayPackage> LoadDayPackages() { return ReadDayPackages(Assets::ReadFile(kPackagesFile).value_or("")); }
+
+std::vector<DayPackage> ReadDayPackages(std::string_view json) {
+  const nlohmann::json table = nlohmann::json::parse(json, nullptr, false);
   if (!table.is_array()) Log::Error("The daily packages cannot be read");
   std::vector<DayPackage> packages;
   for (const nlohmann::json& day : table.is_array() ? table : nlohmann::json::array()) {

@@ -19,11 +19,11 @@ struct DayPackage {
   std::vector<StageDefinition> _stageDefinition;
 };
 
-inline constexpr std::string_view kPackagesFile = "tables/daily.json";
-
 /// The packages of assets/tables/daily.json, each cut to the day's number of stages. A stage whose game the catalogue
 /// lacks is passed over; a package left with too few stages is dropped, so that every day's prize can be won.
-std::vector<DayPackage> LoadDayPackages(std::string_view file = kPackagesFile);
+std::vector<DayPackage> LoadDayPackages();
+/// The same, from the text of such a table. Whatever in it is not a package or a stage is passed over.
+std::vector<DayPackage> ReadDayPackages(std::string_view json);
 
 /// A target in the game's score format, as the number it is: 80 in "{0:0.0}%" reads "80%".
 std::string FormatTarget(MiniGameTypes game, float target);
