@@ -21,7 +21,7 @@ constexpr float kTargetRow = -175;
 constexpr float kEmblemSize = 230;
 constexpr float kHeadingText = 64;
 constexpr float kKeyRow = 160;
-constexpr Vec2 kRetrySize{560, 200};
+constexpr Vec2 kRetrySize{540, 200};
 constexpr float kOpenTime = 0.3f;
 constexpr float kCloseTime = 0.2f;
 constexpr float kBackToCalendarDelay = 1;
@@ -48,9 +48,10 @@ DailyChallengeLevelEndUiController& DailyChallengeLevelEndUiController::AddTo(Ga
       kit::Label(container, "Score", Place::Center({0, 0}, {960, 300}), "", theme::kBigScoreText).SetWrap(false);
   Text& target = kit::Pill(container, "Target", Place::Center({0, kTargetRow}, {0, 100}), "").SetColor(kAmber);
 
-  // The retry lies where the hub's own would, at the foot of the screen.
+  // The retry lies where the hub's own would, clear of the joker in the other corner.
   GameObject& content = *result.Parent();
-  Key& retry = ui::AddKey(content, "RetryButton", Place::Bottom({0, kKeyRow}, kRetrySize), kCoral)
+  const Place retryPlace = Place::BottomLeft({theme::kMargin + kRetrySize.x / 2, kKeyRow}, kRetrySize);
+  Key& retry = ui::AddKey(content, "RetryButton", retryPlace, kCoral)
                    .SetIcon("replay", 84)
                    .SetLabel("Try again", theme::kButtonText);
   retry.Label()->SetColor(kInk);

@@ -56,12 +56,14 @@ GameObject& AddPrizeInfo(GameObject& page) {
   return card;
 }
 
-/// The joker that flies up when the prize is taken.
+/// The joker that pops up over the screen when the prize is taken.
 Animator& AddPopup(GameObject& page) {
-  GameObject& popup = ui::Node(page, "HintWinPopup", Place::Center({0, 0}, {760, 520}));
-  GameObject& disc = kit::Card(popup, "Disc", Place::Top({0, 0}, Vec2(300)), kAmber).SetCircle().Object();
+  GameObject& popup = ui::Node(page, "HintWinPopup", Place::Fill());
+  kit::Scrim(popup, kInk.WithAlpha(0.88f));
+  GameObject& prize = ui::Node(popup, "Prize", Place::Center({0, 60}, {760, 520}));
+  GameObject& disc = kit::Card(prize, "Disc", Place::Top({0, 0}, Vec2(300)), kAmber).SetCircle().Object();
   kit::Symbol(disc, "Bulb", Place::Fill(50), "lightbulb", kInk);
-  kit::Label(popup, "Caption", Place::BottomRow(90, 120), "+1 hint", theme::kTitleText, kAmber).SetWrap(false);
+  kit::Label(prize, "Caption", Place::BottomRow(90, 120), "+1 hint", theme::kTitleText, kAmber).SetWrap(false);
   auto& animator = popup.Add<Animator>();
   animator.AddClip("Enter", kPopupTime)
       .Scale(popup, {{0, 0}, {kPopupTime, 1, Ease::OutBack}})
@@ -82,15 +84,15 @@ DailyChallenges_Menu::DailyChallenges_Menu(menu::MainMenu_Controller& mainMenu, 
       _sheet(sheet),
       _dayTasks(LoadDayPackages()),
       _timerCount(AddTimer(Object())),
+      _stageList(AddList(Object())),
       _prizeInfo(AddPrizeInfo(Object())),
       _prizeInfoText(kit::Label(_prizeInfo, "Text", Place::Fill({190, 20, 40, 20}), kPrizeHint, theme::kBodyText)
                          .SetAlign(Align::Left)),
       _collectButton(
           DailyChallenges_CollectButton::AddTo(Object(), Place::BottomRow(kPrizeY, kPrizeHeight, theme::kMargin))),
       _hintWinPopup(AddPopup(Object())) {
-  GameObject& list = AddList(Object());
   for (int index = 0; index < GameConfig::HowManyChallengesInOneDay(); ++index) {
-    DailyChallenge_ChallengeStage& stage = DailyChallenge_ChallengeStage::AddTo(list, index);
+    DailyChallenge_ChallengeStage& stage = DailyChallenge_ChallengeStage::AddTo(_stageList, index);
     stage.LoadChallenge.Add(this, &DailyChallenges_Menu::LoadChallenge);
     stage.Object().SetLocalX(kRowLag * (index + 1));
     Tween::MoveLocalX(stage.Object(), 0, kRowSlideTime).SetEase(Ease::OutQuad);

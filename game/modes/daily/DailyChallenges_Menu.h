@@ -44,6 +44,7 @@ class DailyChallenges_Menu final : public Component {
   std::vector<DayPackage> _dayTasks;
   DayPackage _todaysPackage;
   Text& _timerCount;
+  GameObject& _stageList;
   std::vector<DailyChallenge_ChallengeStage*> _stages;
   GameObject& _prizeInfo;
   Text& _prizeInfoText;
