@@ -1,4 +1,4 @@
-#include "engine/storage/Preferences.h"
+#include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "tests/game/drawing/CircleTest.h"
 #include "tools/autoplay/Player.h"
@@ -98,6 +98,16 @@ TEST_F(DailyTest, ADayIsFailedRetriedPassedAndPaidOnceAndTheNextPackageComesADay
   EXPECT_EQ(Daily().ReturnTodaysCompletedTasks(), "");
   EXPECT_EQ(Daily().LastDayUserPlaysChallenge(), 1);
   EXPECT_TRUE(Shows("Pass all three"));
+}
+
+TEST_F(DailyTest, InTestModeTheTargetsAreATenthAndTheStageIsJudgedAgainstThat) {
+  BootToMenu();
+  GameConfig::Options().isTestMode = true;
+  OpenDaily();
+  EXPECT_EQ(TextOf("Stage0/Face/Target"), "Target 8.5%");
+  EXPECT_FLOAT_EQ(Daily().GetTargetScoreOfTargetChallenge(0), 8.5f);
+  StartStage(0);
+  EXPECT_EQ(TextOf("DailyTarget"), "8.5%");
 }
 
 }  // namespace
