@@ -10,13 +10,18 @@ namespace zv::daily {
 namespace {
 
 constexpr float kTargetText = 60;
+/// How much of the background shows through the caption.
+constexpr float kCaptionFade = 0.22f;
+/// Amber is too pale to read on a light scene.
+constexpr float kDarkeningOnLight = 0.55f;
 
 }  // namespace
 
 DailyChallengeTopUiController& DailyChallengeTopUiController::AddTo(GameObject& content, Color background) {
+  const Color accent = IsLight(background) ? kAmber.Darker(kDarkeningOnLight) : kAmber;
   GameObject& bar = ui::Node(content, "DailyTarget", Place::Top({0, -theme::kCornerInset}, {460, 130}));
-  Text& target = kit::Label(bar, "Score", Place::BottomRow(40, 80), "", kTargetText, kAmber).SetWrap(false);
-  kit::Label(bar, "Caption", Place::TopRow(-24, 50), "TARGET", 36, Lerp(kAmber, background, 0.22f));
+  Text& target = kit::Label(bar, "Score", Place::BottomRow(40, 80), "", kTargetText, accent).SetWrap(false);
+  kit::Label(bar, "Caption", Place::TopRow(-24, 50), "TARGET", 36, Lerp(accent, background, kCaptionFade));
   bar.SetLocalScale(0);
   return bar.Add<DailyChallengeTopUiController>(target);
 }
