@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "game/framework/catalogue/Catalogue.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/modes/daily/DayPackage.h"
 #include "tests/game/GameTest.h"
