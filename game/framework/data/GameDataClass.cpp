@@ -34,7 +34,10 @@ GameFacts ScoreFacts(MiniGameTypes game) {
 
 }  // namespace
 
-void GameDataClass::LoadFromStorage() { addOpData.InitData(); }
+void GameDataClass::LoadFromStorage() {
+  dailyChallenges.InitializeDailyChallenges_Data();
+  addOpData.InitData();
+}
 
 void GameDataClass::LevelSessionStarted(int levelIndex) {
   if (levelIndex % kDays == 0) ResetDays();

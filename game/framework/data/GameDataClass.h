@@ -5,6 +5,7 @@
 
 #include "game/framework/MiniGameTypes.h"
 #include "game/framework/data/AttributeLevels.h"
+#include "game/framework/data/DailyChallenges_Data.h"
 #include "game/framework/data/GameDataBase.h"
 #include "sdk/ads/AdOpTracker_Data.h"
 
@@ -16,6 +17,7 @@ class GameDataClass final : public GameDataBase {
   /// The levels in one round of the training-day board.
   static constexpr int kDays = 30;
 
+  DailyChallenges_Data dailyChallenges;
   sdk::AdOpTracker_Data addOpData;
 
   /// Prepares the records for a new run of the program.

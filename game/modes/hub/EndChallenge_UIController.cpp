@@ -5,6 +5,8 @@
 #include "game/framework/feedback/SoundManager.h"
 #include "game/framework/minigame/MiniGameManager.h"
 #include "game/framework/prompts/RateUsManager.h"
+#include "game/modes/daily/DailyChallengeLevelEndUiController.h"
+#include "game/modes/daily/DailyChallengeTopUiController.h"
 #include "game/modes/hub/buttons/ButtonTemplates.h"
 #include "game/modes/hub/jokers/JokerTemplates.h"
 #include "game/modes/hub/scores/General_LeaderboardBehaviour.h"
@@ -25,6 +27,8 @@ EndChallenge_UIController::EndChallenge_UIController(MiniGameManager& game, Joke
   parts.shareController.GetButton().Clicked.Add(this, &Hub::OnShareClicked);
   parts.jokerButton.OnClicked.Add(this, &Hub::OnJokerButtonClicked);
   if (parts.continuePanel) parts.continuePanel->RewardedWatched.Add(this, &Hub::UseJoker);
+  parts.dailyChallengeLevelEndUi.RestartClicked.Add(this, &Hub::RestartGame);
+  parts.dailyChallengeLevelEndUi.CalendarClicked.Add(this, &Hub::LoadMainMenuWihtDailyChallengeTrigger);
   if (parts.tapToRestartPanel)
     parts.tapToRestartPanel->TapToContinuePressed.Add(this, [this] { EndJokerTapToStartPressed.Raise(); });
 }
@@ -37,11 +41,14 @@ void EndChallenge_UIController::InitEndChallengeUI(bool isDailyChallenge, int da
   ShowBestLabel();
   _parts.backToMainMenuButton.Initialize();
   _parts.jokerButton.Initialize(_jokers.helpsInPlay);
+  const bool isIncremental = _parts.leaderBoard.IsIncrementalScore();
+  _parts.dailyChallengeTopUi.Initialize(isIncremental, isDailyChallenge, dailyChallengeIndex, _manager.GameType());
+  _parts.dailyChallengeLevelEndUi.Initialize(isIncremental, isDailyChallenge, dailyChallengeIndex, _manager);
   if (!isDailyChallenge && !_manager.IsChallengeLevel()) versus::IncomingChallengePanel_Controller::OpenIfDue(_manager);
 }
 
 void EndChallenge_UIController::UpdateScore(float score) {
-  if (_elementsAreOn) return;
+  if (_isOpen) return;
   MiniGameDescriptionOverlayUI::Close();
   _parts.yourScore.UpdateScore(_parts.leaderBoard.Format(score));
 }
@@ -52,7 +59,7 @@ void EndChallenge_UIController::ShowEndUI(float score) {
   MiniGameDescriptionOverlayUI::Close();
   kit::FadeIn(_parts.levelEndUiBg, theme::kQuick);
   _parts.yourScore.CloseInGameScore();
-  if (_isDailyChallenge) return;
+  if (_isDailyChallenge) return _parts.dailyChallengeLevelEndUi.LevelEndSequence(score);
 
   _parts.highScore.HideHighScore(false);
   _isHighscore = IsNewBest(score);

@@ -24,6 +24,10 @@ class MiniGameManager;
 class NextChallengeButton;
 class RetryButton;
 class RewardedContinueController;
+namespace daily {
+class DailyChallengeLevelEndUiController;
+class DailyChallengeTopUiController;
+}  // namespace daily
 
 /// The hub that every game reports to: the live score, the result and the best score, jokers, and the ways out. Each
 /// game has its own, which dies with it.
@@ -43,6 +47,8 @@ class EndChallenge_UIController : public Component {
     Animator& extraJokerGainedAnimation;
     RewardedContinueController* continuePanel;        ///< Null in a game that cannot be continued.
     JokerButtonTapToRestartPanel* tapToRestartPanel;  ///< Null in a game that goes on without a tap.
+    daily::DailyChallengeTopUiController& dailyChallengeTopUi;
+    daily::DailyChallengeLevelEndUiController& dailyChallengeLevelEndUi;
   };
 
   /// False: help in play. True: the run had ended, and goes on.
@@ -54,7 +60,8 @@ class EndChallenge_UIController : public Component {
 
   EndChallenge_UIController(MiniGameManager& game, JokerRules jokers, const Parts& parts);
 
-  /// Prepares for the run. A daily stage has no best score, no result of the hub's own and no keys but the menu's.
+  /// Prepares for the run. A daily stage shows its target in place of the best score, and is judged against it by a
+  /// panel of its own, with no keys of the hub's but the menu's.
   void InitEndChallengeUI(bool isDailyChallenge, int dailyChallengeIndex);
   bool IsDailyChallenge() const { return _isDailyChallenge; }
   /// Which of today's stages this is.

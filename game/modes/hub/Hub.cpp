@@ -4,6 +4,8 @@
 #include "game/framework/minigame/MiniGameManager.h"
 #include "game/kit/Effects.h"
 #include "game/kit/Widgets.h"
+#include "game/modes/daily/DailyChallengeLevelEndUiController.h"
+#include "game/modes/daily/DailyChallengeTopUiController.h"
 #include "game/modes/hub/buttons/ButtonTemplates.h"
 #include "game/modes/hub/jokers/JokerTemplates.h"
 #include "game/modes/hub/scores/General_LeaderboardBehaviour.h"
@@ -51,7 +53,9 @@ EndChallenge_UIController& BuildHub(MiniGameManager& game, const GameEntry& entr
       .jokerButton = BuildJokerButton(content),
       .extraJokerGainedAnimation = BuildExtraJoker(result, shareAt + kExtraJokerFromShare),
       .continuePanel = hasOffer ? &BuildContinueOffer(result, kOfferLayouts) : nullptr,
-      .tapToRestartPanel = tapToContinue};
+      .tapToRestartPanel = tapToContinue,
+      .dailyChallengeTopUi = daily::DailyChallengeTopUiController::AddTo(content, entry.background),
+      .dailyChallengeLevelEndUi = daily::DailyChallengeLevelEndUiController::AddTo(result, confetti)};
   return canvas.Add<EndChallenge_UIController>(game, entry.jokers, parts);
 }
 

@@ -3,6 +3,7 @@
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/feedback/SoundManager.h"
 #include "game/framework/minigame/MiniGameManager.h"
+#include "game/modes/daily/DailyChallengeLevelEndUiController.h"
 #include "game/modes/hub/EndChallenge_UIController.h"
 #include "game/modes/hub/buttons/ButtonTemplates.h"
 #include "game/modes/hub/jokers/JokerTemplates.h"
@@ -58,6 +59,7 @@ void EndChallenge_UIController::HideEndUIForJoker() {
   _secondTimeUsingJoker = true;
   _buttonsDelay.Cancel();
   _parts.levelEndUiBg.SetActive(false);
+  if (_isDailyChallenge) _parts.dailyChallengeLevelEndUi.ResetPanelForJoker();
   _parts.highscoreEndingPanel.Hide();
   _parts.leaderBoard.HideLeaderboard();
   _parts.yourScore.HideYourScore();

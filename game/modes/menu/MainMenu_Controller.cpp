@@ -3,6 +3,7 @@
 #include "game/framework/catalogue/Catalogue.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
+#include "game/modes/daily/DailyChallenges_Menu.h"
 #include "game/modes/menu/MenuFeedback.h"
 #include "game/modes/menu/MenuSheet.h"
 #include "game/modes/menu/list/CategorizedGameScreen.h"
@@ -25,11 +26,17 @@ void MainMenu_Controller::Initialize() {
   _home.CategoryClicked.Add(this, &MainMenu_Controller::OpenCategorizedGamesScreen);
   _home.TrophyClicked.Add(this, &MainMenu_Controller::OpenTrophySummary);
   _home.PlayClicked.Add(this, &MainMenu_Controller::PlayButtonPressed);
+  const bool hasDaily = GameDataManager::IsDailyChallengeEnabled() && daily::DailyChallenges_Menu::HasPackages();
+  if (hasDaily) _home.AddDailyKey().Clicked.Add(this, &MainMenu_Controller::DailyChallengeClicked);
   if (GameDataManager::IsVSButtonEnabled() && versus::HasVersusGames()) {
     _home.AddVersusKey().Clicked.Add(this, &MainMenu_Controller::TournamentModeClicked);
   }
   _home.Enter();
-  if (!_menu.IsComingFromDailyChallenge()) versus::IncomingChallengePanel_Controller::OpenIfDue(_menu);
+  if (!_menu.IsComingFromDailyChallenge()) {
+    versus::IncomingChallengePanel_Controller::OpenIfDue(_menu);
+  } else if (hasDaily) {
+    DailyChallengeClicked();
+  }
 }
 
 bool MainMenu_Controller::IsIdle() const {
@@ -54,6 +61,14 @@ void MainMenu_Controller::OpenTrophySummary() {
   if (!IsIdle()) return;
   AnswerPress();
   BuildTrophySummary(OpenSheet("TrophySummary").AddHeader("Trophies", kAmber), _order);
+}
+
+void MainMenu_Controller::DailyChallengeClicked() {
+  if (!IsIdle()) return;
+  AnswerPress();
+  ReportPress("Daily Challenge");
+  GameObject& page = OpenSheet("DailyChallenges").AddHeader("Daily", kAmber);
+  page.Add<daily::DailyChallenges_Menu>(*this, *_sheet).Open();
 }
 
 void MainMenu_Controller::TournamentModeClicked() {

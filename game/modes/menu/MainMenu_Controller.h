@@ -29,6 +29,7 @@ class MainMenu_Controller final : public Component {
  private:
   void OpenCategorizedGamesScreen(ChallengeGameCategory category);
   void OpenTrophySummary();
+  void DailyChallengeClicked();
   void TournamentModeClicked();
   void PlayButtonPressed();
   void StartQuickPlay(const GameEntry& chosen);

@@ -15,18 +15,13 @@ constexpr const char* kOpponentNameKey = "OpponentName";
 constexpr const char* kDefaultName = "Rival";
 constexpr const char* kBlanks = " \t\r\n";
 
-std::vector<std::string> Nicknames() {
-  std::vector<std::string> names;
-  for (const auto& entry :
-       nlohmann::json::parse(Assets::ReadFile("tables/nicknames.json").value_or(""), nullptr, false)) {
-    std::string name = entry.is_string() ? entry.get<std::string>() : "";
-    name.erase(0, name.find_first_not_of(kBlanks));
-    name.erase(name.find_last_not_of(kBlanks) + 1);
-    if (!name.empty()) names.push_back(std::move(name));
-  }
-  if (names.empty()) names.push_back(kDefaultName);
-  return names;
+std::string Trimmed(std::string name) {
+  name.erase(0, name.find_first_not_of(kBlanks));
+  name.erase(name.find_last_not_of(kBlanks) + 1);
+  return name;
 }
+
+std::vector<std::string> Nicknames() { return ReadNicknames(Assets::ReadFile("tables/nicknames.json").value_or("")); }
 
 std::vector<const GameEntry*> VersusGames() {
   std::vector<const GameEntry*> games;
@@ -38,13 +33,28 @@ std::vector<const GameEntry*> VersusGames() {
 
 }  // namespace
 
+std::vector<std::string> ReadNicknames(std::string_view json) {
+  std::vector<std::string> names;
+  const nlohmann::json list = nlohmann::json::parse(json, nullptr, false);
+  for (const auto& entry : list.is_array() ? list : nlohmann::json::array()) {
+    std::string name = Trimmed(entry.is_string() ? entry.get<std::string>() : "");
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  if (names.empty()) names.push_back(kDefaultName);
+  return names;
+}
+
 std::string PickOpponentName() {
   const std::vector<std::string> names = Nicknames();
   Preferences::SetString(kOpponentNameKey, names[Random::Int(0, std::ssize(names))]);
   return OpponentName();
 }
 
-std::string OpponentName() { return Preferences::GetString(kOpponentNameKey, kDefaultName); }
+// A name saved by an older version may have kept its blanks.
+std::string OpponentName() {
+  std::string name = Trimmed(Preferences::GetString(kOpponentNameKey));
+  return name.empty() ? kDefaultName : name;
+}
 
 const GameEntry* ReturnRandomGame() {
   const std::vector<const GameEntry*> games = VersusGames();

@@ -1,5 +1,9 @@
 #include "game/modes/menu/home/HomeScreen.h"
 
+#include <array>
+#include <chrono>
+
+#include "engine/core/Time.h"
 #include "engine/ui/Layouts.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/kit/Logo.h"
@@ -16,6 +20,8 @@ constexpr float kModeRowHeight = 190;
 constexpr float kPlayHeight = 210;
 constexpr float kPlayText = 96;
 constexpr float kEntryStagger = 0.03f;
+/// The month on the calendar leaf: the red of a wall calendar, dark enough to read on chalk.
+constexpr Color kCalendarRed = Color::Hex(0xC2372E);
 
 /// The content's height on a 9:16 screen, and how much of any further height stays free above and below the column.
 constexpr float kShortestContent = 1920 - theme::kBannerHeight;
@@ -75,6 +81,21 @@ void HomeScreen::AddCategoryKey(GameObject& row, ChallengeGameCategory category)
 Key& HomeScreen::AddModeKey(std::string name) {
   _modes->SetActive(true);
   return AddTile(*_modes, std::move(name), kRaised);
+}
+
+Key& HomeScreen::AddDailyKey() {
+  static constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(Time::LocalNow()));
+  Key& key = AddModeKey("DailyButton");
+  GameObject& leaf =
+      kit::Card(key.Face(), "Calendar", Place::Center({-122, 0}, {104, 112}), kChalk).SetRadius(20).Object();
+  kit::Label(leaf, "Month", Place::TopRow(-22, 36), kMonths[static_cast<unsigned>(today.month()) - 1], 36, kCalendarRed)
+      .SetWrap(false);
+  kit::Label(leaf, "Day", Place::BottomRow(36, 64), std::to_string(static_cast<unsigned>(today.day())), 60, kInk)
+      .SetWrap(false);
+  kit::Label(key.Face(), "Label", Place::Center({68, 0}, {240, 100}), "Daily", 60);
+  return key;
 }
 
 Key& HomeScreen::AddVersusKey() {

@@ -19,6 +19,8 @@ class HomeScreen final : public Component {
 
   /// Adds a blank key to the row above Play. The keys share its width; without any, the row takes no room.
   Key& AddModeKey(std::string name);
+  /// A calendar leaf with today's date, and "Daily".
+  Key& AddDailyKey();
   Key& AddVersusKey();
   /// Pops the keys in, one after another.
   void Enter();

@@ -86,6 +86,40 @@ TEST_F(HubResultTest, ADailyStageSavesNothingAndKeepsItsPlaceThroughARestart) {
   EXPECT_TRUE(Running().IsComingFromDailyChallenge());
 }
 
+TEST_F(HubResultTest, ADailyStageIsJudgedAgainstItsTargetAndAScoreEqualToItPasses) {
+  const struct {
+    float score;
+    bool passes;
+  } runs[] = {{0.36f, false}, {0.35f, true}};
+  for (const auto& run : runs) {
+    Saved().dailyChallenges.SetTargetScoreOfTargetChallenge(1, 0.35f);
+    Play({}, kLowerIsBetter, {.isDailyChallenge = true, .challengeIndex = 1});
+    EXPECT_EQ(TextOf("DailyTarget"), "0.35 msec");
+    Finish(run.score);
+    EXPECT_EQ(Shows("STAGE PASSED"), run.passes) << run.score;
+    EXPECT_EQ(IsPressable("RetryButton"), !run.passes) << run.score;
+    EXPECT_EQ(Saved().dailyChallenges.ReturnTodaysCompletedTasks(), run.passes ? "1" : "");
+    EXPECT_EQ(analytics.Take("GD_ChallengeStageComplete").at(0).At("IsSuccess"), run.passes);
+  }
+  // A pass leads back to the daily screen by itself.
+  EXPECT_TRUE(StepUntil([] { return Running().GameType() == MiniGameTypes::MainMenu; }, 3));
+  EXPECT_TRUE(Running().IsComingFromDailyChallenge());
+}
+
+TEST_F(HubResultTest, AJokerOnAMissedDailyStageContinuesItWithoutThePanel) {
+  Saved().dailyChallenges.SetTargetScoreOfTargetChallenge(0, 90);
+  Play({.helpsInPlay = true, .continues = true}, kHigherIsBetter, {.isDailyChallenge = true});
+  Finish(80);
+  ASSERT_TRUE(Shows("NOT THIS TIME"));
+  Press("JokerButton");
+  StepSeconds(0.5);
+  EXPECT_THAT(heard, testing::ElementsAre("continue", "go"));
+  EXPECT_FALSE(Find("DailyResult"));
+  EXPECT_FALSE(Find("RetryButton"));
+  Finish(91);
+  EXPECT_TRUE(Shows("STAGE PASSED"));
+}
+
 TEST_F(HubResultTest, TheBarGraphClimbsToTheScoresColumnAndClosesOnlyWhenAllowed) {
   Play();
   Running().EndChallengeUI->IsUsingLeaderboard = true;

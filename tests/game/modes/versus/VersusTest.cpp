@@ -3,11 +3,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "game/drawing/dots/Dot_ConditionChecker.h"
 #include "game/framework/catalogue/Catalogue.h"
 #include "game/modes/versus/Rivals.h"
 #include "game/modes/versus/match/ChallengeUiController.h"
 #include "game/modes/versus/match/SimulatedRival.h"
 #include "tests/game/drawing/CircleTest.h"
+#include "tools/autoplay/Tracing.h"
 
 namespace zv::versus {
 namespace {
@@ -53,6 +55,17 @@ TEST(SimulatedRivalTest, FollowsThePlayersBest) {
     EXPECT_FLOAT_EQ(range.from, test.from);
     EXPECT_FLOAT_EQ(range.to, test.to);
   }
+}
+
+TEST(RivalsTest, NicknamesAreTrimmedAndNeverEmpty) {
+  const struct {
+    const char* json;
+    std::vector<std::string> names;
+  } cases[] = {{R"(["  Ada ", "\tBo\r\n", "", "   ", 7, "Cy"])", {"Ada", "Bo", "Cy"}},
+               {"[]", {"Rival"}},
+               {R"(["\r"])", {"Rival"}},
+               {"not a list", {"Rival"}}};
+  for (const auto& test : cases) EXPECT_EQ(ReadNicknames(test.json), test.names) << test.json;
 }
 
 class VersusTest : public CircleTest {
@@ -139,6 +152,14 @@ TEST_F(VersusTest, AnUnansweredChallengeCountsAsDeclinedOnce) {
   EXPECT_EQ(analytics.Take("GD_IncomingChallenge").size(), 1u);
 }
 
+TEST_F(VersusTest, ASavedRivalNameIsShownTrimmedAndNeverEmpty) {
+  BootToMenu();
+  for (const auto& [saved, shown] : {std::pair{" Dee\r", "Dee"}, std::pair{" \r\n", "Rival"}}) {
+    Preferences::SetString("OpponentName", saved);
+    EXPECT_EQ(OpponentName(), shown);
+  }
+}
+
 TEST_F(VersusTest, TheScreenCanBeClosedAfterAFailedLoad) {
   BootToMenu();
   ExpectLog(LogType::Error, "Loading asset from reference was not succeded!");
@@ -148,6 +169,42 @@ TEST_F(VersusTest, TheScreenCanBeClosedAfterAFailedLoad) {
   Press("BackButton");
   EXPECT_TRUE(StepUntil([this] { return IsPressable("PlayButton"); }));
 }
+
+struct VersusFigureTest : VersusTest, testing::WithParamInterface<MiniGameTypes> {};
+
+// A judge that listened twice would weigh every move twice; one that listened between rounds would score the rival's.
+TEST_P(VersusFigureTest, TheJudgeHearsEachMoveOnceAndOnlyInThePlayersRound) {
+  BootToMenu();
+  autoplay::OpenVersus(*this, GetParam());
+  ASSERT_TRUE(StepUntil(Panel));
+  auto* judge = Scene::Root().GetInChildren<draw_dot_shape::Dot_ConditionChecker>();
+  int judged = 0;
+  judge->ScoreChanged.Add([&judged](float) { ++judged; });
+  RandomStream dice(3);
+  int rounds = 0;
+  while (Panel() && rounds < 3) {
+    ASSERT_TRUE(StepUntil([] { return !Panel() || Panel()->IsUsersRound(); }, 30));
+    if (!Panel()) break;
+    StepSeconds(0.5);
+    const std::vector<Vec2> stroke = autoplay::TraceFigure(autoplay::FigureOnScreen(*this), {}, dice);
+    judged = 0;
+    Drag(stroke);
+    EXPECT_GT(judged, 0);
+    EXPECT_LT(judged, std::ssize(stroke));
+    ++rounds;
+
+    // Until the next round of the player's, a stroke is not judged.
+    ASSERT_TRUE(StepUntil([] { return !Panel() || !Panel()->IsUsersRound(); }, 5));
+    if (!Panel()) break;
+    judged = 0;
+    Drag(stroke);
+    EXPECT_EQ(judged, 0);
+  }
+  EXPECT_GE(rounds, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, VersusFigureTest, testing::Values(MiniGameTypes::DrawStar, MiniGameTypes::DrawTriangle),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
 
 }  // namespace
 }  // namespace zv::versus
