@@ -4,6 +4,8 @@
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/mesh/DropShadow.h"
 #include "engine/render/mesh/MeshRenderer.h"
+#include "game/kit/Effects.h"
+#include "game/kit/Motion.h"
 
 namespace zv::pancake_flip {
 namespace {
@@ -172,7 +174,11 @@ PancakeFlip_Gameplay& Kitchen::AddTo(GameStage& stage) {
   const Cooking pan = BuildPan(cooking, input);
   PancakeFlip_Cake& cake = BuildCake(cooking, pan);
   auto& ui = stage.canvas.Add<PancakeFlip_UIController>(stage.game);
-  return kitchen.Add<PancakeFlip_Gameplay>(PancakeFlip_Gameplay::Parts{pan.pan, cake, ui, drop, pan.jokerPan});
+  auto& rules = kitchen.Add<PancakeFlip_Gameplay>(PancakeFlip_Gameplay::Parts{pan.pan, cake, ui, drop, pan.jokerPan});
+  GameObject& eye = stage.camera.Object();
+  rules.Stopped.Add(&eye, [&eye] { kit::Shake(eye, 0.25f); });
+  cake.Flipped.Add(&cooking, [&cooking, &cake] { kit::Ripple(cooking, cake.Object().Position(), kChalk, 2.2f); });
+  return rules;
 }
 
 }  // namespace zv::pancake_flip

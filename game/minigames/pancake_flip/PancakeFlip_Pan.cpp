@@ -44,6 +44,10 @@ void PancakeFlip_Pan::OnPhysicsStep() {
   _body.MoveRotation(parent ? parent->Rotation() * turned : turned);
 }
 
+void PancakeFlip_Pan::OnDisable() {
+  if (std::exchange(_contacts, 0) > 0) SoundManager::StopSound(SoundTypes::FlipPancake_Sizzle);
+}
+
 void PancakeFlip_Pan::OnContactBegan(const Collision&) {
   if (_contacts++ == 0) SoundManager::PlayWithFadeIn(SoundTypes::FlipPancake_Sizzle, kSizzleFade, 1, kSizzle);
 }

@@ -25,10 +25,10 @@ class PancakeFlip_Pan : public Component {
   void Tap();
   void Release();
 
-  const Settings& GetSettings() const { return _settings; }
-
  private:
   void OnPhysicsStep() override;
+  /// The frying goes quiet with the game, wherever the pancake lies.
+  void OnDisable() override;
   void OnContactBegan(const Collision&);
   void OnContactEnded(const Collision&);
 
