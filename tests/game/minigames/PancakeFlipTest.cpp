@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "game/framework/minigame/GameAdapter.h"
 #include "game/minigames/pancake_flip/Kitchen.h"
+#include "game/modes/versus/match/ChallengeUiController.h"
 #include "sdk/core/TembrixSDK.h"
 #include "tests/game/GameTest.h"
 
@@ -22,11 +23,12 @@ TEST(PancakeFlipRuleTest, ALandingCountsWhenTheTurnIsOverAHundredAndTwentyTheSho
 
 class PancakeFlipTest : public GameTest {
  protected:
-  PancakeFlipTest() {
+  explicit PancakeFlipTest(bool isVersus = false) {
     BootToMenu();
-    autoplay::OpenGame(*this, MiniGameTypes::FlipPancake);
+    (isVersus ? autoplay::OpenVersus : autoplay::OpenGame)(*this, MiniGameTypes::FlipPancake);
     game = Scene::Root().GetInChildren<GameAdapter>();
     game->Finished.Add([this](float score) { scores.push_back(score); });
+    StepUntil([this] { return !game->ChallengeUI || game->ChallengeUI->IsUsersRound(); });
     cake = &Scene::Root().GetInChildren<PancakeFlip_Cake>()->Object();
     StepUntil([this] { return glm::length(cake->Get<Body3D>()->Velocity()) < 0.05f; });
   }
@@ -46,6 +48,8 @@ class PancakeFlipTest : public GameTest {
     cake->SetPosition({0, Kitchen::kCounterTop + 0.4f, 0});
     StepSeconds(0.3);
   }
+
+  bool IsFrozen() const { return cake->Get<Body3D>()->IsKinematic(); }
 
   GameAdapter* game = nullptr;
   GameObject* cake = nullptr;
@@ -82,6 +86,37 @@ TEST_F(PancakeFlipTest, TheFirstDropEndsTheRunAndAContinueGoesOnFromTheCountOnce
   DropOnTheCounter();
   DropOnTheCounter();
   EXPECT_EQ(scores, (std::vector<float>{1, 2}));
+}
+
+class PancakeFlipVersusTest : public PancakeFlipTest {
+ protected:
+  PancakeFlipVersusTest() : PancakeFlipTest(true) {}
+};
+
+TEST_F(PancakeFlipVersusTest, ADroppedPancakeWaitsStillAndTheNextRoundStartsAgainFromNothing) {
+  const Vec3 start = cake->Position();
+  Toss();
+  DropOnTheCounter();
+  EXPECT_EQ(scores, std::vector<float>{1});
+  StepSeconds(1.5);
+  EXPECT_TRUE(IsFrozen());
+
+  ASSERT_TRUE(StepUntil([this] { return game->ChallengeUI->IsUsersRound(); }, 30));
+  EXPECT_EQ(Score(), 0);
+  EXPECT_FALSE(IsFrozen());
+  EXPECT_GT(cake->Position().y, start.y) << "back above the pan";
+  StepSeconds(1);
+  StepUntil([this] { return glm::length(cake->Get<Body3D>()->Velocity()) < 0.05f; });
+  Toss();
+  EXPECT_EQ(Score(), 1);
+}
+
+TEST_F(PancakeFlipVersusTest, ARoundThatStartsSoonAfterADropIsNotFrozenLater) {
+  DropOnTheCounter();
+  game->NextRoundStarted.Raise();
+  StepSeconds(2);
+  EXPECT_FALSE(IsFrozen());
+  EXPECT_EQ(Score(), 0);
 }
 
 }  // namespace
