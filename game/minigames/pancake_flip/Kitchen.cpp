@@ -114,6 +114,25 @@ ParticleSystem& BuildSplash(GameObject& pan) {
   return pan.AddChild("Splash", {0, 0.25f, -0.4f}).Add<ParticleSystem>(spits);
 }
 
+/// Wisps that rise from the pan while the pancake lies in it.
+void BuildSteam(GameObject& pan, PancakeFlip_FlipChecker& flipChecker) {
+  const ParticleSettings wisps{.rate = 5,
+                               .loops = true,
+                               .area = {2.4f, 0, 0},
+                               .spread = 12,
+                               .lifetime = {1.3f, 2},
+                               .speed = {0.7f, 1.1f},
+                               .size = {0.35f, 0.55f},
+                               .colors = {kWhite.WithAlpha(0.5f), kChalk.WithAlpha(0.4f)},
+                               .look = ParticleLook::Glow,
+                               .endScale = 2.8f,
+                               .fadeOut = 0.6f};
+  GameObject& steam = pan.AddChild("Steam", {0, 0.3f, -0.2f});
+  auto& particles = steam.Add<ParticleSystem>(wisps);
+  flipChecker.EnterPan.Add(&steam, [&particles] { particles.Play(); });
+  flipChecker.ExitPan.Add(&steam, [&particles] { particles.Stop(); });
+}
+
 struct Cooking {
   PancakeFlip_Pan& pan;
   GameObject& jokerPan;
@@ -133,6 +152,7 @@ Cooking BuildPan(GameObject& cooking, PancakeFlip_Input& input) {
   pan.Add<MeshRenderer>(PanMesh()).SetGloss(0.7f);
   PancakeFlip_FlipChecker& flipChecker = BuildPanColliders(pan);
   ParticleSystem& splash = BuildSplash(pan);
+  BuildSteam(pan, flipChecker);
   return {hand.Add<PancakeFlip_Pan>(input, body, Kitchen::kPanSettings), pan, flipChecker, splash};
 }
 
