@@ -1,5 +1,6 @@
 #include "game/minigames/pancake_flip/Kitchen.h"
 
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/mesh/DropShadow.h"
@@ -37,12 +38,13 @@ constexpr Color kBatter = Color::Hex(0xF7CB7C);
 constexpr Color kBrowned = Color::Hex(0xDE8E3C);
 constexpr Color kPale = Color::Hex(0xFBE0A6);
 
+/// Looks a little down into the pan, and shows kUnitsAcross of the plane through it on every screen.
 void AimCamera(Camera& camera) {
   GameObject& eye = camera.Object();
   eye.SetLocalPosition(kCameraAt);
   eye.SetLocalRotation(LookRotation(kCameraLooksAt - kCameraAt));
   const float distance = glm::length(kCameraLooksAt - kCameraAt);
-  const float halfHeight = kUnitsAcross / 2 * 16 / 9;
+  const float halfHeight = kUnitsAcross / 2 * Screen::kMinHeight / Screen::kWidth;
   camera.SetPerspective(2 * std::atan(halfHeight / distance) * kRadiansToDegrees).SetFitsWidth(true);
   camera.SetClipPlanes(5, 80);
 }
@@ -83,7 +85,7 @@ Mesh HandleMesh() {
 
 /// A floor and two rims that lean out, and above the floor the trigger that sees landings.
 PancakeFlip_FlipChecker& BuildPanColliders(GameObject& pan) {
-  // Two slippery halves that dip a little to the middle, where a pancake that lands off-centre slides back to.
+  // Two slippery halves that dip a little towards the middle.
   for (const float side : {-1.0f, 1.0f}) {
     GameObject& half = pan.AddChild("Floor", {side * kPanFloorRadius / 2, -0.15f, 0});
     half.SetLocalEuler({0, 0, side * kFloorDip});
