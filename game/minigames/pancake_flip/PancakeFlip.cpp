@@ -36,7 +36,9 @@ GameEntry Entry() {
           .build = BuildScene,
           .background = Kitchen::kWall,
           .jokers = {.helpsInPlay = true, .continues = true},
-          .versus = VersusRules{.build = BuildVersusScene, .rivalActivity = "flipping"}};
+          .versus = VersusRules{.build = BuildVersusScene,
+                                .rivalActivity = "flipping",
+                                .rivalRange = VersusRules::RivalRange{.min = 3, .max = 10}}};
 }
 
 }  // namespace zv::pancake_flip
