@@ -11,6 +11,14 @@
 namespace zv::pancake_flip {
 namespace {
 
+/// The pancake's size, and how much faster than in life it falls, to suit a pan this big.
+constexpr float kCakeRadius = 1.35f;
+constexpr float kCakeThickness = 0.2f;
+constexpr float kGravityScale = 3.5f;
+/// Tuned by playing: a throw from the middle of the pan turns the pancake over about once, and lands it a little off
+/// the middle, which the next throw must make up for.
+constexpr PancakeFlip_Pan::Settings kPanSettings{.lowAngle = 4, .highAngle = -14, .lerpValue = 12};
+
 constexpr Vec3 kCameraAt{0, 2.6f, -24};
 constexpr Vec3 kCameraLooksAt{0, -0.8f, 0};
 constexpr float kUnitsAcross = 10.6f;
@@ -144,7 +152,7 @@ struct Cooking {
 
 Cooking BuildPan(GameObject& cooking, PancakeFlip_Input& input) {
   GameObject& hand = cooking.AddChild("Hand", kHandAt);
-  hand.SetLocalEuler({0, 0, Kitchen::kPanSettings.lowAngle});
+  hand.SetLocalEuler({0, 0, kPanSettings.lowAngle});
   auto& body = hand.Add<Body3D>(BodySettings{.kinematic = true});
   GameObject& handle = hand.AddChild("Handle", {-kHandleLength / 2 + 0.05f, 0.14f, 0});
   handle.SetLocalEuler({0, 0, 84});
@@ -155,29 +163,29 @@ Cooking BuildPan(GameObject& cooking, PancakeFlip_Input& input) {
   PancakeFlip_FlipChecker& flipChecker = BuildPanColliders(pan);
   ParticleSystem& splash = BuildSplash(pan);
   BuildSteam(pan, flipChecker);
-  return {hand.Add<PancakeFlip_Pan>(input, body, Kitchen::kPanSettings), pan, flipChecker, splash};
+  return {hand.Add<PancakeFlip_Pan>(input, body, kPanSettings), pan, flipChecker, splash};
 }
 
 /// Golden, browned on one face and pale on the other, so that each flip shows.
 Mesh CakeMesh() {
-  constexpr float kFace = Kitchen::kCakeThickness / 2 + 0.005f;
-  Mesh cake = Mesh::Cylinder(Kitchen::kCakeRadius, Kitchen::kCakeThickness, 0.09f, 40).Painted(kBatter);
-  cake.Add(Mesh::Disc(Kitchen::kCakeRadius - 0.2f, 40).Painted(kBrowned), {0, kFace, 0});
-  cake.Add(Mesh::Disc(Kitchen::kCakeRadius - 0.3f, 40).Painted(kBrowned.Lighter(0.12f)), {0, kFace + 0.004f, 0},
-           Vec3(0), Vec3(0.55f, 1, 0.5f));
-  cake.Add(Mesh::Disc(Kitchen::kCakeRadius - 0.2f, 40).Painted(kPale), {0, -kFace, 0}, {180, 0, 0});
+  constexpr float kFace = kCakeThickness / 2 + 0.005f;
+  Mesh cake = Mesh::Cylinder(kCakeRadius, kCakeThickness, 0.09f, 40).Painted(kBatter);
+  cake.Add(Mesh::Disc(kCakeRadius - 0.2f, 40).Painted(kBrowned), {0, kFace, 0});
+  cake.Add(Mesh::Disc(kCakeRadius - 0.3f, 40).Painted(kBrowned.Lighter(0.12f)), {0, kFace + 0.004f, 0}, Vec3(0),
+           Vec3(0.55f, 1, 0.5f));
+  cake.Add(Mesh::Disc(kCakeRadius - 0.2f, 40).Painted(kPale), {0, -kFace, 0}, {180, 0, 0});
   return cake;
 }
 
 PancakeFlip_Cake& BuildCake(GameObject& cooking, const Cooking& pan) {
   GameObject& cake = cooking.AddChild("Pancake", kCakeStart);
   cake.SetLayer(kCakeLayer);
-  auto& body = cake.Add<Body3D>(BodySettings{.gravityScale = Kitchen::kGravityScale,
+  auto& body = cake.Add<Body3D>(BodySettings{.gravityScale = kGravityScale,
                                              .angularDrag = 0.2f,
                                              .frozenPosition = {.z = true},
                                              .frozenRotation = {.x = true, .y = true},
                                              .continuous = true});
-  cake.Add<Collider3D>(ColliderShape::Cylinder(Kitchen::kCakeRadius, Kitchen::kCakeThickness)).SetFriction(0.5f);
+  cake.Add<Collider3D>(ColliderShape::Cylinder(kCakeRadius, kCakeThickness)).SetFriction(0.5f);
   cake.Add<MeshRenderer>(CakeMesh()).SetGloss(0.15f);
   return cake.Add<PancakeFlip_Cake>(body, pan.flipChecker, pan.splash);
 }

@@ -11,12 +11,6 @@ struct Kitchen {
   static constexpr Color kWall = Color::Hex(0xFFE2A8);
   /// Where the counter top lies, which the pancake must never reach.
   static constexpr float kCounterTop = -5.6f;
-  /// The pancake's size, and how much faster than in life it falls, to suit a pan this big.
-  static constexpr float kCakeRadius = 1.35f;
-  static constexpr float kCakeThickness = 0.2f;
-  static constexpr float kGravityScale = 3.5f;
-  static constexpr PancakeFlip_Pan::Settings kPanSettings{.lowAngle = 4, .highAngle = -14, .lerpValue = 12};
-
   /// Builds the scene, the rules and the input, and points the camera down at the pan.
   static PancakeFlip_Gameplay& AddTo(GameStage& stage);
 };
