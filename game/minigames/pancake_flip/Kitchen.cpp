@@ -104,8 +104,8 @@ PancakeFlip_FlipChecker& BuildPanColliders(GameObject& pan) {
     rim.SetLocalEuler({0, 0, -side * 24});
     rim.Add<Collider3D>(ColliderShape::Box({0.16f, kPanDepth + 0.3f, kPanDepthZ})).SetFriction(kPanFriction);
   }
-  GameObject& space = pan.AddChild("FlipChecker", {0, 0.4f, 0});
-  auto& trigger = space.Add<Collider3D>(ColliderShape::Box({2 * kPanRadius, 0.8f, kPanDepthZ})).SetTrigger();
+  GameObject& space = pan.AddChild("FlipChecker", {0, 0.3f, 0});
+  auto& trigger = space.Add<Collider3D>(ColliderShape::Box({2 * kPanRadius, 0.6f, kPanDepthZ})).SetTrigger();
   return space.Add<PancakeFlip_FlipChecker>(trigger);
 }
 
