@@ -4,6 +4,7 @@
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/minigames/find_center/FindCenter.h"
+#include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
@@ -24,6 +25,7 @@ std::vector<GameEntry> GameEntries() {
       pop_tile_reflex::Entry(),
       spike_bounce::Entry(),
       tap_on_time::Entry(),
+      pancake_flip::Entry(),
   };
   // clang-format on
 }
