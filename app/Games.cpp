@@ -3,6 +3,7 @@
 #include "game/drawing/circle/DrawCircle.h"
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
+#include "game/minigames/aim_jump/AimJump.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/slice/Slice.h"
@@ -24,6 +25,7 @@ std::vector<GameEntry> GameEntries() {
       pop_tile_reflex::Entry(),
       spike_bounce::Entry(),
       tap_on_time::Entry(),
+      aim_jump::Entry(),
   };
   // clang-format on
 }
