@@ -87,7 +87,7 @@ void Tower::AddEdges(GameObject& rig, float viewHalfHeight) {
   constexpr float kTall = 40;
   for (const float side : {-1.0f, 1.0f}) {
     GameObject& edge = rig.AddChild(side < 0 ? "LeftEdge" : "RightEdge", {side * kSideX, 0, 0});
-    edge.Add<Collider3D>(ColliderShape::Box({0.4f, kTall, 4})).SetTrigger();
+    edge.Add<Collider3D>(ColliderShape::Box({2 * kEdgeHalfWidth, kTall, 4})).SetTrigger();
     edge.Add<AimJump_Sides>();
   }
   GameObject& border = rig.AddChild("LowerBorder", {0, -viewHalfHeight - 0.7f, 0});

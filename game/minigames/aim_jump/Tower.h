@@ -12,6 +12,7 @@ struct Tower {
   static constexpr float kGroundTop = -2.9f;
   /// From the middle of the view to the side edges, where the character comes round.
   static constexpr float kSideX = 3.9f;
+  static constexpr float kEdgeHalfWidth = 0.2f;
 
   /// The wall and the ground. `height` is how far up the wall goes.
   static void AddTo(GameObject& world, float height);
