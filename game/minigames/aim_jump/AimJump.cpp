@@ -20,7 +20,7 @@ constexpr float kCameraPitch = 10;
 constexpr float kCameraDistance = 10;
 constexpr float kWallHeight = 460;
 constexpr Vec3 kStart{0, -2.5f, 0};
-constexpr float kPortalDepth = 1.2f;  ///< Above the bottom of the view.
+constexpr float kPortalDepth = 2.4f;  ///< Above the bottom of the view, clear of the banner.
 constexpr Color kPortalColor = Color::Hex(0xB06CFF);
 constexpr Color kLineColor = kChalk;
 

@@ -13,11 +13,13 @@ namespace {
 
 constexpr float kWallWidth = 12;
 constexpr float kBandHeight = 16;
+/// Where the wall reaches its last colour; few climbs go higher.
+constexpr float kTopColorHeight = 300;
 constexpr float kTriggerHeight = 0.16f;
 constexpr float kGrip = 1;
-/// The wall's colours from the foot to the top, as the climb goes from day into the night.
-constexpr Color kWallColors[] = {Color::Hex(0xBFEBDD), Color::Hex(0xA9DDF2), Color::Hex(0xB7B9F4),
-                                 Color::Hex(0xC9A6E8), Color::Hex(0x6F63B8), Color::Hex(0x2E2A66)};
+/// The wall's colours from the foot to the top. All are light, so that the score in dark ink reads on every one.
+constexpr Color kWallColors[] = {Color::Hex(0xBFEBDD), Color::Hex(0xA9DDF2), Color::Hex(0xC3C6F7),
+                                 Color::Hex(0xDCC6F2), Color::Hex(0xF6D0E2), Color::Hex(0xFFE2C4)};
 constexpr Color kLedgeColors[] = {kCoral, kAmber, kMint, kLilac, Color::Hex(0xFF9BC8)};
 constexpr Color kGrass = Color::Hex(0x49C98A);
 constexpr Color kSoil = Color::Hex(0x8C5A3C);
@@ -35,8 +37,8 @@ void AddWall(GameObject& world, float height) {
   GameObject& wall = world.AddChild("Wall", {0, 0, Tower::kWallZ});
   RandomStream specks(3);
   for (float bottom = Tower::kGroundTop - kBandHeight / 2; bottom < height; bottom += kBandHeight) {
-    const Color low = WallColorAt(bottom / height);
-    const Color high = WallColorAt((bottom + kBandHeight) / height);
+    const Color low = WallColorAt(bottom / kTopColorHeight);
+    const Color high = WallColorAt((bottom + kBandHeight) / kTopColorHeight);
     GameObject& band = wall.AddChild("Band", {0, bottom + kBandHeight / 2, 0});
     // A hair taller than its place, so that no seam shows between two bands.
     band.Add<ShapeRenderer>(Shape::Rectangle({kWallWidth, kBandHeight + 0.02f}), kWhite)
