@@ -60,7 +60,11 @@ GameObject& BuildRing(GameObject& parent, std::string name, Vec3 at) {
 AimJump_Portal& BuildPortal(GameObject& rig, float viewHalfHeight, Jelly::Parts jelly) {
   GameObject& portal = rig.AddChild("Portal", {0, -viewHalfHeight + kPortalDepth, 0});
   GameObject& mouth = BuildRing(portal, "Mouth", Vec3(0));
-  auto& trigger = portal.Add<Collider3D>(ColliderShape::Box({4 * Tower::kSideX, 0.5f, 4})).SetTrigger();
+  // It reaches down past the lower border, so that a portal opened during a fall still catches it.
+  constexpr float kCatchDepth = kPortalDepth + 3;
+  auto& trigger = portal.Add<Collider3D>(ColliderShape::Box({4 * Tower::kSideX, kCatchDepth, 4}))
+                      .SetCenter({0, 0.25f - kCatchDepth / 2, 0})
+                      .SetTrigger();
   GameObject& exit = BuildRing(portal, "Exit", Vec3(0));
   exit.SetLocalScale(0);
   auto& way = exit.Add<AimJump_PortalAnim>(jelly.character);

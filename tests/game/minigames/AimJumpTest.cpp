@@ -184,6 +184,17 @@ TEST_F(AimJumpTest, ThePortalCatchesOneFallAndSendsTheJellyBackToTheHighestPlatf
   EXPECT_EQ(scores, std::vector<float>{5});
 }
 
+TEST_F(AimJumpTest, APortalOpenedAfterTheJellyPassedItStillCatchesIt) {
+  DropOn(4);
+  const float portal = game->Object().Find("World/CameraRig/Portal")->Position().y;
+  const float border = game->Object().Find("World/CameraRig/LowerBorder")->Position().y;
+  DropAt({2.9f, (portal + border) / 2, 0}, 0);
+  Press("JokerButton");
+  StepSeconds(3);
+  EXPECT_TRUE(scores.empty());
+  EXPECT_NEAR(character->Object().Position().y, platforms[4]->Position().y + 0.57f, 0.05f);
+}
+
 TEST_F(AimJumpTest, TheJellyWobblesAtTheTopAndKeepsToItsBodyThroughAJump) {
   const MeshRenderer& look = *game->Object().GetInChildren<AimJump_JellyMesh>()->Object().Get<MeshRenderer>();
   const Bounds3D rest = look.LocalBounds();
