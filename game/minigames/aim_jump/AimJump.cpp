@@ -19,7 +19,8 @@ constexpr float kViewHalfWidth = 3.4f;
 constexpr float kCameraPitch = 10;
 constexpr float kCameraDistance = 10;
 constexpr float kWallHeight = 460;
-constexpr Vec3 kStart{0, -2.5f, 0};
+/// Where the jelly waits for the first pull, on the ground.
+constexpr Vec3 kFoot{0, -2.5f, 0};
 constexpr float kPortalDepth = 2.4f;  ///< Above the bottom of the view, clear of the banner.
 constexpr Color kPortalColor = Color::Hex(0xB06CFF);
 constexpr Color kLineColor = kChalk;
@@ -29,7 +30,7 @@ const Curve kSnapBack{{0, 0}, {0.25f, 0.8f}, {1, 1}};
 
 /// The rig moves up the wall; the camera on it looks down at the rig's height.
 GameObject& BuildCamera(GameStage& stage) {
-  GameObject& rig = stage.world.AddChild("CameraRig", {0, kStart.y + AimJump_Character::kCameraLead, 0});
+  GameObject& rig = stage.world.AddChild("CameraRig", {0, kFoot.y + AimJump_Character::kCameraLead, 0});
   GameObject& camera = stage.camera.Object();
   camera.SetParent(rig, false);
   camera.SetLocalPosition({0, kCameraDistance * std::tan(glm::radians(kCameraPitch)), -kCameraDistance});
@@ -107,7 +108,7 @@ void BuildScene(GameStage& stage) {
   Tower::AddEdges(rig, viewHalfHeight);
 
   auto& spawner = world.AddChild("Platforms").Add<AimJump_PlatformSpawner>(&Tower::AddPlatform);
-  const Jelly::Parts jelly = Jelly::AddTo(world, game, rig, kStart);
+  const Jelly::Parts jelly = Jelly::AddTo(world, game, rig, kFoot);
   GameObject& line = world.AddChild("AimLine", {0, 0, AimJump_Controller::kLineDepth});
   auto& lineRenderer = line.Add<LineRenderer>(0.13f, kLineColor).SetDashes(0, 0.24f);
   lineRenderer.SetColor(kLineColor, kLineColor.WithAlpha(0.45f));
