@@ -1,5 +1,7 @@
 #include "game/minigames/aim_jump/AimJump_JellyMesh.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 
 namespace zv::aim_jump {
