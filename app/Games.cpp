@@ -3,6 +3,7 @@
 #include "game/drawing/circle/DrawCircle.h"
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
+#include "game/minigames/aim_jump/AimJump.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
@@ -26,6 +27,7 @@ std::vector<GameEntry> GameEntries() {
       spike_bounce::Entry(),
       tap_on_time::Entry(),
       pancake_flip::Entry(),
+      aim_jump::Entry(),
   };
   // clang-format on
 }

@@ -1,0 +1,143 @@
+#include "game/minigames/aim_jump/AimJump.h"
+
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/mesh/MeshRenderer.h"
+#include "engine/ui/style/Palette.h"
+#include "game/framework/minigame/GameStage.h"
+#include "game/kit/Effects.h"
+#include "game/kit/Motion.h"
+#include "game/minigames/aim_jump/AimJump_Controller.h"
+#include "game/minigames/aim_jump/Jelly.h"
+#include "game/minigames/aim_jump/Tower.h"
+
+namespace zv::aim_jump {
+namespace {
+
+/// Half of what the camera shows across, in world units.
+constexpr float kViewHalfWidth = 3.4f;
+/// The camera looks down a little, so that the tops of the ledges show.
+constexpr float kCameraPitch = 10;
+constexpr float kCameraDistance = 10;
+constexpr float kWallHeight = 460;
+/// Where the jelly waits for the first pull, on the ground.
+constexpr Vec3 kFoot{0, -2.5f, 0};
+constexpr float kPortalDepth = 2.4f;  ///< Above the bottom of the view, clear of the banner.
+constexpr Color kPortalColor = Color::Hex(0xB06CFF);
+constexpr Color kLineColor = kChalk;
+
+/// The line's end comes back quickly and settles softly.
+const Curve kSnapBack{{0, 0}, {0.25f, 0.8f}, {1, 1}};
+
+/// The rig moves up the wall; the camera on it looks down at the rig's height.
+GameObject& BuildCamera(GameStage& stage) {
+  GameObject& rig = stage.world.AddChild("CameraRig", {0, kFoot.y + AimJump_Character::kCameraLead, 0});
+  GameObject& camera = stage.camera.Object();
+  camera.SetParent(rig, false);
+  camera.SetLocalPosition({0, kCameraDistance * std::tan(glm::radians(kCameraPitch)), -kCameraDistance});
+  camera.SetLocalEuler({kCameraPitch, 0, 0});
+  stage.camera.SetOrthographic(kViewHalfWidth * 16 / 9).SetFitsWidth(true);
+  return rig;
+}
+
+GameObject& BuildRing(GameObject& parent, std::string name, Vec3 at) {
+  GameObject& ring = parent.AddChild(std::move(name), at);
+  ring.Add<MeshRenderer>(Mesh::Torus(0.75f, 0.13f).Painted(kPortalColor)).SetGloss(0.8f);
+  ring.AddChild("Hole", {0, -0.02f, 0}).Add<MeshRenderer>(Mesh::Disc(0.7f).Painted(kInk)).SetLit(false);
+  const ParticleSettings sparks{.rate = 14,
+                                .loops = true,
+                                .playsOnEnable = true,
+                                .area = {1.3f, 0, 0},
+                                .spread = 15,
+                                .lifetime = {0.5f, 0.9f},
+                                .speed = {0.6f, 1.2f},
+                                .size = {0.06f, 0.14f},
+                                .colors = {kPortalColor, kChalk},
+                                .endScale = 0};
+  ring.AddChild("Sparks").Add<ParticleSystem>(sparks);
+  return ring;
+}
+
+/// A ring under the view that waits for a fall, and its twin that opens where the character comes back.
+AimJump_Portal& BuildPortal(GameObject& rig, float viewHalfHeight, Jelly::Parts jelly) {
+  GameObject& portal = rig.AddChild("Portal", {0, -viewHalfHeight + kPortalDepth, 0});
+  GameObject& mouth = BuildRing(portal, "Mouth", Vec3(0));
+  // It reaches down past the lower border, so that a portal opened during a fall still catches it.
+  constexpr float kCatchDepth = kPortalDepth + 3;
+  auto& trigger = portal.Add<Collider3D>(ColliderShape::Box({4 * Tower::kSideX, kCatchDepth, 4}))
+                      .SetCenter({0, 0.25f - kCatchDepth / 2, 0})
+                      .SetTrigger();
+  GameObject& exit = BuildRing(portal, "Exit", Vec3(0));
+  exit.SetLocalScale(0);
+  auto& way = exit.Add<AimJump_PortalAnim>(jelly.character);
+
+  auto& animator = portal.Add<Animator>();
+  animator.AddClip("Idle", 1.2f)
+      .Scale(mouth, {{0, 1}, {0.6f, 1.08f, Ease::InOutSine}, {1.2f, 1, Ease::InOutSine}})
+      .Loop();
+  animator.AddClip(AimJump_Portal::kTrigger, 0.8f)
+      .On(AimJump_Portal::kTrigger)
+      .Scale(mouth, {{0, 1}, {0.15f, 1.35f, Ease::OutQuad}, {0.5f, 1, Ease::InOutSine}})
+      .CallAt(0.3f, [&way] { way.Anim(); })
+      .Scale(exit, {{0, 0}, {0.3f, 0}, {0.55f, 1.2f, Ease::OutBack}, {0.8f, 1}});
+  animator.SetDefaultClip("Idle");
+  portal.SetActive(false);
+  return portal.Add<AimJump_Portal>(jelly.character.Object(), jelly.character, animator, trigger);
+}
+
+/// The sparkle of a launch, the bounce of a new ledge and the shake of a fall.
+void AddFeedback(GameObject& world, GameObject& camera, AimJump_Controller& controller, const Jelly::Parts& jelly) {
+  GameObject& character = jelly.character.Object();
+  controller.Launched.Add(&world, [&world, &character](Vec3 impulse) {
+    if (glm::length(impulse) < 1) return;
+    kit::Burst(world, character.Position() - kUp * Jelly::kHalfHeight, kChalk, 0.6f, 8);
+  });
+  jelly.character.Climbed.Add(&world, [&world, &character](int /*score*/, GameObject& platform) {
+    kit::Burst(world, character.Position() - kUp * Jelly::kHalfHeight, kAmber, 1.1f);
+    platform.SetLocalScale({1.12f, 0.8f, 1});
+    Tween::Scale(platform, 1, 0.3f).SetEase(Ease::OutBack);
+  });
+  jelly.character.Fell.Add(&camera, [&camera] { kit::Shake(camera, 0.25f); });
+}
+
+void BuildScene(GameStage& stage) {
+  GameAdapter& game = stage.game;
+  GameObject& world = stage.world;
+  GameObject& rig = BuildCamera(stage);
+  const float viewHalfHeight = stage.camera.HalfExtent().y;
+  Tower::AddTo(world, kWallHeight);
+  Tower::AddEdges(rig, viewHalfHeight);
+
+  auto& spawner = world.AddChild("Platforms").Add<AimJump_PlatformSpawner>(&Tower::AddPlatform);
+  const Jelly::Parts jelly = Jelly::AddTo(world, game, rig, kFoot);
+  GameObject& line = world.AddChild("AimLine", {0, 0, AimJump_Controller::kLineDepth});
+  auto& lineRenderer = line.Add<LineRenderer>(0.13f, kLineColor).SetDashes(0, 0.24f);
+  lineRenderer.SetColor(kLineColor, kLineColor.WithAlpha(0.45f));
+  auto& input = stage.AddTouchArea().Add<AimJump_InputHandler>(stage.camera);
+
+  const AimJump_Controller::Parts parts{input,
+                                        spawner,
+                                        jelly.eye,
+                                        jelly.jellyMesh,
+                                        jelly.character,
+                                        jelly.body,
+                                        BuildPortal(rig, viewHalfHeight, jelly),
+                                        lineRenderer};
+  auto& controller = world.Add<AimJump_Controller>(game, parts, kSnapBack);
+  game.Started.Add(&controller, &AimJump_Controller::Init);
+  game.JokerUsed.Add(&controller, &AimJump_Controller::JokerClicked);
+  AddFeedback(world, stage.camera.Object(), controller, jelly);
+}
+
+}  // namespace
+
+GameEntry Entry() {
+  return {.type = MiniGameTypes::AimJump,
+          .name = "Aim Jump",
+          .category = ChallengeGameCategory::Reflex,
+          .icon = "icons/aim_jump",
+          .build = BuildScene,
+          .background = Color::Hex(0xBFEBDD),
+          .jokers = {.helpsInPlay = true, .continues = true}};
+}
+
+}  // namespace zv::aim_jump
