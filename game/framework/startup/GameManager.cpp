@@ -72,6 +72,10 @@ void GameManager::InitializeGameData() {
   const auto levelIndex = [] { return LevelManager::Session().CurrentLevelIndex; };
   LevelManager::LevelSessionStarted->Add(data, [=] { data->OnLevelSessionStarted(levelIndex()); });
   LevelManager::LevelSessionCompleted->Add(data, [=] { data->OnLevelSessionCompleted(levelIndex()); });
+  // After the data has taken the level's earnings, which the popup may add to.
+  LevelManager::LevelSessionCompleted->Add(this, [](const LevelResultParameters& result) {
+    UIManager::Instance->ChangeToPopup(PopupTypes::LevelCompletePopup, result);
+  });
   LevelManager::LevelRestarted->Add(data, &GameDataManager::OnLevelRestarted);
   LevelManager::Scored->Add(data, [=](int amount, const FeedbackTypes&) { data->OnLevelSessionScored(amount); });
   LevelManager::SecondaryScored->Add(

@@ -23,6 +23,8 @@
 #include "game/screens/overlays/TutorialHandOverlayUI.h"
 #include "game/screens/panel/GamePanelUI.h"
 #include "game/screens/popups/NoConnectionPopupUI.h"
+#include "game/screens/popups/levelend/LevelEndPopupUI.h"
+#include "game/screens/popups/secondchance/RewardedOptionPopupUI.h"
 #include "game/screens/transitions/Transitions.h"
 
 namespace zv {
@@ -35,6 +37,8 @@ void BuildScreens(GameObject& screens) {
   TutorialHandOverlayUI::AddTo(overlays);
   AndroidRateUs::AddTo(overlays);
   FeedbackUI::AddTo(overlays);
+  LevelEndPopupUI::AddTo(screens);
+  RewardedOptionPopupUI::AddTo(screens);
   AddTransitions(screens);
   screens.Add<ConnectionCheckerManager>(NoConnectionPopupUI::AddTo(screens));
   screens.Add<UIManager>(overlays);
