@@ -13,6 +13,7 @@
 #include "game/framework/prompts/ConnectionCheckerManager.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/startup/GameManager.h"
+#include "game/input/ResolutionOptimizer.h"
 #include "game/kit/Theme.h"
 #include "game/screens/floating/Floating3DItemOverlayUIsHandler.h"
 #include "game/screens/loading/LoadingScreenController.h"
@@ -51,6 +52,7 @@ void BuildGameScene(const std::function<void(GameObject&)>& addFloatingOverlays)
     root.Add<GameManager>();
     root.AddChild("GameData").Add<GameDataManager>();
     root.AddChild("Levels").Add<LevelManager>();
+    root.AddChild("Resolution").Add<ResolutionOptimizer>();
     root.AddChild("Sound").Add<SoundManager>();
     auto& backdrop = root.AddChild("Backdrop").Add<TransitionBackdrop>();
     root.AddChild("Games").Add<MiniGameSystemManager>(backdrop);
