@@ -75,8 +75,10 @@ void MiniGameSystemManager::OnAfterActivatedFinished() {
 
 void MiniGameSystemManager::OnMiniGameFinished() {
   _clock.Freeze();
-  sdk::TembrixSDK::TrackLevelEnd();
-  GameManager::Instance->ReportLevelReached(LevelManager::Session().CurrentLevelIndex + 1);
+  if (!GameManager::IsCallableMGS()) {
+    sdk::TembrixSDK::TrackLevelEnd();
+    GameManager::Instance->ReportLevelReached(LevelManager::Session().CurrentLevelIndex + 1);
+  }
   CurrentMiniGameManager->BeforeDeactivateMiniGame();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/Touches.h"
 #include "game/framework/ErrorTexts.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/bridge/MGSBridge.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/feedback/SoundManager.h"
@@ -108,6 +109,7 @@ void GameManager::StartLevelsIfLoaded() {
   Find<SoundManager>().Initialize();
   Find<ConnectionCheckerManager>().Initialize();
   _isInitialized = true;
+  if (auto* bridge = Object().GetInChildren<MGSBridge>()) bridge->Initialize();
   if (!Find<LevelManager>().Initialize(AllLevels(), *_miniGamesPrefabList)) Stopped->Raise();
 }
 

@@ -18,12 +18,15 @@ class LevelEndTest : public RewardTest {
   LevelEndTest() { options.remoteValuesJson = R"({"LevelOrder": "\"Aa\",\"Aa\""})"; }
 
   void BootWithTheTemplate(bool hasFailScreen = false) {
-    BootToMenu([hasFailScreen] {
-      MiniGamesPrefabList list = *Assets::Find<MiniGamesPrefabList>(MiniGamesPrefabList::kAddress);
-      list.MiniGamePrefabs[static_cast<size_t>(kGame)] = "games/Template";
-      Assets::Register("games/Template", hasFailScreen ? FailScreenPrefab() : TemplateMiniGameManager::Prefab(kGame));
-      Assets::Register(MiniGamesPrefabList::kAddress, list);
-    });
+    BootToMenu([hasFailScreen] { UseTheTemplate(hasFailScreen); });
+  }
+
+  /// Files the template in place of the circle; to be called before the scene is built.
+  static void UseTheTemplate(bool hasFailScreen) {
+    MiniGamesPrefabList list = *Assets::Find<MiniGamesPrefabList>(MiniGamesPrefabList::kAddress);
+    list.MiniGamePrefabs[static_cast<size_t>(kGame)] = "games/Template";
+    Assets::Register("games/Template", hasFailScreen ? FailScreenPrefab() : TemplateMiniGameManager::Prefab(kGame));
+    Assets::Register(MiniGamesPrefabList::kAddress, list);
   }
 
   /// Loads a level, and waits for its game to start.

@@ -1,6 +1,7 @@
 #include "game/screens/popups/levelend/LevelEndPopupUI.h"
 
 #include "game/framework/UIManager.h"
+#include "game/framework/bridge/MGSBridge.h"
 #include "game/framework/levels/LevelManager.h"
 #include "game/kit/Theme.h"
 #include "game/screens/ScreenParts.h"
@@ -27,6 +28,7 @@ void LevelEndPopupUI::OnAfterOpen(const ScreenParameters& parameters) { _current
 void LevelEndPopupUI::OnAfterClose() {
   if (_currentPopupObject) _currentPopupObject->ParentGameObject().Destroy();
   _currentPopupObject = nullptr;
+  if (MGSBridge::Instance) return MGSBridge::Instance->OnLevelEndPopupClosed();
   LevelManager::Instance->LoadNextLevel();
 }
 
