@@ -79,7 +79,8 @@ TEST_F(GamePanelTest, TheRestartKeyComesBackAfterAGameThatHidItUntilTheNextOneHi
   EXPECT_FALSE(Find("RestartButton"));
   StartLevel().FinishMiniGame(false, 0);
   ASSERT_TRUE(StepUntil([this] { return IsPressable("ContinueButton"); }));
-  EXPECT_TRUE(Find("RestartButton")) << "beneath the level's result";
+  EXPECT_TRUE(Get("GamePanel").Find("Main/Content/Hideable/LevelControls")->IsActive())
+      << "beneath the level's result, which hides the panel";
   Press("ContinueButton");
   ASSERT_TRUE(StepUntil([this] { return GameCount() == 1 && Game().Object().IsActiveInScene(); }));
   EXPECT_FALSE(Find("RestartButton"));

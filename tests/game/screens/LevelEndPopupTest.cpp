@@ -28,12 +28,14 @@ TEST_F(LevelEndPopupTest, TheBoardFillsByTheGainsOnceMarksTheDayAndGoesOnAtATap)
   EXPECT_EQ(TextOf("Charisma/Percent"), "0%");
   EXPECT_TRUE(IsMarked(*this, 0, "Check"));
   EXPECT_FALSE(IsMarked(*this, 1, "Check") || IsMarked(*this, 1, "Cross"));
+  EXPECT_FALSE(Find("Hideable")) << "the panel makes way";
   const AttributeLevels totals{.brainLevel = 5, .brainPercentage = 5, .musclePercentage = 50};
   EXPECT_EQ(AttributeLevels::Load(), totals) << "added once, and the gains apart";
   Shoot("board-won");
 
   Press("ContinueButton");
   ASSERT_TRUE(ReachesLevel(1));
+  EXPECT_TRUE(Find("Hideable"));
   EXPECT_EQ(AttributeLevels::Load(), totals);
   EXPECT_EQ(analytics.Take("UI_Button_Next").size(), 1);
   EXPECT_TRUE(analytics.Take("UI_Button_WoNext").empty());
