@@ -63,8 +63,8 @@ TEST_F(BridgeTest, TheWorldCallsAGameAndIsShownAgainAfterItsResult) {
   EXPECT_EQ(LevelManager::Session().CurrentLevelID, LevelIDs::Aa);
 
   Game()->FinishMiniGame(true, 0);
-  ASSERT_TRUE(StepUntil([this] { return IsPressable("ContinueButton"); }));
-  Press("ContinueButton");
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("NextDayButton"); }));
+  Press("NextDayButton");
   ASSERT_TRUE(StepUntil([] { return !Popup().IsOpen() && WorldShown(); }));
   EXPECT_FALSE(Game());
   EXPECT_EQ(World().refreshes, 1);

@@ -78,10 +78,10 @@ TEST_F(GamePanelTest, TheRestartKeyComesBackAfterAGameThatHidItUntilTheNextOneHi
   BootToMenu();
   EXPECT_FALSE(Find("RestartButton"));
   StartLevel().FinishMiniGame(false, 0);
-  ASSERT_TRUE(StepUntil([this] { return IsPressable("ContinueButton"); }));
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("NextDayButton"); }));
   EXPECT_TRUE(Get("GamePanel").Find("Main/Content/Hideable/LevelControls")->IsActive())
       << "beneath the level's result, which hides the panel";
-  Press("ContinueButton");
+  Press("NextDayButton");
   ASSERT_TRUE(StepUntil([this] { return GameCount() == 1 && Game().Object().IsActiveInScene(); }));
   EXPECT_FALSE(Find("RestartButton"));
 }

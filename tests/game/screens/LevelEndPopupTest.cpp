@@ -19,7 +19,7 @@ TEST_F(LevelEndPopupTest, TheBoardFillsByTheGainsOnceMarksTheDayAndGoesOnAtATap)
   game.Attributes = {.brainPercentage = 10, .musclePercentage = 30};
   game.FinishMiniGame(true, 0);
 
-  ASSERT_TRUE(StepUntil([this] { return IsPressable("ContinueButton"); }));
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("NextDayButton"); }));
   EXPECT_EQ(TextOf("Title"), "Training Day 1");
   EXPECT_EQ(TextOf("Brain/Level"), "Level 5");
   EXPECT_EQ(TextOf("Brain/Next"), "5/10");
@@ -33,7 +33,7 @@ TEST_F(LevelEndPopupTest, TheBoardFillsByTheGainsOnceMarksTheDayAndGoesOnAtATap)
   EXPECT_EQ(AttributeLevels::Load(), totals) << "added once, and the gains apart";
   Shoot("board-won");
 
-  Press("ContinueButton");
+  Press("NextDayButton");
   ASSERT_TRUE(ReachesLevel(1));
   EXPECT_TRUE(Find("Hideable"));
   EXPECT_EQ(AttributeLevels::Load(), totals);
@@ -44,15 +44,15 @@ TEST_F(LevelEndPopupTest, TheBoardFillsByTheGainsOnceMarksTheDayAndGoesOnAtATap)
 TEST_F(LevelEndPopupTest, ALostDayIsCrossedChangesNothingAndTheKeyPressesItself) {
   BootWithTheTemplate();
   StartLevel(0).FinishMiniGame(true, 0);
-  ASSERT_TRUE(StepUntil([this] { return IsPressable("ContinueButton"); }));
-  Press("ContinueButton");
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("NextDayButton"); }));
+  Press("NextDayButton");
   ASSERT_TRUE(ReachesLevel(1));
   analytics.Take();
 
   const AttributeLevels before = AttributeLevels::Load();
   Game()->Attributes = {.brainPercentage = 50};
   Game()->FinishMiniGame(false, 0);
-  ASSERT_TRUE(StepUntil([this] { return IsPressable("ContinueButton"); }));
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("NextDayButton"); }));
   EXPECT_EQ(TextOf("Title"), "Training Day 2");
   EXPECT_TRUE(IsMarked(*this, 0, "Check")) << "yesterday, as it went";
   EXPECT_TRUE(IsMarked(*this, 1, "Cross"));
@@ -143,6 +143,38 @@ TEST_F(LevelEndPopupTest, TheTripleCanBeDeclinedOrCutShortForNothing) {
     ASSERT_TRUE(ReachesLevel(next));
     EXPECT_EQ(Money(), money + 40);
   }
+}
+
+// The wheel before a level opens before the menu too, which the same place in the order starts.
+TEST_F(LevelEndPopupTest, TheWheelsBeforeAndAfterTheLevelComeBeforeItsResult) {
+  options.remoteValuesJson = R"({"LevelOrder": "\"3Aa3\",\"Aa\""})";
+  BootGame([] { UseTheTemplate(false); });
+  Press("ContinueButton");  // The consent.
+  const auto spinAndDecline = [this] {
+    ASSERT_TRUE(StepUntil([this] { return IsPressable("FreeSpinButton"); }));
+    Press("FreeSpinButton");
+    ASSERT_TRUE(StepUntil([this] { return IsPressable("MegaSpinButton"); }));
+    Press("NoThanksButton");
+  };
+  spinAndDecline();
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("PlayButton"); }));
+
+  LevelManager::Instance->LoadLevel(0, false);
+  spinAndDecline();
+  ASSERT_TRUE(StepUntil([] { return IsPlaying(); }));
+  const int paid = Money();
+
+  Game()->FinishMiniGame(true, 0);
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("FreeSpinButton"); }));
+  EXPECT_FALSE(Popup().IsOpen());
+  StepSeconds(1);
+  EXPECT_FALSE(Shows("Draw a Perfect Circle!")) << "the description makes way for the wheel";
+  Shoot("wheel-after-level");
+  spinAndDecline();
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("NextDayButton"); }));
+  EXPECT_GT(Money(), paid);
+  Press("NextDayButton");
+  EXPECT_TRUE(ReachesLevel(1));
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ LevelEndContent LevelEndWithAnimation::Prefab() {
                 ui::Node(board, "Days", Place::TopRow(kDaysTop - kSignRows * kSignStep / 2, kSignRows * kSignStep, 0));
             for (int day = 0; day < kSignsInRow * kSignRows; ++day) AddSign(days, day);
 
-            Key& button = ui::AddKey(board, "ContinueButton", Place::Bottom({0, 160}, {640, 170}), kMint)
+            Key& button = ui::AddKey(board, "NextDayButton", Place::Bottom({0, 160}, {640, 170}), kMint)
                               .SetLabel("Continue", theme::kButtonText);
             Image& countdown = kit::ProgressBar(board, "Countdown", Place::Bottom({0, 44}, {400, 16}), kChalk, kRaised);
             GameObject& buttonGroup = ui::Node(board, "ButtonGroup", Place::Fill());
