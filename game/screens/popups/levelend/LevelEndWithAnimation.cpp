@@ -57,9 +57,6 @@ void LevelEndWithAnimation::OnAnimEventOccured(const std::string& key) {
     _parts.bars[0]->StartFill(static_cast<float>(_newLevels.brainPercentage));
     _parts.bars[1]->StartFill(static_cast<float>(_newLevels.musclePercentage));
     _parts.bars[2]->StartFill(static_cast<float>(_newLevels.charismaPercentage));
-    if (_speedUp) {
-      for (LevelEndWithAnimationBar* bar : _parts.bars) bar->StopFill();
-    }
   } else if (key == "OnDisableFinished") {
     CloseThePopup();
   }
@@ -68,7 +65,6 @@ void LevelEndWithAnimation::OnAnimEventOccured(const std::string& key) {
 void LevelEndWithAnimation::OnBarFillCompleted() {
   if (++_filledBarCount < static_cast<int>(_parts.bars.size())) return;
   for (LevelEndWithAnimationBar* bar : _parts.bars) bar->FillCompleted.RemoveAll(this);
-  if (DayIndex() >= static_cast<int>(_days.size())) return OnCrossFinished(*_days.back());
   PassSign& today = *_days[DayIndex()];
   today.CrossFinished.Add(this, &LevelEndWithAnimation::OnCrossFinished);
   today.Open(_success, _speedUp);

@@ -13,7 +13,7 @@ namespace zv {
 
 /// The training-day board: the day's number, the player's three attributes filling by the level's gains, the thirty
 /// days of the cycle marked passed or failed, and a key to go on that presses itself when its countdown runs out. A
-/// tap anywhere before the key is out hurries the board along.
+/// tap anywhere before the key is out hurries the board along. Its template holds a sign for each of the thirty days.
 ///
 /// The button's animator has the clips "Open", which ends in "OpenAnimFinished", the countdown after it, which ends
 /// in "ButtonCountdownFinished", and "Close".
