@@ -39,6 +39,7 @@ class BridgeTest : public LevelEndTest {
                              root.AddChild("Bridge").Add<MGSBridge>(*_world);
                            }});
     Boot(analytics.Watch(std::move(setup)));
+    Press("ContinueButton");  // The consent.
     ASSERT_TRUE(StepUntil([] { return GameManager::Initialized(); }));
     Step(2);
   }
