@@ -3,6 +3,7 @@
 #include "game/framework/UIManager.h"
 #include "game/framework/data/GameDataClass.h"
 #include "game/framework/data/GameDataManager.h"
+#include "game/framework/feedback/SoundManager.h"
 #include "game/framework/levels/LevelManager.h"
 #include "sdk/core/TembrixSDK.h"
 
@@ -29,7 +30,10 @@ void LevelEndWithAnimation::Initialize(const ScreenParameters& parameters) {
   for (LevelEndWithAnimationBar* bar : _parts.bars)
     bar->FillCompleted.Add(this, &LevelEndWithAnimation::OnBarFillCompleted);
   _parts.input.Selected.Add(this, [this](const PointerEvent&) { OnTapped(true); });
-  _parts.button.Clicked.Add(this, [this] { OnTapped(true); });
+  _parts.button.Clicked.Add(this, [this] {
+    SoundManager::PlayOneShot(SoundTypes::ButtonPress);
+    OnTapped(true);
+  });
   _parts.button.SetInteractable(false);
 
   GameDataClass& data = GameDataManager::GameData();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/framework/feedback/SoundManager.h"
 #include "game/framework/feedback/VibrationManager.h"
 
 namespace zv {
@@ -59,6 +60,7 @@ void LevelEndWithAnimationBar::OnFirstFillCompleted() {
   if (_changeText) {
     ShowLevel(_toLevel);
     VibrationManager::Vibrate(HapticKind::Success);
+    SoundManager::PlayOneShot(SoundTypes::Score);
     _parts.animator.SetTrigger("ScaleUp");
   }
   if (!_goOver) return FillCompleted.Raise();
