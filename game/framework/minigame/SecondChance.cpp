@@ -20,8 +20,11 @@ void MiniGameManager::OpenRewardedPopup(int parameter) {
       parameter);
 }
 
+// An ad that cannot be shown counts as one cut short, since the popup has stopped offering anything.
 void MiniGameManager::OnRewardedPressed() {
-  _secondChanceVideo.Show(std::string(ToString(GameType())), [this](bool rewarded) { OnRewardedAdWatched(rewarded); });
+  const bool isShowing = _secondChanceVideo.Show(std::string(ToString(GameType())),
+                                                 [this](bool rewarded) { OnRewardedAdWatched(rewarded); });
+  if (!isShowing) OnRewardedAdWatched(false);
 }
 
 // With the fail screen, the ad skips the level and declining plays it again; otherwise the ad plays it again.
