@@ -96,5 +96,25 @@ TEST_F(ProgramsTest, ASeedAndTheSameTouchesReplayARunExactly) {
   EXPECT_NE(play(7, 620).first, first.first) << "another touch marks another point";
 }
 
+TEST_F(ProgramsTest, DriveRunsOneGameAloneInPlaceOfTheMenu) {
+  Write("script", "game DrawCircle\nstep 60\npress ContinueButton\nstep 120\ngame Nonsense\ngame TapOnTime\ntree\n");
+  ASSERT_EQ(Run("zelvantra-drive --data-dir . <script"), 0);
+
+  ASSERT_EQ(lines.size(), 7u);
+  const auto answer = [&](size_t index) { return nlohmann::json::parse(lines[index]); };
+  EXPECT_EQ(answer(0)["error"], "no game is running");
+  EXPECT_THAT(answer(4)["error"].get<std::string>(), HasSubstr("not the name of a game"));
+  bool runsAlone = false;
+  bool showsTheMenu = false;
+  const nlohmann::json tree = answer(6);
+  for (const auto& object : tree["objects"]) {
+    const std::string path = object["path"];
+    runsAlone |= path.starts_with("Manipulator/TapOnTime");
+    showsTheMenu |= path.ends_with("PlayButton");
+  }
+  EXPECT_TRUE(runsAlone);
+  EXPECT_FALSE(showsTheMenu);
+}
+
 }  // namespace
 }  // namespace zv

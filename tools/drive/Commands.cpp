@@ -6,6 +6,7 @@
 #include "sdk/core/utilities/SerializingUtility.h"
 #include "tools/autoplay/Journey.h"
 #include "tools/autoplay/Player.h"
+#include "tools/drive/GameAlone.h"
 #include "tools/drive/MicroGameAlone.h"
 #include "tools/harness/Inspection.h"
 
@@ -60,6 +61,14 @@ Json Micro(Session& session, const Arguments& arguments) {
   const std::optional<MicroGameTypes> kind = ParseEnum<MicroGameTypes>(arguments[0]);
   if (!kind) throw std::runtime_error(fmt::format("\"{}\" is not the name of a micro game", arguments[0]));
   RunMicroGameAlone(*kind);
+  session.harness.Step();
+  return Json::object();
+}
+
+Json Game(Session& session, const Arguments& arguments) {
+  const std::optional<MiniGameTypes> game = ParseEnum<MiniGameTypes>(arguments[0]);
+  if (!game) throw std::runtime_error(fmt::format("\"{}\" is not the name of a game", arguments[0]));
+  RunGameAlone(*game);
   session.harness.Step();
   return Json::object();
 }
@@ -129,6 +138,7 @@ constexpr Command kCommands[] = {
     {"up ID", Up},
     {"press NAME", Press},
     {"micro NAME", Micro},
+    {"game NAME", Game},
     {"open NAME [versus]", Open},
     {"autoplay SKILL", Autoplay},
     {"tree", Tree},

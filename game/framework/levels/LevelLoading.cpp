@@ -59,15 +59,19 @@ void LevelManager::Load(const LevelData& level, bool restarted) {
 }
 
 Routine LevelManager::StartLevel(LevelData level, MiniGameTemplate game, bool restarted) {
-  BuildSession(level, std::move(game));
-  UnloadLevel();
-  MiniGameSystemManager::MiniGameStarted->AddOnce(this, &LevelManager::OnMiniGameStartedCallback);
-  MiniGameSystemManager::MiniGameFinished->AddOnce(this, &LevelManager::OnMiniGameFinishedCallback);
-  LevelDataLoaded->Raise(restarted);
+  BuildSession(level, std::move(game), GameDataManager::GetCurrentLevel());
+  ListenToTheLevel(restarted);
 
   co_await ConnectionCheckerManager::WaitForConnection();
   ReportLevelStart();
   GameDataManager::GameData().addOpData.InterstitialRequested();
+}
+
+void LevelManager::ListenToTheLevel(bool restarted) {
+  UnloadLevel();
+  MiniGameSystemManager::MiniGameStarted->AddOnce(this, &LevelManager::OnMiniGameStartedCallback);
+  MiniGameSystemManager::MiniGameFinished->AddOnce(this, &LevelManager::OnMiniGameFinishedCallback);
+  LevelDataLoaded->Raise(restarted);
 }
 
 // An interstitial that is about to show comes first, so that the level's time starts with it.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "game/framework/bridge/MGSBridge.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/levels/NoTouchInterstitialManager.h"
@@ -31,7 +32,11 @@ bool LevelManager::Initialize(LevelDataList levelList, MiniGamesPrefabList miniG
   }
   ListenToGames();
   if (NoTouchInterstitialManager::Instance) NoTouchInterstitialManager::Instance->Initialize();
-  LoadLevel(kMainMenuIndex, false);
+  if (MGSBridge::Instance) {
+    MGSBridge::Instance->EnableWorld();
+  } else {
+    LoadLevel(kMainMenuIndex, false);
+  }
   return true;
 }
 
@@ -54,9 +59,8 @@ void LevelManager::ListenToGames() {
              *NonMiniGameRelatedSecondaryScoreUpdated);
 }
 
-void LevelManager::BuildSession(const LevelData& level, MiniGameTemplate game) {
+void LevelManager::BuildSession(const LevelData& level, MiniGameTemplate game, int levelIndex) {
   const std::string_view code = LetterCode(level.LevelID);
-  const int levelIndex = GameDataManager::GetCurrentLevel();
   *_session = {
       .MiniGameManagerPrefab = std::move(game),
       .CurrentLevelID = level.LevelID,

@@ -41,6 +41,10 @@ class LevelManager : public Component {
   void RestartLevel();
   /// Stops waiting for the level's game to start and to finish.
   void UnloadLevel();
+  /// In the callable-world mode, loads the first level of the order that plays `type` at its level `levelIndex`.
+  /// A level that is not in the order is logged, and the world stays.
+  void LoadLevelForCallableMGS(MiniGameTypes type, int levelIndex, bool restarted);
+  void RestartLevelForCallableMGS(MiniGameTypes type, int levelIndex);
   MiniGameTypes GetNextMiniGameType() const { return LevelAt(Session().CurrentLevelIndex + 1).MiniGameType; }
 
  private:
@@ -50,7 +54,9 @@ class LevelManager : public Component {
   bool HasTemplate(const LevelData& level, int levelIndex) const;
   void Load(const LevelData& level, bool restarted);
   Routine StartLevel(LevelData level, MiniGameTemplate game, bool restarted);
-  void BuildSession(const LevelData& level, MiniGameTemplate game);
+  void StartCallableLevel(const LevelData& level, MiniGameTemplate game, int levelIndex, bool restarted);
+  void ListenToTheLevel(bool restarted);
+  void BuildSession(const LevelData& level, MiniGameTemplate game, int levelIndex);
   void ReportLevelStart();
   void OnInterstitialDisplayed(const sdk::Payload&);
   void OnLevelSessionCompleted();

@@ -58,7 +58,8 @@ void MiniGameManager::AfterActivationMiniGame(bool isFromSelfGameScene, bool isR
 
 void MiniGameManager::AnnounceRun(bool isRestarted, int challengeIndex) {
   MiniGameDescriptionOverlayUI::ShowDescription(GameConfig::GetMiniGameDescription(GameType()));
-  EndChallengeUI->InitEndChallengeUI(_isComingFromDailyChallenge, challengeIndex);
+  // A game of the level flow may have no hub, as the template has not.
+  if (EndChallengeUI) EndChallengeUI->InitEndChallengeUI(_isComingFromDailyChallenge, challengeIndex);
   if (isRestarted) return;
   SendInMiniGameAnalyticEvent("GD_ChallengeStart",
                               LevelParameters({{"MenuButton", GameDataManager::GameData().GetIfCameFromMenu()}}));

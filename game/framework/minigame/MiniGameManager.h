@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/framework/FeedbackType.h"
 #include "game/framework/MiniGameTypes.h"
+#include "game/framework/RewardedOffer.h"
 #include "game/framework/data/AttributeLevels.h"
 #include "game/framework/minigame/LightAndShadowSettings.h"
 #include "game/framework/minigame/RewardedObjectSettings.h"
@@ -45,6 +46,7 @@ class MiniGameManager : public Component {
   Event<bool /*restarted*/> BeforeDeactivateFinished;
   Event<bool /*success*/> AfterDeactivateFinished;
 
+  Event<> RewardedPopupOpening;
   Event<int, const FeedbackTypes&> Scored;
   Event<int, const FeedbackTypes&> SecondaryScored;
   Event<Vec3 /*screen position*/, Quat> InGameKeyCollected;
@@ -63,6 +65,8 @@ class MiniGameManager : public Component {
   Camera& MiniGameCamera() const { return _camera; }
   Canvas& MiniGameCanvas() const { return _canvas; }
   virtual bool HideRestartButton() const { return true; }
+  /// Whether a lost level is offered a second chance for a rewarded ad, through OpenRewardedPopup.
+  virtual bool HasFailScreen() const { return false; }
   /// Whether a restart is the game's own business; otherwise the level is loaded again.
   virtual bool HasOwnRestartSystem() const { return false; }
   /// Whether chest keys are found in the game itself, through CollectKey, rather than in a bubble over it.
@@ -89,6 +93,13 @@ class MiniGameManager : public Component {
   void AfterDeactivateMinigame();
   void RestartMiniGame();
 
+  /// Offers the second chance, or with the configuration's fail screen a skip of the level; not after the finish.
+  void OpenRewardedPopup(int parameter = 0);
+  /// The player took the rewarded choice of that popup.
+  void OnRewardedPressed();
+  /// The player declined it, or let its time run out.
+  void OnNoThanksPressed();
+
   /// With no feedback given, that of the settings.
   void GainScore(int amount, const FeedbackTypes& feedback = {});
   void GainSecondaryScore(int amount) { SecondaryScored.Raise(amount, Settings.gainScoreFeedbackTypes); }
@@ -114,11 +125,13 @@ class MiniGameManager : public Component {
 
  private:
   void AnnounceRun(bool isRestarted, int challengeIndex);
+  void OnRewardedAdWatched(bool rewarded);
 
   Camera& _camera;
   Canvas& _canvas;
   sdk::ValueMap _finishParameters;
   Tween _delayedFinishTween;
+  RewardedOffer _secondChanceVideo;
   int _stageIndex = 0;
   float _lastStageCompletedTime = 0;
   float _challengeStartTime = 0;

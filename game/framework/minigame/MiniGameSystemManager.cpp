@@ -8,6 +8,7 @@
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/startup/GameManager.h"
 #include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
+#include "game/screens/popups/secondchance/RewardedOptionPopupUI.h"
 #include "sdk/core/TembrixSDK.h"
 
 namespace zv {
@@ -59,6 +60,9 @@ void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
   _slots.PlayFront2D(game, isRestarted, [this, &game] {
     _clock.Start();
     game.AfterActivationMiniGame(false, false, false, 0);
+    if (!game.HasFailScreen()) return;
+    RewardedOptionPopupUI::WatchRewardedButtonClicked->Add(&game, &MiniGameManager::OnRewardedPressed);
+    RewardedOptionPopupUI::NoThanksClicked->Add(&game, &MiniGameManager::OnNoThanksPressed);
   });
 }
 
@@ -71,8 +75,10 @@ void MiniGameSystemManager::OnAfterActivatedFinished() {
 
 void MiniGameSystemManager::OnMiniGameFinished() {
   _clock.Freeze();
-  sdk::TembrixSDK::TrackLevelEnd();
-  GameManager::Instance->ReportLevelReached(LevelManager::Session().CurrentLevelIndex + 1);
+  if (!GameManager::IsCallableMGS()) {
+    sdk::TembrixSDK::TrackLevelEnd();
+    GameManager::Instance->ReportLevelReached(LevelManager::Session().CurrentLevelIndex + 1);
+  }
   CurrentMiniGameManager->BeforeDeactivateMiniGame();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/Touches.h"
 #include "game/framework/ErrorTexts.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/bridge/MGSBridge.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/feedback/SoundManager.h"
@@ -72,6 +73,10 @@ void GameManager::InitializeGameData() {
   const auto levelIndex = [] { return LevelManager::Session().CurrentLevelIndex; };
   LevelManager::LevelSessionStarted->Add(data, [=] { data->OnLevelSessionStarted(levelIndex()); });
   LevelManager::LevelSessionCompleted->Add(data, [=] { data->OnLevelSessionCompleted(levelIndex()); });
+  // After the data has taken the level's earnings, which the popup may add to.
+  LevelManager::LevelSessionCompleted->Add(this, [](const LevelResultParameters& result) {
+    UIManager::Instance->ChangeToPopup(PopupTypes::LevelCompletePopup, result);
+  });
   LevelManager::LevelRestarted->Add(data, &GameDataManager::OnLevelRestarted);
   LevelManager::Scored->Add(data, [=](int amount, const FeedbackTypes&) { data->OnLevelSessionScored(amount); });
   LevelManager::SecondaryScored->Add(
@@ -104,6 +109,7 @@ void GameManager::StartLevelsIfLoaded() {
   Find<SoundManager>().Initialize();
   Find<ConnectionCheckerManager>().Initialize();
   _isInitialized = true;
+  if (auto* bridge = Object().GetInChildren<MGSBridge>()) bridge->Initialize();
   if (!Find<LevelManager>().Initialize(AllLevels(), *_miniGamesPrefabList)) Stopped->Raise();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/AppLocal.h"
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
+#include "game/framework/bridge/MGSBridge.h"
 #include "game/framework/catalogue/Catalogue.h"
 #include "game/framework/reporting/TikTokEventKeyHolder.h"
 
@@ -22,6 +23,8 @@ class GameManager : public Component {
   explicit GameManager(TikTokEventKeyHolder levelKeys = {}) : _tikTokEventKeyHolder(std::move(levelKeys)) {}
 
   static bool Initialized() { return Instance && Instance->_isInitialized; }
+  /// Whether a world of the game's own calls the levels, through the bridge below the root.
+  static bool IsCallableMGS() { return static_cast<bool>(MGSBridge::Instance); }
   /// Logs why the game cannot go on, and raises Stopped.
   static void Stop(const std::string& error);
   /// Sends the attribution event of that level number, if it has one.

@@ -13,6 +13,7 @@
 #include "game/framework/prompts/ConnectionCheckerManager.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/startup/GameManager.h"
+#include "game/input/ResolutionOptimizer.h"
 #include "game/kit/Theme.h"
 #include "game/screens/floating/Floating3DItemOverlayUIsHandler.h"
 #include "game/screens/loading/LoadingScreenController.h"
@@ -23,6 +24,8 @@
 #include "game/screens/overlays/TutorialHandOverlayUI.h"
 #include "game/screens/panel/GamePanelUI.h"
 #include "game/screens/popups/NoConnectionPopupUI.h"
+#include "game/screens/popups/levelend/LevelEndPopupUI.h"
+#include "game/screens/popups/secondchance/RewardedOptionPopupUI.h"
 #include "game/screens/transitions/Transitions.h"
 
 namespace zv {
@@ -35,6 +38,8 @@ void BuildScreens(GameObject& screens) {
   TutorialHandOverlayUI::AddTo(overlays);
   AndroidRateUs::AddTo(overlays);
   FeedbackUI::AddTo(overlays);
+  LevelEndPopupUI::AddTo(screens);
+  RewardedOptionPopupUI::AddTo(screens);
   AddTransitions(screens);
   screens.Add<ConnectionCheckerManager>(NoConnectionPopupUI::AddTo(screens));
   screens.Add<UIManager>(overlays);
@@ -47,6 +52,7 @@ void BuildGameScene(const std::function<void(GameObject&)>& addFloatingOverlays)
     root.Add<GameManager>();
     root.AddChild("GameData").Add<GameDataManager>();
     root.AddChild("Levels").Add<LevelManager>();
+    root.AddChild("Resolution").Add<ResolutionOptimizer>();
     root.AddChild("Sound").Add<SoundManager>();
     auto& backdrop = root.AddChild("Backdrop").Add<TransitionBackdrop>();
     root.AddChild("Games").Add<MiniGameSystemManager>(backdrop);

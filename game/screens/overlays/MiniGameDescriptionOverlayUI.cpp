@@ -3,6 +3,7 @@
 #include "game/framework/UIManager.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/levels/LevelManager.h"
+#include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/kit/Widgets.h"
 #include "game/screens/ScreenParts.h"
@@ -36,6 +37,10 @@ MiniGameDescriptionOverlayUI::MiniGameDescriptionOverlayUI(kit::Notice& descript
 void MiniGameDescriptionOverlayUI::OnInitialize() {
   _instance = this;
   Disable();
+  // A micro game lies over the game that the description is about.
+  GameObject& description = _description.Object();
+  MicroGameSystemManager::MicroGameStarted->Add(this, [&description] { description.SetOpacity(0); });
+  MicroGameSystemManager::MicroGameFinished->Add(this, [&description] { description.SetOpacity(1); });
   if (GameConfig::IsDescriptionsActive()) UIManager::Instance->OpenOverlay(OverlayType());
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/kit/Widgets.h"
 #include "game/screens/ScreenParts.h"
 
@@ -46,6 +47,13 @@ TutorialHandOverlayUI::TutorialHandOverlayUI(Animator& handAnimator)
       IPlixScripts(Object(), Object()),
       _handAnimator(handAnimator),
       _hand(handAnimator.Object()) {}
+
+void TutorialHandOverlayUI::OnInitialize() {
+  Disable();
+  // A micro game lies over what the hand points at.
+  MicroGameSystemManager::MicroGameStarted->Add(this, [this] { _hand.SetOpacity(0); });
+  MicroGameSystemManager::MicroGameFinished->Add(this, [this] { _hand.SetOpacity(1); });
+}
 
 void TutorialHandOverlayUI::DoHandMovement(const HandMovementData& data) {
   _movement.Stop();

@@ -21,7 +21,7 @@ class TutorialHandOverlayUI : public OverlayUI, public IPlixScripts {
   void HideHand();
 
  private:
-  void OnInitialize() override { Disable(); }
+  void OnInitialize() override;
   // A hand left standing would show again with the overlay, though its game may be gone by then.
   void OnBeforeClose() override { HideHand(); }
   Routine Repeat(HandMovementData data, Vec2 from, Vec2 to);

@@ -7,6 +7,8 @@
 #include "game/screens/ScreenParts.h"
 #include "game/screens/panel/GamePanelFeedbackHandler.h"
 #include "game/screens/panel/SettingsMenu.h"
+#include "game/screens/popups/levelend/LevelEndPopupUI.h"
+#include "game/screens/popups/secondchance/RewardedOptionPopupUI.h"
 #include "sdk/core/TembrixSDK.h"
 
 namespace zv {
@@ -39,6 +41,9 @@ GamePanelUI::GamePanelUI(const Parts& parts)
   GameObject& controls = parts.levelControls;
   MiniGameSystemManager::MiniGameStartedWithHideRestartOption->Add(this, [&controls] { controls.SetActive(false); });
   MiniGameSystemManager::MiniGameFinishedWithHideRestartOption->Add(this, [&controls] { controls.SetActive(true); });
+  // The next level's start brings them back.
+  LevelEndPopupUI::OnLevelEndPopUpOpening->Add(this, [this] { CloseHideableObjects(false); });
+  RewardedOptionPopupUI::OnRewardedOptionPopUpOpening->Add(this, [this] { CloseHideableObjects(false); });
 
   const auto showOn = [](GamePanelFeedbackHandler* handler, Event<int, const FeedbackTypes&>& moneyChanged) {
     moneyChanged.Add(handler, [handler](int amount, const FeedbackTypes& feedback) {

@@ -74,14 +74,15 @@ TEST_F(GamePanelTest, MoneyCountsInRealTimeAndShowsOnlyWhileThereIsSome) {
   EXPECT_FALSE(Find("Counter"));
 }
 
-TEST_F(GamePanelTest, TheRestartKeyComesBackAfterAGameThatHidItAndReloadsTheLevel) {
+TEST_F(GamePanelTest, TheRestartKeyComesBackAfterAGameThatHidItUntilTheNextOneHidesIt) {
   BootToMenu();
   EXPECT_FALSE(Find("RestartButton"));
   StartLevel().FinishMiniGame(false, 0);
-  Press("RestartButton");
-  Step(2);
-  EXPECT_EQ(analytics.Take("UI_Button_Refresh").size(), 1);
-  EXPECT_EQ(Game().GameType(), MiniGameTypes::DrawCircle);
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("NextDayButton"); }));
+  EXPECT_TRUE(Get("GamePanel").Find("Main/Content/Hideable/LevelControls")->IsActive())
+      << "beneath the level's result, which hides the panel";
+  Press("NextDayButton");
+  ASSERT_TRUE(StepUntil([this] { return GameCount() == 1 && Game().Object().IsActiveInScene(); }));
   EXPECT_FALSE(Find("RestartButton"));
 }
 

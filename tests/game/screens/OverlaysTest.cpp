@@ -2,6 +2,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Interface.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/prompts/EasyTutorialHandler.h"
 #include "game/framework/prompts/RateUsManager.h"
 #include "game/framework/prompts/TutorialManager.h"
@@ -38,6 +39,28 @@ TEST_F(OverlaysTest, TheDescriptionTakesNoTouchesAndOutlastsAPauseUntilItIsFolde
   MiniGameDescriptionOverlayUI::Close();
   Interrupt();
   EXPECT_FALSE(Find("Description"));
+}
+
+TEST_F(OverlaysTest, AMicroGameOverTheGameFadesItsDescriptionAndHandUntilItEnds) {
+  BootToMenu();
+  StartLevel();
+  TutorialManager::ShowHand(
+      {Game().MiniGameCamera(), HandActionTypes::Drag, {-1, 0, 0}, {1, 0, 0}, LoopTypes::Normal, 1});
+  StepSeconds(0.5);
+  EXPECT_TRUE(Shows("Draw a Perfect Circle!"));
+  EXPECT_EQ(Get("Hand").WorldOpacity(), 1);
+
+  MicroGameSystemManager::Instance->OpenMicroGame(Game(), MicroGameTypes::Spinner);
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("FreeSpinButton"); }));
+  EXPECT_FALSE(Shows("Draw a Perfect Circle!"));
+  EXPECT_EQ(Get("Hand").WorldOpacity(), 0);
+
+  Press("FreeSpinButton");
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("MegaSpinButton"); }));
+  Press("NoThanksButton");
+  ASSERT_TRUE(StepUntil([this] { return !Find("WheelOfFortune"); }));
+  EXPECT_TRUE(Shows("Draw a Perfect Circle!"));
+  EXPECT_EQ(Get("Hand").WorldOpacity(), 1);
 }
 
 TEST_F(OverlaysTest, DescriptionsCanBeSwitchedOff) {
