@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Boot.h"
+#include "engine/scene/GameObject.h"
 #include "tests/support/AppTest.h"
 #include "tools/autoplay/Journey.h"
 #include "tools/harness/AnalyticsRecorder.h"
@@ -20,6 +21,12 @@ class GameTest : public AppTest {
   void BootToMenu(std::function<void()> prepare = {}) {
     BootGame(std::move(prepare));
     autoplay::ReachMenu(*this);
+  }
+
+  /// The running game's description is on screen; the banner may promote the same game in the same words.
+  bool ShowsTheDescription() const {
+    const GameObject* description = Find("Description");
+    return description && description->WorldOpacity() > 0;
   }
 
   AnalyticsRecorder analytics;

@@ -168,7 +168,7 @@ TEST_F(LevelEndPopupTest, TheWheelsBeforeAndAfterTheLevelComeBeforeItsResult) {
   ASSERT_TRUE(StepUntil([this] { return IsPressable("FreeSpinButton"); }));
   EXPECT_FALSE(Popup().IsOpen());
   StepSeconds(1);
-  EXPECT_FALSE(Shows("Draw a Perfect Circle!")) << "the description makes way for the wheel";
+  EXPECT_FALSE(ShowsTheDescription()) << "the description makes way for the wheel";
   Shoot("wheel-after-level");
   spinAndDecline();
   ASSERT_TRUE(StepUntil([this] { return IsPressable("NextDayButton"); }));

@@ -47,19 +47,19 @@ TEST_F(OverlaysTest, AMicroGameOverTheGameFadesItsDescriptionAndHandUntilItEnds)
   TutorialManager::ShowHand(
       {Game().MiniGameCamera(), HandActionTypes::Drag, {-1, 0, 0}, {1, 0, 0}, LoopTypes::Normal, 1});
   StepSeconds(0.5);
-  EXPECT_TRUE(Shows("Draw a Perfect Circle!"));
+  EXPECT_TRUE(ShowsTheDescription());
   EXPECT_EQ(Get("Hand").WorldOpacity(), 1);
 
   MicroGameSystemManager::Instance->OpenMicroGame(Game(), MicroGameTypes::Spinner);
   ASSERT_TRUE(StepUntil([this] { return IsPressable("FreeSpinButton"); }));
-  EXPECT_FALSE(Shows("Draw a Perfect Circle!"));
+  EXPECT_FALSE(ShowsTheDescription());
   EXPECT_EQ(Get("Hand").WorldOpacity(), 0);
 
   Press("FreeSpinButton");
   ASSERT_TRUE(StepUntil([this] { return IsPressable("MegaSpinButton"); }));
   Press("NoThanksButton");
   ASSERT_TRUE(StepUntil([this] { return !Find("WheelOfFortune"); }));
-  EXPECT_TRUE(Shows("Draw a Perfect Circle!"));
+  EXPECT_TRUE(ShowsTheDescription());
   EXPECT_EQ(Get("Hand").WorldOpacity(), 1);
 }
 
