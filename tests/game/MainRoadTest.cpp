@@ -98,11 +98,14 @@ class MainRoadTest : public CircleTest {
       Drag(Circle(80));
     }
     Mash("RetryButton");
-    Press("JokerButton");
-    StepSeconds(3.5);
+    analytics.Take();
+    MashTogether({"JokerButton", "MenuButton"});
+    StepSeconds(2.7);
     Press("CloseAdButton");
     StepSeconds(1);
     EXPECT_EQ(Jokers(), 1);
+    EXPECT_EQ(analytics.Take("AD_REW_DISPLAYED").size(), 1u);
+    EXPECT_TRUE(Find("DrawCircleGame"));
   }
 
   /// Next and Retry pressed together lead to the next game alone.
