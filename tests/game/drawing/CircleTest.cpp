@@ -61,6 +61,16 @@ TEST_F(CircleTest, TheChalkHissesWhileItMovesAndTurnsRedAsItStrays) {
   EXPECT_GT(colorAt(At(142, 440)).r, 4 * colorAt(At(142, 440)).g);
 }
 
+// The move that passes the start ends the circle before it is found too close to the dot.
+TEST_F(CircleTest, AMoveThatPassesTheStartOntoTheDotEndsTheCircleAndWarns) {
+  BootToCircle();
+  Drag(Join(Arc(10, 375), {At(380, 60)}));
+  StepSeconds(0.5);
+  EXPECT_TRUE(Shows("Too close to the dot!"));
+  EXPECT_TRUE(HasEnded());
+  EXPECT_TRUE(StepUntil([this] { return IsPressable("RetryButton"); }));
+}
+
 TEST(CircleMeterTest, AnExactHalfGoesToTheEvenDigit) {
   for (const auto& [radius, shown] : {std::pair(451.0f, 87.2f), std::pair(449.0f, 87.8f)}) {
     draw_circle::RadiusAndPercentageSetter meter;
