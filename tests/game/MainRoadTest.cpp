@@ -98,6 +98,7 @@ class MainRoadTest : public CircleTest {
       Drag(Circle(80));
     }
     Mash("RetryButton");
+    // With none left, the key asks for one ad, and home, touched with it, does not lead away from it.
     analytics.Take();
     MashTogether({"JokerButton", "MenuButton"});
     StepSeconds(2.7);
