@@ -114,10 +114,11 @@ class MainRoadTest : public CircleTest {
     Drag(Circle(85));
     analytics.Take();
     MashTogether({"NextButton", "RetryButton"});
-    if (StepUntil([this] { return IsPressable("CloseAdButton"); }, 1)) Press("CloseAdButton");
     EXPECT_TRUE(StepUntil([this] { return !Find("DrawCircleGame"); }));
     EXPECT_EQ(analytics.Take("GD_NextButtonClicked").size(), 1u);
     EXPECT_TRUE(analytics.Take("GD_TryAgainClicked").empty());
+    // The interstitial gap has not passed since the start.
+    EXPECT_TRUE(analytics.Take("AD_INT_DISPLAYED").empty());
   }
 
   void LeaveThroughAnInterstitial() {
@@ -125,6 +126,7 @@ class MainRoadTest : public CircleTest {
     Press("MenuButton");
     ASSERT_TRUE(AwaitsKey("CloseAdButton"));
     Press("CloseAdButton");
+    EXPECT_EQ(analytics.Take("AD_INT_DISPLAYED").size(), 1u);
     EXPECT_TRUE(AwaitsKey("PlayButton"));
   }
 
