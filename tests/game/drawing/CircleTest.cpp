@@ -45,7 +45,7 @@ TEST_F(CircleTest, PassingTheStartEndsTheCircleAtAnyDistanceWithTheMeanAccuracy)
   EXPECT_NEAR(GameDataManager::GameData().GetHighScore(MiniGameTypes::DrawCircle), (36 + 36 * 0.5f) / 72 * 100, 0.4f);
 }
 
-TEST_F(CircleTest, TheChalkHissesWhileItMovesAndTurnsRedAsItStrays) {
+TEST_F(CircleTest, TheChalkHissesWhileItMovesTurnsRedAsItStraysAndIsWipedForTheNextStroke) {
   BootToCircle();
   Down(At(0));
   Step();
@@ -59,6 +59,24 @@ TEST_F(CircleTest, TheChalkHissesWhileItMovesAndTurnsRedAsItStrays) {
   const auto colorAt = [&](Vec2 point) { return picture.At(Screen::ToPixels(point).x, Screen::ToPixels(point).y); };
   EXPECT_GT(colorAt(At(42)).g, 2 * colorAt(At(42)).r);
   EXPECT_GT(colorAt(At(142, 440)).r, 4 * colorAt(At(142, 440)).g);
+
+  // The next stroke starts on a clean board.
+  Up();
+  Down(At(200));
+  Step();
+  const Bitmap next = Graphics::Screenshot();
+  const Vec2 old = Screen::ToPixels(At(42));
+  EXPECT_LT(next.At(old.x, old.y).g, 0.2f);
+}
+
+// The move that passes the start ends the circle before it is found too close to the dot.
+TEST_F(CircleTest, AMoveThatPassesTheStartOntoTheDotEndsTheCircleAndWarns) {
+  BootToCircle();
+  Drag(Join(Arc(10, 375), {At(380, 60)}));
+  StepSeconds(0.5);
+  EXPECT_TRUE(Shows("Too close to the dot!"));
+  EXPECT_TRUE(HasEnded());
+  EXPECT_TRUE(StepUntil([this] { return IsPressable("RetryButton"); }));
 }
 
 TEST(CircleMeterTest, AnExactHalfGoesToTheEvenDigit) {

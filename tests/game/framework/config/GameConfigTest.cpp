@@ -107,6 +107,7 @@ TEST_F(GameConfigTest, UnusableRemoteValuesLeaveTheDefaults) {
             {"ShowRateUsAfterLevel", 0},
             {"MenuOrder", ""},
             {"IncomingChallengeFirstTimeCount", 0},
+            {"IncomingChallengeAfterFirstTimeCount", -3},
             {"KeyUsingGames", R"("F","AB")"},
             {"MGConfigs", R"("Nothing|a_1","Dodge|speed_3:broken:lives_2","Slice|cuts_4")"}};
   CompleteFetch();
@@ -116,6 +117,7 @@ TEST_F(GameConfigTest, UnusableRemoteValuesLeaveTheDefaults) {
   EXPECT_EQ(GameConfig::ShowRateUsAfterLevel(), 0);
   EXPECT_EQ(GameConfig::ButtonOrder(), GameOptions().buttonOrder);
   EXPECT_EQ(GameConfig::IncomingChallengePanelShowRateFirstTime(), 1);
+  EXPECT_EQ(GameConfig::IncomingChallengePanelShowRateAfterFirstTime(), 1);
   EXPECT_TRUE(GameConfig::CanGameShowCollectableKeys("AB"));
   EXPECT_FALSE(GameConfig::CanGameShowCollectableKeys("A"));
   EXPECT_EQ(CountLog(LogType::Error, "Remote Config Parse Error in \""), 2);
