@@ -52,7 +52,7 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
   zv::Options options;
-  CLI::App program("Draw a perfect circle, and play thirty more one-finger games.", "zelvantra");
+  CLI::App program("Draw a perfect circle, and play more one-finger games.", "zelvantra");
   program.set_version_flag("--version", "zelvantra " ZELVANTRA_VERSION, "Print the version and exit");
   program.add_flag("--verbose", options.isVerbose, "Print the log to the terminal");
   program.add_option("--data-dir", options.dataDir, "Keep saves and the log in this folder")->option_text("DIR");
