@@ -122,7 +122,7 @@ void BuildScene(GameStage& stage) {
                                         jelly.body,
                                         BuildPortal(rig, viewHalfHeight, jelly),
                                         lineRenderer};
-  auto& controller = world.Add<AimJump_Controller>(game, parts, kSnapBack);
+  auto& controller = world.Add<AimJump_Controller>(parts, kSnapBack);
   game.Started.Add(&controller, &AimJump_Controller::Init);
   game.JokerUsed.Add(&controller, &AimJump_Controller::JokerClicked);
   AddFeedback(world, stage.camera.Object(), controller, jelly);

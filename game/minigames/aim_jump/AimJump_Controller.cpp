@@ -14,9 +14,8 @@ constexpr float kSpringVolume = 0.3f;
 
 }  // namespace
 
-AimJump_Controller::AimJump_Controller(GameAdapter& game, const Parts& parts, Curve curve)
-    : _game(game),
-      _inputHandler(parts.inputHandler),
+AimJump_Controller::AimJump_Controller(const Parts& parts, Curve curve)
+    : _inputHandler(parts.inputHandler),
       _platformSpawner(parts.platformSpawner),
       _eyeController(parts.eyeController),
       _jellyMesh(parts.jellyMesh),

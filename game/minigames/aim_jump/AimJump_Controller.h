@@ -39,7 +39,7 @@ class AimJump_Controller : public Component {
   /// The character launched, with this impulse.
   Event<Vec3> Launched;
 
-  AimJump_Controller(GameAdapter& game, const Parts& parts, Curve curve);
+  AimJump_Controller(const Parts& parts, Curve curve);
 
   void Init();
   void StartGame(const PointerEvent& event, Vec3 pos);
@@ -59,7 +59,6 @@ class AimJump_Controller : public Component {
   Vec3 LinePoint(size_t index) const { return {_lineRenderer.Points()[index], kLineDepth}; }
   void SetLinePoint(size_t index, Vec3 point) { _lineRenderer.SetPoint(index, point); }
 
-  GameAdapter& _game;
   AimJump_InputHandler& _inputHandler;
   AimJump_PlatformSpawner& _platformSpawner;
   AimJump_Eye& _eyeController;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kJokerScale = 1.25f;
 constexpr float kJokerGrowTime = 0.5f;
-constexpr float kSizzleFade = 0.25f;
 
 }  // namespace
 
