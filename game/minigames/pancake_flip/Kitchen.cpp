@@ -20,10 +20,10 @@ constexpr float kGravityScale = 3.5f;
 /// the middle, which the next throw must make up for.
 constexpr PancakeFlip_Pan::Settings kPanSettings{.lowAngle = 4, .highAngle = -14, .lerpValue = 12};
 
-/// High in front of the pan, looking down into it at about 26 degrees.
-constexpr Vec3 kCameraLooksAt{0.3f, 0.3f, 0};
-constexpr Vec3 kCameraAt = kCameraLooksAt + Vec3(0, 10.5f, -21.6f);
-constexpr float kUnitsAcross = 7.6f;
+/// High in front of the pan, looking down into it at 30 degrees, with room above it for the highest throw.
+constexpr Vec3 kCameraLooksAt{0.4f, 1.5f, 0};
+constexpr Vec3 kCameraAt = kCameraLooksAt + Vec3(0, 12, -20.8f);
+constexpr float kUnitsAcross = 8.8f;
 
 /// The hand holds the handle's end, off to the right, and the pan turns about it.
 constexpr Vec3 kHandAt{3.9f, -2.1f, 0};
