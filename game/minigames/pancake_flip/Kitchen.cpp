@@ -147,7 +147,7 @@ void BuildSteam(GameObject& pan, PancakeFlip_FlipChecker& flipChecker) {
                                .lifetime = {1.3f, 2},
                                .speed = {0.7f, 1.1f},
                                .size = {0.35f, 0.55f},
-                               .colors = {kWhite.WithAlpha(0.5f), kChalk.WithAlpha(0.4f)},
+                               .colors = {kWhite.WithAlpha(0.35f), kChalk.WithAlpha(0.28f)},
                                .look = ParticleLook::Glow,
                                .endScale = 2.8f,
                                .fadeOut = 0.6f};
