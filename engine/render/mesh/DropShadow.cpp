@@ -48,11 +48,16 @@ class Silhouette {
     return width;
   }
 
+  Vec2 Center() const {
+    Vec2 center(0);
+    for (const Vec2 point : _farthest) center += point / float{kSides};
+    return center;
+  }
+
   /// Grown by `rounding`, so that an edge blurred twice as wide does not fold over at the corners.
   std::array<Vec2, kSides> Outline(float rounding) const {
     std::array<Vec2, kSides> outline;
-    Vec2 center(0);
-    for (const Vec2 point : _farthest) center += point / float{kSides};
+    const Vec2 center = Center();
     const float shrink = rounding / LeastWidth();
     for (int i = 0; i < kSides; ++i) outline[i] = Lerp(_farthest[i], center, shrink) + Vec2(_x[i], _y[i]) * rounding;
     return outline;
@@ -74,6 +79,17 @@ DropShadow& DropShadow::OnPlane(Vec3 point, Vec3 normal) {
   return *this;
 }
 
+DropShadow& DropShadow::OnSurfaceOf(const GameObject& surface, float height) {
+  _surface = surface;
+  _planeToSurface = glm::translate(Mat4(1), kUp * height) * glm::mat4_cast(LookRotation(kUp, kForward));
+  return *this;
+}
+
+DropShadow& DropShadow::SetReach(float radius) {
+  _reach = radius;
+  return *this;
+}
+
 DropShadow& DropShadow::SetColor(Color color) {
   _color = color;
   return *this;
@@ -84,6 +100,7 @@ void DropShadow::Draw(Batch& batch) {
   const float distance = glm::distance(Object().Position(), batch.GetView().eye);
   if (distance >= lighting.shadowDistance) return;
 
+  if (_surface) _planeToWorld = _surface->LocalToWorld() * _planeToSurface;
   const Mat4 worldToPlane = glm::inverse(_planeToWorld);
   const Vec3 light = worldToPlane * Vec4(lighting.SunDirection(batch.GetView().facing), 0);
   const Vec2 slope = Vec2(light) / std::max(-light.z, glm::length(Vec2(light)) / kLongestSlope + 1e-6f);
@@ -103,8 +120,10 @@ void DropShadow::Draw(Batch& batch) {
   if (width <= 0) return;
 
   const float farness = gap / (gap + 2 * width);
-  const float strength =
+  float strength =
       (1 - 0.6f * farness) * InverseLerp(lighting.shadowDistance, lighting.shadowDistance * 0.8f, distance);
+  if (_reach > 0) strength *= InverseLerp(_reach, _reach * 2 / 3, glm::length(silhouette.Center()));
+  if (strength <= 0) return;
   const float softness = width * Lerp(kNearSoftness, kFarSoftness, farness);
   // Drawn about its own first corner: the batch judges the size of a pixel at the origin.
   auto outline = silhouette.Outline(softness * 0.6f);

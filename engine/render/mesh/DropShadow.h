@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 
 namespace zv {
@@ -16,6 +17,12 @@ class DropShadow : public ChainedRenderer<DropShadow> {
   /// Falls on a backdrop at this world z.
   DropShadow& OnWall(float z) { return OnPlane(kForward * z, -kForward); }
   DropShadow& OnPlane(Vec3 point, Vec3 normal);
+  /// Falls on the level of `surface` that lies this far up its y axis, and moves, tilts and grows with it: a pan's
+  /// floor, a tray, a table that is carried.
+  DropShadow& OnSurfaceOf(const GameObject& surface, float height = 0);
+  /// Falls only while its middle lies within `radius` of the plane's point, as on a round surface that it must not
+  /// seem to overhang, and fades out over the last third of the way there.
+  DropShadow& SetReach(float radius);
   DropShadow& SetColor(Color color);
 
   void Draw(Batch& batch) override;
@@ -23,6 +30,10 @@ class DropShadow : public ChainedRenderer<DropShadow> {
  private:
   /// From the shadow's own space, whose z is the height above the plane.
   Mat4 _planeToWorld{Vec4(kRight, 0), Vec4(-kForward, 0), Vec4(kUp, 0), Vec4(0, 0, 0, 1)};
+  /// What the plane follows, and the plane in its space.
+  Ref<const GameObject> _surface;
+  Mat4 _planeToSurface{1};
+  float _reach = 0;
   Color _color{0.08f, 0.04f, 0.2f, 0.26f};
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/mesh/DropShadow.h"
 #include "engine/render/mesh/MeshRenderer.h"
@@ -19,9 +20,10 @@ constexpr float kGravityScale = 3.5f;
 /// the middle, which the next throw must make up for.
 constexpr PancakeFlip_Pan::Settings kPanSettings{.lowAngle = 4, .highAngle = -14, .lerpValue = 12};
 
-constexpr Vec3 kCameraAt{0, 2.6f, -24};
-constexpr Vec3 kCameraLooksAt{0, -0.8f, 0};
-constexpr float kUnitsAcross = 10.6f;
+/// High in front of the pan, looking down into it at 30 degrees, with room above it for the highest throw.
+constexpr Vec3 kCameraLooksAt{0.4f, 1.5f, 0};
+constexpr Vec3 kCameraAt = kCameraLooksAt + Vec3(0, 12, -20.8f);
+constexpr float kUnitsAcross = 8.8f;
 
 /// The hand holds the handle's end, off to the right, and the pan turns about it.
 constexpr Vec3 kHandAt{3.9f, -2.1f, 0};
@@ -35,6 +37,10 @@ constexpr Vec3 kCakeStart = kHandAt + kPanFromHand + Vec3(0, 1.6f, 0);
 constexpr float kPanDepthZ = 3.4f;
 constexpr float kPanFriction = 0.15f;
 constexpr float kFloorDip = 5;
+
+/// The counter runs from under the cook to the wall, just behind the pan.
+constexpr float kCounterDepth = 9;
+constexpr float kCounterBack = 2.2f;
 
 constexpr Color kCounter = Color::Hex(0xE9A25B);
 constexpr Color kCounterEdge = Color::Hex(0xF4BE7C);
@@ -57,11 +63,19 @@ void AimCamera(Camera& camera) {
   camera.SetClipPlanes(5, 80);
 }
 
+/// Warm light from a window high behind the stove, so that shadows fall towards the cook, under what casts them.
+Light& BuildSun(GameObject& world) {
+  GameObject& sun = world.AddChild("Sun");
+  sun.SetRotation(LookRotation({0.15f, -1, -0.45f}));
+  return sun.Add<Light>(Color::Hex(0xFFF4E0));
+}
+
 /// The counter, solid, and just above its top the trigger that ends the run.
 PancakeFlip_DropChecker& BuildCounter(GameObject& kitchen) {
-  GameObject& counter = kitchen.AddChild("Counter", {0, Kitchen::kCounterTop - 3, 4});
-  counter.Add<MeshRenderer>(Mesh::Box({34, 6, 14}).Painted(kCounter.Darker(0.12f), kCounter)).SetGloss(0.05f);
-  counter.AddChild("Edge", {0, 2.88f, -7.05f})
+  GameObject& counter = kitchen.AddChild("Counter", {0, Kitchen::kCounterTop - 3, kCounterBack - kCounterDepth / 2});
+  counter.Add<MeshRenderer>(Mesh::Box({34, 6, kCounterDepth}).Painted(kCounter.Darker(0.12f), kCounter))
+      .SetGloss(0.05f);
+  counter.AddChild("Edge", {0, 2.88f, -kCounterDepth / 2 - 0.05f})
       .Add<MeshRenderer>(Mesh::RoundedBox({34, 0.3f, 0.3f}, 0.12f), kCounterEdge)
       .SetGloss(0.2f);
   GameObject& top = kitchen.AddChild("CounterTop", {0, Kitchen::kCounterTop - 0.5f, 0});
@@ -133,7 +147,7 @@ void BuildSteam(GameObject& pan, PancakeFlip_FlipChecker& flipChecker) {
                                .lifetime = {1.3f, 2},
                                .speed = {0.7f, 1.1f},
                                .size = {0.35f, 0.55f},
-                               .colors = {kWhite.WithAlpha(0.5f), kChalk.WithAlpha(0.4f)},
+                               .colors = {kWhite.WithAlpha(0.35f), kChalk.WithAlpha(0.28f)},
                                .look = ParticleLook::Glow,
                                .endScale = 2.8f,
                                .fadeOut = 0.6f};
@@ -187,6 +201,11 @@ PancakeFlip_Cake& BuildCake(GameObject& cooking, const Cooking& pan) {
                                              .continuous = true});
   cake.Add<Collider3D>(ColliderShape::Cylinder(kCakeRadius, kCakeThickness)).SetFriction(0.5f);
   cake.Add<MeshRenderer>(CakeMesh()).SetGloss(0.15f);
+  // Stays within the pan's floor, where the pan's own walls hide what would overhang them.
+  cake.Add<DropShadow>()
+      .OnSurfaceOf(pan.jokerPan, 0.035f)
+      .SetReach(kPanFloorRadius - 0.5f)
+      .SetColor(Color(0.02f, 0.02f, 0.1f, 0.5f));
   return cake.Add<PancakeFlip_Cake>(body, pan.flipChecker, pan.splash);
 }
 
@@ -194,8 +213,11 @@ PancakeFlip_Cake& BuildCake(GameObject& cooking, const Cooking& pan) {
 
 PancakeFlip_Gameplay& Kitchen::AddTo(GameStage& stage) {
   AimCamera(stage.camera);
+  stage.game.Settings.lighting.SunSource = BuildSun(stage.world);
   GameObject& kitchen = stage.world.AddChild("Kitchen");
-  kitchen.AddChild("SunPatch", {-0.6f, 1.4f, 9}).Add<ShapeRenderer>(Shape::Circle(6.8f), kSunPatch).SetOrder(-10);
+  kitchen.AddChild("SunPatch", {-0.6f, 0.4f, kCounterBack + 0.5f})
+      .Add<ShapeRenderer>(Shape::Circle(3.9f), kSunPatch)
+      .SetOrder(-10);
   auto& drop = BuildCounter(kitchen);
 
   auto& input = stage.AddTouchArea().Add<PancakeFlip_Input>();

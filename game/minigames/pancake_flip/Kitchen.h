@@ -10,7 +10,7 @@ namespace zv::pancake_flip {
 struct Kitchen {
   static constexpr Color kWall = Color::Hex(0xFFE2A8);
   /// Where the counter top lies, which the pancake must never reach.
-  static constexpr float kCounterTop = -5.6f;
+  static constexpr float kCounterTop = -3.7f;
   /// Builds the scene, the rules and the input, and points the camera down at the pan.
   static PancakeFlip_Gameplay& AddTo(GameStage& stage);
 };

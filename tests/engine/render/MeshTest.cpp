@@ -90,6 +90,22 @@ TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {
   EXPECT_TRUE(Looks(InWorld({1.2f, -1.6f, 0}), kWhite));
 }
 
+TEST_F(MeshTest, AShadowOnASurfaceGoesWithItAndStaysWithinItsReach) {
+  camera->SetBackground(kWhite);
+  GameObject& ball = Spawn();
+  ball.Add<MeshRenderer>(Mesh::Sphere(1));
+  // Its level 2 up lies where the wall of the test above stands.
+  GameObject& tray = Spawn({0, 0, 6});
+  tray.SetRotation(LookRotation(kUp, -kForward));
+  ball.Add<DropShadow>().OnSurfaceOf(tray, 2).SetReach(3);
+  Shoot();
+  EXPECT_LT(InWorld({1.2f, -1.6f, 0}).r, 0.9f);
+
+  tray.SetPosition({5, 0, 6});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({1.2f, -1.6f, 0}), kWhite));
+}
+
 TEST_F(MeshTest, BoundsFollowADeformation) {
   MeshRenderer& box = Spawn({0, 3, 0}).Add<MeshRenderer>(Mesh::Box(Vec3(2)));
   EXPECT_FLOAT_EQ(box.WorldBounds().max.y, 4);

@@ -116,7 +116,22 @@ TEST_F(DailyRecordTest, PackagesPassOverGamesTheCatalogueLacksAndDropDaysThatFal
   EXPECT_EQ(FormatTarget(MiniGameTypes::TapOnTime, 0.35f), "0.35 msec");
 }
 
-TEST_F(DailyRecordTest, EveryShippedPackageIsPlayable) { EXPECT_GE(LoadDayPackages().size(), 14u); }
+TEST_F(DailyRecordTest, EveryShippedPackageIsPlayable) {
+  const std::vector<DayPackage> packages = LoadDayPackages();
+  EXPECT_GE(packages.size(), 14u);
+  for (const DayPackage& package : packages) {
+    for (const StageDefinition& stage : package._stageDefinition) {
+      const ScoreTable& table = Catalogue::ScoreTableOf(stage.MiniGame);
+      // Past the worst end, and no harder than the last trophy, in whichever direction the table ranks.
+      const float worst = table.minScoreOnTable;
+      const float hardest = table.trophyThresholds.back();
+      const float target = stage.scoreToBeBeat;
+      const bool isBetween =
+          worst < hardest ? worst < target && target <= hardest : hardest <= target && target < worst;
+      EXPECT_TRUE(isBetween) << ToString(stage.MiniGame) << " " << target;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace zv::daily
