@@ -205,7 +205,7 @@ PancakeFlip_Cake& BuildCake(GameObject& cooking, const Cooking& pan) {
   cake.Add<DropShadow>()
       .OnSurfaceOf(pan.jokerPan, 0.035f)
       .SetReach(kPanFloorRadius - 0.5f)
-      .SetColor(Color(0.02f, 0.02f, 0.1f, 0.5f));
+      .SetColor(Color{0.02f, 0.02f, 0.1f, 0.5f});
   return cake.Add<PancakeFlip_Cake>(body, pan.flipChecker, pan.splash);
 }
 
