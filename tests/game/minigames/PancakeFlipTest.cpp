@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "game/framework/minigame/GameAdapter.h"
+#include "game/kit/LiveScore.h"
 #include "game/minigames/pancake_flip/Kitchen.h"
 #include "game/modes/versus/match/ChallengeUiController.h"
 #include "sdk/core/TembrixSDK.h"
@@ -33,7 +34,7 @@ class PancakeFlipTest : public GameTest {
     StepUntil([this] { return glm::length(cake->Get<Body3D>()->Velocity()) < 0.05f; });
   }
 
-  int Score() const { return Scene::Root().GetInChildren<PancakeFlip_UIController>()->Score(); }
+  int Score() const { return Scene::Root().GetInChildren<kit::LiveScore>()->Value(); }
 
   /// A short press and the pancake's whole flight, until it lies still again.
   void Toss() {
