@@ -17,14 +17,14 @@ constexpr float kSameHeight = 0.01f;
 
 }  // namespace
 
-AimJump_Character::AimJump_Character(GameAdapter& game, GameObject& camera, Body3D& rb, float lastPos)
-    : _game(game), _camera(camera), _rb(rb), _lastPos(lastPos) {
+AimJump_Character::AimJump_Character(kit::LiveScore& score, GameObject& camera, Body3D& rb, float lastPos)
+    : _score(score), _camera(camera), _rb(rb), _lastPos(lastPos) {
   _rb.TriggerEntered.Add(this, &AimJump_Character::OnTriggerEnter);
 }
 
 Vec3 AimJump_Character::GetLastPos() const {
-  if (_score == 0) return kStart;
-  const int index = std::clamp(_score - 1, 0, static_cast<int>(_platforms.size()) - 1);
+  if (Score() == 0) return kStart;
+  const int index = std::clamp(Score() - 1, 0, static_cast<int>(_platforms.size()) - 1);
   return _platforms[index]->LocalPosition() + kUp;
 }
 
@@ -41,7 +41,7 @@ void AimJump_Character::JokerAnim(AimJump_Portal& portal) {
 
 void AimJump_Character::ContinueGame() {
   _rb.SetVelocity(Vec3(0));
-  Object().SetPosition(_score == 0 ? kStart : _platforms[_score - 1]->Position() + kUp);
+  Object().SetPosition(Score() == 0 ? kStart : _platforms[Score() - 1]->Position() + kUp);
   _rb.SetKinematic(false);
 }
 
@@ -52,7 +52,7 @@ void AimJump_Character::OnTriggerEnter(Collider& other) {
   if (!object.Get<AimJump_LowerBorder>() || jokerActive) return;
   Fell.Raise();
   VibrationManager::Vibrate(HapticKind::Failure);
-  Tween::DelayedCall(Object(), kEndDelay, [this] { _game.Finish(static_cast<float>(_score)); });
+  Tween::DelayedCall(Object(), kEndDelay, [this] { _score.Finish(); });
 }
 
 void AimJump_Character::LandOn(GameObject& platform) {
@@ -60,13 +60,13 @@ void AimJump_Character::LandOn(GameObject& platform) {
   if (_lastPos < py + kStandHeight - kSameHeight) _lastPos = py + kStandHeight;
   const auto found = std::find(_platforms.begin(), _platforms.end(), &platform);
   const int index = static_cast<int>(found - _platforms.begin()) + 1;
-  const bool isNewBest = found != _platforms.end() && index > _score;
-  if (isNewBest) _score = index;
+  const bool isNewBest = found != _platforms.end() && index > Score();
   VibrationManager::Vibrate(HapticKind::Success);
   Tween::Cancel(_camera);
   Tween::MoveLocalY(_camera, _lastPos + kCameraLead, kCameraTime).SetEase(Ease::InOutSine);
-  _game.UpdateScore(static_cast<float>(_score));
-  if (isNewBest) Climbed.Raise(_score, platform);
+  // Every landing shows the best so far.
+  _score.Set(isNewBest ? index : Score());
+  if (isNewBest) Climbed.Raise(index, platform);
 }
 
 void AimJump_Character::Wrap() {

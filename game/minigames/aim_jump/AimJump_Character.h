@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/physics/Body.h"
-#include "game/framework/minigame/GameAdapter.h"
+#include "game/kit/LiveScore.h"
 
 namespace zv::aim_jump {
 
@@ -28,7 +28,7 @@ class AimJump_Character : public Component {
   Event<int /*score*/, GameObject& /*platform*/> Climbed;
 
   /// `camera` is the rig that carries the camera; `lastPos` is the height that it starts at.
-  AimJump_Character(GameAdapter& game, GameObject& camera, Body3D& rb, float lastPos = -2.5f);
+  AimJump_Character(kit::LiveScore& score, GameObject& camera, Body3D& rb, float lastPos = -2.5f);
 
   void Init(std::vector<GameObject*> platforms) { _platforms = std::move(platforms); }
   /// Above the highest platform reached, or the start when there is none.
@@ -38,7 +38,7 @@ class AimJump_Character : public Component {
   /// Back on the highest platform reached, with the score kept.
   void ContinueGame();
 
-  int Score() const { return _score; }
+  int Score() const { return _score.Value(); }
   float LastPos() const { return _lastPos; }
 
   /// A fall goes into the portal, not out of the game.
@@ -49,11 +49,10 @@ class AimJump_Character : public Component {
   void LandOn(GameObject& platform);
   void Wrap();
 
-  GameAdapter& _game;
+  kit::LiveScore& _score;
   GameObject& _camera;
   Body3D& _rb;
   float _lastPos;
-  int _score = 0;
   std::vector<GameObject*> _platforms;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "game/input/InputPositionUtil.h"
 #include "game/input/PlayerInputBase.h"
 
 namespace zv::aim_jump {
@@ -21,10 +22,7 @@ class AimJump_InputHandler : public PlayerInputBase {
 
   /// The camera looks down a little, so the plane is met along the ray rather than at a fixed depth.
   Vec3 WorldPoint(Vec2 screenPoint) const {
-    const Ray ray = _camera.ScreenPointToRay(screenPoint);
-    if (std::abs(ray.direction.z) < 1e-4f) return {ray.origin.x, ray.origin.y, 0};
-    const Vec3 point = ray.At(-ray.origin.z / ray.direction.z);
-    return {point.x, point.y, 0};
+    return {Vec2(InputPositionUtil::ScreenToWorldPositionZ(screenPoint, _camera, 0)), 0};
   }
 
   const Camera& _camera;

@@ -41,7 +41,8 @@ Jelly::Parts Jelly::AddTo(GameObject& world, GameAdapter& game, GameObject& rig,
       .gravityScale = kGravityScale, .frozenPosition = {.z = true}, .frozenRotation = kAllAxes, .continuous = true});
   jelly.Add<Collider3D>(ColliderShape::Box({2 * kHalfWidth - 0.04f, 2 * kHalfHeight, 2 * kHalfWidth - 0.04f}))
       .SetFriction(1);
-  auto& character = jelly.Add<AimJump_Character>(game, rig, body);
+  auto& score = jelly.Add<kit::LiveScore>(game);
+  auto& character = jelly.Add<AimJump_Character>(score, rig, body);
   jelly.Add<DropShadow>().OnWall(Tower::kWallZ);
 
   GameObject& look = jelly.AddChild("Look");

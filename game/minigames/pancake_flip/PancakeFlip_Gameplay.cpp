@@ -29,7 +29,7 @@ void PancakeFlip_Gameplay::StopGame() {
   SoundManager::StopSound(SoundTypes::FlipPancake_Sizzle);
   _gameCompleted = true;
   VibrationManager::Vibrate(HapticKind::Failure);
-  _parts.ui.ShowResult();
+  _parts.score.Finish();
   Stopped.Raise();
 }
 
@@ -39,7 +39,7 @@ void PancakeFlip_Gameplay::JokerClicked(bool isEndOfGame) {
 }
 
 void PancakeFlip_Gameplay::ResetGame() {
-  _parts.ui.Reset();
+  _parts.score.Set(0);
   _parts.pan.Reset();
   _parts.cake.PutBack();
   _parts.cake.Init();
@@ -47,7 +47,7 @@ void PancakeFlip_Gameplay::ResetGame() {
 }
 
 void PancakeFlip_Gameplay::CountFlip() {
-  _parts.ui.SetScore(_parts.ui.Score() + 1);
+  _parts.score.Add();
   VibrationManager::Vibrate(HapticKind::SoftImpact);
 }
 

@@ -12,7 +12,7 @@ class PancakeFlip_Gameplay : public Component {
   struct Parts {
     PancakeFlip_Pan& pan;
     PancakeFlip_Cake& cake;
-    PancakeFlip_UIController& ui;
+    kit::LiveScore& score;
     PancakeFlip_DropChecker& checker;
     GameObject& jokerPan;  ///< What the joker makes larger.
   };

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "game/input/PlayerInputBase.h"
+#include "game/input/TapInput.h"
 
 namespace zv::pancake_flip {
 
 /// A finger that comes down holds the pan up, and lifting it lets the pan down.
-class PancakeFlip_Input : public PlayerInputBase {
- public:
-  Event<> Tap;
-  Event<> Release;
-
- private:
-  void OnObjectSelected(const PointerEvent&) override { Tap.Raise(); }
-  void OnObjectReleased(const PointerEvent&) override { Release.Raise(); }
-};
+using PancakeFlip_Input = TapInput;
 
 }  // namespace zv::pancake_flip

@@ -19,8 +19,8 @@ PancakeFlip_Pan::PancakeFlip_Pan(PancakeFlip_Input& input, Body3D& body, Setting
 }
 
 void PancakeFlip_Pan::Init() {
-  _input.Tap.Add(this, &PancakeFlip_Pan::Tap);
-  _input.Release.Add(this, &PancakeFlip_Pan::Release);
+  _input.Pressed.Add(this, &PancakeFlip_Pan::Tap);
+  _input.Released.Add(this, &PancakeFlip_Pan::Release);
   Reset();
 }
 

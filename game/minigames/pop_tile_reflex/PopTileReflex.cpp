@@ -57,7 +57,7 @@ void BuildScene(GameStage& stage) {
   const PopTileReflex_UiManager uiManager(bar, kit::TapToStart::AddTo(stage.content, -180));
 
   GameAdapter& game = stage.game;
-  auto& rules = toy.Add<Rules>(game, tiles, timer, uiManager, kSettings);
+  auto& rules = toy.Add<Rules>(game, stage.canvas.Add<kit::LiveScore>(game), tiles, timer, uiManager, kSettings);
   game.Preparing.Add(&rules, &Rules::InitGameplay);
   game.NextRoundStarted.Add(&rules, &Rules::ResetGameplayAndStart);
   game.JokerUsed.Add(&rules, &Rules::JokerClicked);

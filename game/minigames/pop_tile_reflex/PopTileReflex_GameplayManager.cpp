@@ -19,7 +19,7 @@ void PopTileReflex_GameplayManager::InitGameplay() {
 }
 
 void PopTileReflex_GameplayManager::ResetGameplayAndStart() {
-  _score = 0;
+  _score.Clear();
   _level = 0;
   _tresholdCounter = TapsOfLevel();
   for (PopTileReflex_Tile* tile : _tiles) tile->TurnWhite();
@@ -53,7 +53,6 @@ void PopTileReflex_GameplayManager::TapProcess(PopTileReflex_Tile& tile) {
 }
 
 void PopTileReflex_GameplayManager::IncreaseScore() {
-  ++_score;
   PlayNote();
   if (--_tresholdCounter <= 0) {
     NextLevel();
@@ -61,7 +60,7 @@ void PopTileReflex_GameplayManager::IncreaseScore() {
     VibrationManager::TransientVibration(0.5f, 0.7f);
   }
   _uiManager.UpdateTimerFillAmount(1 - static_cast<float>(_tresholdCounter) / static_cast<float>(TapsOfLevel()));
-  _game.UpdateScore(static_cast<float>(_score));
+  _score.Add();
 }
 
 void PopTileReflex_GameplayManager::NextLevel() {
@@ -78,7 +77,7 @@ void PopTileReflex_GameplayManager::FinishGameplay() {
   _timer.Stop();
   VibrationManager::Vibrate(HapticKind::Failure);
   _uiManager.CloseBar();
-  _game.Finish(static_cast<float>(_score));
+  _score.Finish();
 }
 
 void PopTileReflex_GameplayManager::ResetGame() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/framework/minigame/GameAdapter.h"
+#include "game/kit/LiveScore.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex_Tile.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex_Timer.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex_UiManager.h"
@@ -21,9 +21,14 @@ class PopTileReflex_GameplayManager : public Component {
 
   Event<> LevelledUp;
 
-  PopTileReflex_GameplayManager(GameAdapter& game, std::vector<PopTileReflex_Tile*> tiles, PopTileReflex_Timer& timer,
-                                PopTileReflex_UiManager uiManager, Settings settings)
-      : _game(game), _tiles(std::move(tiles)), _timer(timer), _uiManager(uiManager), _settings(settings) {}
+  PopTileReflex_GameplayManager(GameAdapter& game, kit::LiveScore& score, std::vector<PopTileReflex_Tile*> tiles,
+                                PopTileReflex_Timer& timer, PopTileReflex_UiManager uiManager, Settings settings)
+      : _game(game),
+        _score(score),
+        _tiles(std::move(tiles)),
+        _timer(timer),
+        _uiManager(uiManager),
+        _settings(settings) {}
 
   void InitGameplay();
   /// Sets up a fresh board, whose countdown waits for the first black tile.
@@ -43,13 +48,13 @@ class PopTileReflex_GameplayManager : public Component {
   void PlayNote();
 
   GameAdapter& _game;
+  kit::LiveScore& _score;
   std::vector<PopTileReflex_Tile*> _tiles;
   PopTileReflex_Timer& _timer;
   PopTileReflex_UiManager _uiManager;
   Settings _settings;
   int _level = 0;
   int _tresholdCounter = 0;  ///< Taps left in the level.
-  int _score = 0;
   int _lastNote = 0;
   bool _gameStarted = false;
   bool _gameFinished = false;

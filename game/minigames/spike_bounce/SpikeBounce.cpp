@@ -23,7 +23,8 @@ void BuildScene(GameStage& stage) {
   const Cave cave = Cave::AddTo(stage.world);
   Character& penguin = Penguin::AddTo(stage.world, kStart);
   auto& tapToStart = kit::TapToStart::AddTo(stage.canvas, -220);
-  auto& rules = stage.world.Add<Rules>(stage.game, penguin, cave.leftWall, cave.rightWall, tapToStart);
+  auto& score = stage.canvas.Add<kit::LiveScore>(stage.game);
+  auto& rules = stage.world.Add<Rules>(score, penguin, cave.leftWall, cave.rightWall, tapToStart);
 
   stage.AddTouchArea().Add<InputEventHandler>().PointerDowned.Add(&penguin, &Character::OnTap);
   tapToStart.Pressed.Add(&rules, &Rules::InitGameplay);

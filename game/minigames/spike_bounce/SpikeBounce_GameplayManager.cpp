@@ -8,11 +8,12 @@ constexpr float kJokerShrinkTime = 0.5f;
 
 }  // namespace
 
-SpikeBounce_GameplayManager::SpikeBounce_GameplayManager(GameAdapter& game, SpikeBounce_CharacterController& character,
+SpikeBounce_GameplayManager::SpikeBounce_GameplayManager(kit::LiveScore& score,
+                                                         SpikeBounce_CharacterController& character,
                                                          SpikeBounce_WallManager& leftWall,
                                                          SpikeBounce_WallManager& rightWall,
                                                          kit::TapToStart& tapToStartPanel)
-    : _game(game),
+    : _score(score),
       _characterController(character),
       _leftWall(leftWall),
       _rightWall(rightWall),
@@ -32,8 +33,8 @@ void SpikeBounce_GameplayManager::JokerClicked(bool isEndOfGame) {
 }
 
 void SpikeBounce_GameplayManager::CharacterScored(bool isGoingLeft) {
-  _game.UpdateScore(static_cast<float>(++_score));
-  (isGoingLeft ? _leftWall : _rightWall).OpenSpikes(std::max(_score / 2, 1));
+  _score.Add();
+  (isGoingLeft ? _leftWall : _rightWall).OpenSpikes(std::max(_score.Value() / 2, 1));
   (isGoingLeft ? _rightWall : _leftWall).CloseSpikes();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/minigame/GameAdapter.h"
+#include "game/kit/LiveScore.h"
 #include "game/kit/TapToStart.h"
 #include "game/minigames/spike_bounce/SpikeBounce_CharacterController.h"
 #include "game/minigames/spike_bounce/SpikeBounce_WallManager.h"
@@ -10,7 +10,7 @@ namespace zv::spike_bounce {
 /// The rules: each bounce scores and arms the wall ahead, with more spikes as the score grows.
 class SpikeBounce_GameplayManager : public Component {
  public:
-  SpikeBounce_GameplayManager(GameAdapter& game, SpikeBounce_CharacterController& character,
+  SpikeBounce_GameplayManager(kit::LiveScore& score, SpikeBounce_CharacterController& character,
                               SpikeBounce_WallManager& leftWall, SpikeBounce_WallManager& rightWall,
                               kit::TapToStart& tapToStartPanel);
 
@@ -21,15 +21,14 @@ class SpikeBounce_GameplayManager : public Component {
 
  private:
   void CharacterScored(bool isGoingLeft);
-  void FinishGameplay() { _game.Finish(static_cast<float>(_score)); }
+  void FinishGameplay() { _score.Finish(); }
   void RestartGameForJoker();
 
-  GameAdapter& _game;
+  kit::LiveScore& _score;
   SpikeBounce_CharacterController& _characterController;
   SpikeBounce_WallManager& _leftWall;
   SpikeBounce_WallManager& _rightWall;
   kit::TapToStart& _tapToStartPanel;
-  int _score = 0;
 };
 
 }  // namespace zv::spike_bounce

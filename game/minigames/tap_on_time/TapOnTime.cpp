@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "game/framework/minigame/GameStage.h"
+#include "game/input/TapInput.h"
 #include "game/kit/Widgets.h"
 #include "game/minigames/tap_on_time/Stopwatch.h"
-#include "game/minigames/tap_on_time/TapOnTime_InputManager.h"
 #include "game/minigames/tap_on_time/TapOnTime_Screen.h"
 
 namespace zv::tap_on_time {
@@ -53,7 +53,7 @@ void BuildScene(GameStage& stage) {
 
   GameAdapter& game = stage.game;
   auto& rules = playArea.Add<TapOnTime_Screen>(game, watch.timer, info, stardust, watch.shutter, kTargetHundredths);
-  stage.AddTouchArea().Add<TapOnTime_InputManager>().Tap.Add(&rules, &TapOnTime_Screen::TapHappened);
+  stage.AddTouchArea().Add<TapInput>().Pressed.Add(&rules, &TapOnTime_Screen::TapHappened);
   watch.cues.AnimEventOccuredNonParam.Add(&rules, &TapOnTime_Screen::EnableTap);
   if (!game.IsChallengeLevel()) watch.cues.AnimEventOccuredWithFloat.Add(&game, &GameAdapter::CloseJokerButton);
   game.Preparing.Add(&rules, &TapOnTime_Screen::Init);

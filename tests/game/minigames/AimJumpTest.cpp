@@ -1,25 +1,19 @@
 #include <cmath>
 
-#include "engine/scene/Scene.h"
-#include "game/framework/minigame/GameAdapter.h"
 #include "game/minigames/aim_jump/AimJump_Controller.h"
 #include "game/minigames/aim_jump/Jelly.h"
 #include "game/minigames/aim_jump/Tower.h"
-#include "sdk/core/TembrixSDK.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/minigames/MiniGameTest.h"
 
 namespace zv::aim_jump {
 namespace {
 
 constexpr Vec2 kThumb{540, 1150};
 
-class AimJumpTest : public GameTest {
+class AimJumpTest : public MiniGameTest {
  protected:
   AimJumpTest() {
-    BootToMenu();
-    autoplay::OpenGame(*this, MiniGameTypes::AimJump);
-    game = Scene::Root().GetInChildren<GameAdapter>();
-    game->Finished.Add([this](float score) { scores.push_back(score); });
+    Open(MiniGameTypes::AimJump);
     character = game->Object().GetInChildren<AimJump_Character>();
     body = character->Object().Get<Body3D>();
     line = game->Object().GetInChildren<AimJump_Controller>()->Object().Find("AimLine")->Get<LineRenderer>();
@@ -49,14 +43,6 @@ class AimJumpTest : public GameTest {
   Vec2 LinePull() const { return line->Points()[1] - line->Points()[0]; }
   float CameraHeight() const { return game->Object().Find("World/CameraRig")->Position().y; }
 
-  void ContinueAfterAnAd() {
-    ASSERT_TRUE(StepUntil(sdk::TembrixSDK::IsRewardedAdReady));
-    Press("ContinueRunButton");
-    StepSeconds(3.5);
-    Press("CloseAdButton");
-    StepSeconds(0.6);
-  }
-
   /// Lets the character fall from just above a place, and settle there.
   void DropAt(Vec3 at, double seconds = 1.5) {
     body->SetVelocity(Vec3(0));
@@ -67,12 +53,10 @@ class AimJumpTest : public GameTest {
   /// Beside the column of platforms, where nothing stops a fall.
   void DropOutOfTheColumn() { DropAt({2.9f, character->Object().Position().y, 0}, 3); }
 
-  Ref<GameAdapter> game;
   AimJump_Character* character = nullptr;
   Body3D* body = nullptr;
   LineRenderer* line = nullptr;
   std::vector<GameObject*> platforms;
-  std::vector<float> scores;
 };
 
 TEST_F(AimJumpTest, PlatformsRiseByOneToThreeAndNeverSitCloseAcrossToTheOneBelow) {
@@ -147,7 +131,7 @@ TEST_F(AimJumpTest, AFallEndsTheRunAndAContinueGoesOnFromTheHighestPlatform) {
   Launch({0, -10}, 20);
   EXPECT_EQ(LinePull(), Vec2(0)) << "the ended run takes no pull";
 
-  ContinueAfterAnAd();
+  ContinueAfterAnAd(0.6);
   StepSeconds(1.5);
   EXPECT_NEAR(character->Object().Position().x, platforms[4]->Position().x, 0.3f);
   EXPECT_NEAR(character->Object().Position().y, platforms[4]->Position().y + 0.57f, 0.05f);
@@ -159,7 +143,7 @@ TEST_F(AimJumpTest, WithNothingScoredAContinueStartsOverAtTheFoot) {
   // The ground keeps the start safe; only a drop beside it can end a run with nothing scored.
   DropAt({5, CameraHeight(), 0}, 2);
   ASSERT_EQ(scores, std::vector<float>{0});
-  ContinueAfterAnAd();
+  ContinueAfterAnAd(0.6);
   EXPECT_NEAR(character->Object().Position().x, AimJump_Character::kStart.x, 1e-4f);
   EXPECT_NEAR(character->Object().Position().y, Tower::kGroundTop + Jelly::kHalfHeight, 0.05f);
 }

@@ -1,9 +1,7 @@
-#include "engine/scene/Scene.h"
-#include "game/framework/minigame/GameAdapter.h"
+#include "game/kit/LiveScore.h"
 #include "game/minigames/pancake_flip/Kitchen.h"
 #include "game/modes/versus/match/ChallengeUiController.h"
-#include "sdk/core/TembrixSDK.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/minigames/MiniGameTest.h"
 
 namespace zv {
 namespace {
@@ -21,19 +19,16 @@ TEST(PancakeFlipRuleTest, ALandingCountsWhenTheTurnIsOverAHundredAndTwentyTheSho
   for (const Case& c : cases) EXPECT_EQ(IsFlip(c.last, c.current), c.isFlip) << c.last << " to " << c.current;
 }
 
-class PancakeFlipTest : public GameTest {
+class PancakeFlipTest : public MiniGameTest {
  protected:
   explicit PancakeFlipTest(bool isVersus = false) {
-    BootToMenu();
-    (isVersus ? autoplay::OpenVersus : autoplay::OpenGame)(*this, MiniGameTypes::FlipPancake);
-    game = Scene::Root().GetInChildren<GameAdapter>();
-    game->Finished.Add([this](float score) { scores.push_back(score); });
+    Open(MiniGameTypes::FlipPancake, isVersus);
     StepUntil([this] { return !game->ChallengeUI || game->ChallengeUI->IsUsersRound(); });
     cake = &Scene::Root().GetInChildren<PancakeFlip_Cake>()->Object();
     StepUntil([this] { return glm::length(cake->Get<Body3D>()->Velocity()) < 0.05f; });
   }
 
-  int Score() const { return Scene::Root().GetInChildren<PancakeFlip_UIController>()->Score(); }
+  int Score() const { return Scene::Root().GetInChildren<kit::LiveScore>()->Value(); }
 
   /// A short press and the pancake's whole flight, until it lies still again.
   void Toss() {
@@ -51,9 +46,7 @@ class PancakeFlipTest : public GameTest {
 
   bool IsFrozen() const { return cake->Get<Body3D>()->IsKinematic(); }
 
-  GameAdapter* game = nullptr;
   GameObject* cake = nullptr;
-  std::vector<float> scores;
 };
 
 TEST_F(PancakeFlipTest, ATossTurnsThePancakeOverAndScoresOne) {
@@ -77,11 +70,7 @@ TEST_F(PancakeFlipTest, TheFirstDropEndsTheRunAndAContinueGoesOnFromTheCountOnce
   DropOnTheCounter();
   EXPECT_EQ(scores, std::vector<float>{1});
 
-  ASSERT_TRUE(StepUntil(sdk::TembrixSDK::IsRewardedAdReady));
-  Press("ContinueRunButton");
-  StepSeconds(3.5);
-  Press("CloseAdButton");
-  StepSeconds(1.5);
+  ContinueAfterAnAd(1.5);
   Toss();
   DropOnTheCounter();
   DropOnTheCounter();

@@ -1,20 +1,14 @@
-#include "engine/scene/Scene.h"
 #include "engine/slicing/Sliceable.h"
 #include "engine/text/WorldText.h"
-#include "game/framework/minigame/GameAdapter.h"
 #include "game/minigames/slice/Cake.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/minigames/MiniGameTest.h"
 
 namespace zv {
 namespace {
 
-class SliceTest : public GameTest {
+class SliceTest : public MiniGameTest {
  protected:
-  SliceTest() {
-    BootToMenu();
-    autoplay::OpenGame(*this, MiniGameTypes::Slice);
-    Scene::Root().GetInChildren<GameAdapter>()->Finished.Add([this](float score) { scores.push_back(score); });
-  }
+  SliceTest() { Open(MiniGameTypes::Slice); }
 
   /// A screen point, measured from the cake's middle across its axis and up it.
   Vec2 At(float across, float up) const {
@@ -34,8 +28,6 @@ class SliceTest : public GameTest {
     }
     return shares;
   }
-
-  std::vector<float> scores;
 };
 
 TEST_F(SliceTest, FourPiecesScoreByHowFarEachIsFromAQuarter) {
