@@ -5,7 +5,6 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/setup.sh
 build release zelvantra-drive
-install_missing pngquant
 out=docs/screens
 mkdir -p "$out"
 work=$(mktemp -d)
