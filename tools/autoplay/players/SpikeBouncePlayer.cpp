@@ -25,6 +25,7 @@ struct Flight {
   /// How far the rest of the way to the wall would stay from all spikes.
   float Clearance(float height, const std::vector<Vec2>& tips) const {
     float clearance = 1.2f;
+    if (velocity.x == 0) return clearance;  // Held still, as behind an ad: no wall is coming.
     for (Flight f = *this; f.position.x * glm::sign(velocity.x) < Cave::kHalfSize.x - Penguin::kRadius;) {
       if (f.WantsTap(height)) f = {f.position, {velocity.x, Penguin::kFlapSpeed}, 0};
       f.velocity.y += Physics::kGravity.y * Penguin::kGravityScale * kFrame;
