@@ -60,7 +60,7 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
 
 constexpr const char* kUnreadable = "Could not read ";
 
-class DamagedFilesTest : public GameTest, public testing::WithParamInterface<Case> {
+class DamagedFilesTest : public GameTest {
  protected:
   void PlayARun() {
     autoplay::OpenGame(*this, MiniGameTypes::TapOnTime);
@@ -71,7 +71,7 @@ class DamagedFilesTest : public GameTest, public testing::WithParamInterface<Cas
 };
 
 /// The saves, spoilt after a first session has written them.
-class DamagedSaveTest : public DamagedFilesTest {};
+class DamagedSaveTest : public DamagedFilesTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(DamagedSaveTest, IsLoggedKeptAsideAndTheGamePlaysAndSavesAfresh) {
   const Case& spoilt = GetParam();
@@ -110,6 +110,43 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSaveTest,
                                          Case{"playtime2.dat", Spoil::Random, kUnreadable, true},
                                          Case{"playtime2.dat", Spoil::WronglyTyped, kUnreadable, true}),
                          NameOf);
+
+constexpr const char* kRemoteValues =
+    R"({"InterstitialShowGap": 45, "AftRewIntShowGap": 30, "NoTouchInterstitialEnabled": false, "ConfigID": "spring"})";
+
+struct ConfigCase {
+  const char* name;
+  const char* settings;
+  /// The remote configuration's file, when the settings name one.
+  std::optional<Spoil> remote;
+  const char* logged;
+};
+
+class DamagedConfigTest : public DamagedFilesTest, public testing::WithParamInterface<ConfigCase> {};
+
+TEST_P(DamagedConfigTest, IsLoggedAndTheGamePlays) {
+  const ConfigCase& spoilt = GetParam();
+  options.settingsJson = spoilt.settings;
+  if (spoilt.remote) WriteData("remote.json", Spoilt(*spoilt.remote, "remote.json", kRemoteValues));
+  BootToMenu();
+  PlayARun();
+  EXPECT_GT(CountLog(LogType::Error, spoilt.logged) + CountLog(LogType::Warning, spoilt.logged), 0);
+}
+
+constexpr const char* kNamesRemoteFile = R"({"remoteConfig": "remote.json"})";
+constexpr const char* kNotFetched = "Remote configuration was not fetched";
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedConfigTest,
+    testing::Values(ConfigCase{"SettingsWronglyTyped",
+                               R"({"ads": 5, "remoteConfig": 3, "telemetryHost": false, "countryHost": [1]})",
+                               std::nullopt, R"(The setting "ads" must be a text)"},
+                    ConfigCase{"RemoteTruncated", kNamesRemoteFile, Spoil::Truncated, kNotFetched},
+                    ConfigCase{"RemoteEmpty", kNamesRemoteFile, Spoil::Empty, kNotFetched},
+                    ConfigCase{"RemoteRandom", kNamesRemoteFile, Spoil::Random, kNotFetched},
+                    ConfigCase{"RemoteWronglyTyped", kNamesRemoteFile, Spoil::WronglyTyped,
+                               "Remote value InterstitialShowGap is of the wrong type"}),
+    [](const testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zv
