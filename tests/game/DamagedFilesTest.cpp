@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/core/Random.h"
 #include "sdk/core/utilities/Utf16.h"
@@ -110,6 +113,48 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSaveTest,
                                          Case{"playtime2.dat", Spoil::Random, kUnreadable, true},
                                          Case{"playtime2.dat", Spoil::WronglyTyped, kUnreadable, true}),
                          NameOf);
+
+/// While it lives, a write that would make any file longer than `bytes` fails after it has written up to there, as
+/// on a disk that fills up.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit limit{bytes, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+ private:
+  rlimit _before;
+};
+
+constexpr const char* kSaves[] = {"preferences.json", "playerData.bin", "playtime2.dat"};
+
+TEST_F(DamagedFilesTest, AWriteThatFailsMidwayLeavesEverySaveAsItWas) {
+  BootToMenu();
+  PlayARun();
+  Quit();
+  // A player who has not yet touched the game after loading it, whose session count is still kept.
+  WriteData("playtime2.dat", sdk::Utf16::Encode("ab12=2=0"));
+  std::map<std::string, std::string> before;
+  for (const char* save : kSaves) before[save] = ReadData(save).value();
+
+  {
+    const FileSizeLimit fullDisk(8);
+    BootToMenu();
+    PlayARun();
+    Pause();
+    Quit();
+  }
+  for (const char* save : kSaves) {
+    EXPECT_EQ(ReadData(save), before[save]) << save;
+    EXPECT_GT(CountLog(LogType::Error, fmt::format("Could not save {}", save)), 0) << save;
+  }
+  BootToMenu();
+  EXPECT_EQ(CountLog(LogType::Error, kUnreadable), 0);
+}
 
 constexpr const char* kRemoteValues =
     R"({"InterstitialShowGap": 45, "AftRewIntShowGap": 30, "NoTouchInterstitialEnabled": false, "ConfigID": "spring"})";

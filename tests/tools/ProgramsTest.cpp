@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Runs the real programs from a shell, in a folder of their own and with no display.
 class ProgramsTest : public testing::Test {
@@ -73,6 +74,27 @@ TEST_F(ProgramsTest, DriveAnswersEveryLineAndGoesOnAfterABadOne) {
   EXPECT_EQ(answer(7)["prefs"]["Kept"], 94.1);
   EXPECT_EQ(lines[9], R"({"lines":[]})");
   EXPECT_TRUE(Read("frame.png").starts_with("\x89PNG"));
+}
+
+TEST_F(ProgramsTest, AGameKilledAtAnyMomentKeepsSavesThatItCanRead) {
+  std::string playing = "step 60\npress ContinueButton\n";
+  for (const char* game : {"TapOnTime", "FindCenter", "DrawCircle", "PopTileReflex"}) {
+    playing += fmt::format(
+        "open {}\nautoplay careless\npress MenuButton\nstep 120\npress CloseAdButton\npause\nresume\n", game);
+  }
+  for (int round = 0; round < 3; ++round) playing += playing;
+  Write("playing", playing.c_str());
+  Write("looking", "step 30\nlog\n");
+  // Real time, so that the kills fall at varied moments of reading, playing and saving.
+  for (int kill = 0; kill < 12; ++kill) {
+    const double seconds = 0.05 + 0.12 * kill;
+    Run(fmt::format("timeout -s KILL {} zelvantra-drive --data-dir saves --seed {} <playing", seconds, kill));
+    ASSERT_EQ(Run("zelvantra-drive --data-dir saves <looking"), 0);
+    EXPECT_THAT(lines[1], Not(HasSubstr("Could not read"))) << fmt::format("killed after {:.2f} s", seconds);
+  }
+  for (const char* save : {"preferences.json", "playerData.bin", "playtime2.dat"}) {
+    EXPECT_TRUE(platform::ReadWholeFile(folder.Path() + "/saves/" + save)) << save;
+  }
 }
 
 }  // namespace
