@@ -39,7 +39,9 @@ class ProgramsTest : public testing::Test {
 TEST_F(ProgramsTest, BadInputGivesOneLineThatSaysWhatToDo) {
   Write("broken.json", "{\n\"ads\": none}");
   Write("list.json", "[]");
+  Write("empty.json", "");
   const platform::FolderLock otherCopy(folder.Path() + "/taken");
+  Write("taken/preferences.json", R"({"Kept": 1})");
   const struct {
     const char* command;
     int status;
@@ -47,9 +49,11 @@ TEST_F(ProgramsTest, BadInputGivesOneLineThatSaysWhatToDo) {
   } cases[] = {
       {"zelvantra --fast", 2, "see zelvantra --help"},
       {"zelvantra --settings absent.json", 2, "does not exist"},
-      {"zelvantra --settings broken.json", 1, "(not JSON at line 2); mend or remove"},
-      {"zelvantra --settings list.json", 1, "not a JSON object"},
+      {"zelvantra-drive --settings broken.json", 0, "(not JSON at line 2); playing without them"},
+      {"zelvantra-drive --settings list.json --data-dir played", 0, "(not a JSON object); playing without them"},
+      {"zelvantra-drive --settings empty.json", 0, "(not JSON at line 1); playing without them"},
       {"zelvantra --data-dir taken", 1, "another copy is already running"},
+      {"zelvantra-drive --data-dir taken", 1, "another copy is already running"},
       {"zelvantra --data-dir list.json/saves", 1, "choose another folder"},
       {"zelvantra", 1, "no display"},
       {"SDL_VIDEODRIVER=dummy zelvantra", 1, "no usable OpenGL"},
@@ -60,6 +64,8 @@ TEST_F(ProgramsTest, BadInputGivesOneLineThatSaysWhatToDo) {
     EXPECT_EQ(Run(fmt::format("{} </dev/null", command)), status) << command;
     EXPECT_THAT(lines, ElementsAre(HasSubstr(advice))) << command;
   }
+  EXPECT_EQ(Read("taken/preferences.json"), R"({"Kept": 1})");
+  EXPECT_THAT(Read("played/zelvantra.log"), HasSubstr("cannot use the settings in list.json"));
 }
 
 TEST_F(ProgramsTest, DriveAnswersEveryLineAndGoesOnAfterABadOne) {
