@@ -162,8 +162,9 @@ constexpr const char* kRemoteValues =
 struct ConfigCase {
   const char* name;
   const char* settings;
-  /// The remote configuration's file, when the settings name one.
+  /// How the remote configuration's file or its cache is spoilt, if it is.
   std::optional<Spoil> remote;
+  const char* remoteFile;
   const char* logged;
 };
 
@@ -172,7 +173,7 @@ class DamagedConfigTest : public DamagedFilesTest, public testing::WithParamInte
 TEST_P(DamagedConfigTest, IsLoggedAndTheGamePlays) {
   const ConfigCase& spoilt = GetParam();
   options.settingsJson = spoilt.settings;
-  if (spoilt.remote) WriteData("remote.json", Spoilt(*spoilt.remote, "remote.json", kRemoteValues));
+  if (spoilt.remote) WriteData(spoilt.remoteFile, Spoilt(*spoilt.remote, spoilt.remoteFile, kRemoteValues));
   BootToMenu();
   PlayARun();
   EXPECT_GT(CountLog(LogType::Error, spoilt.logged) + CountLog(LogType::Warning, spoilt.logged), 0);
@@ -185,12 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
     , DamagedConfigTest,
     testing::Values(ConfigCase{"SettingsWronglyTyped",
                                R"({"ads": 5, "remoteConfig": 3, "telemetryHost": false, "countryHost": [1]})",
-                               std::nullopt, R"(The setting "ads" must be a text)"},
-                    ConfigCase{"RemoteTruncated", kNamesRemoteFile, Spoil::Truncated, kNotFetched},
-                    ConfigCase{"RemoteEmpty", kNamesRemoteFile, Spoil::Empty, kNotFetched},
-                    ConfigCase{"RemoteRandom", kNamesRemoteFile, Spoil::Random, kNotFetched},
-                    ConfigCase{"RemoteWronglyTyped", kNamesRemoteFile, Spoil::WronglyTyped,
-                               "Remote value InterstitialShowGap is of the wrong type"}),
+                               std::nullopt, "", R"(The setting "ads" must be a text)"},
+                    ConfigCase{"RemoteTruncated", kNamesRemoteFile, Spoil::Truncated, "remote.json", kNotFetched},
+                    ConfigCase{"RemoteEmpty", kNamesRemoteFile, Spoil::Empty, "remote.json", kNotFetched},
+                    ConfigCase{"RemoteRandom", kNamesRemoteFile, Spoil::Random, "remote.json", kNotFetched},
+                    ConfigCase{"RemoteWronglyTyped", kNamesRemoteFile, Spoil::WronglyTyped, "remote.json",
+                               "Remote value InterstitialShowGap is of the wrong type"},
+                    // The file is missing, so the last good values are looked for.
+                    ConfigCase{"RemoteCacheTruncated", kNamesRemoteFile, Spoil::Truncated, "remoteConfig.cache.json",
+                               "The cached remote configuration cannot be used"}),
     [](const testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
