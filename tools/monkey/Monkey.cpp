@@ -113,8 +113,9 @@ void Monkey::Act() {
     float weight;
     Action act;
   } kActions[] = {
-      {30, &Monkey::TapButton}, {20, &Monkey::TapAnywhere}, {20, &Monkey::Drag},        {10, &Monkey::Fingers},
-      {12, &Monkey::Rest},      {3, &Monkey::Leave},        {4, &Monkey::PlayProperly}, {1, &Monkey::Reopen},
+      {26, &Monkey::TapButton},    {20, &Monkey::TapAnywhere}, {18, &Monkey::Drag}, {9, &Monkey::Fingers},
+      {5, &Monkey::TapTwoButtons}, {12, &Monkey::Rest},        {3, &Monkey::Leave}, {2, &Monkey::LeaveMidTouch},
+      {4, &Monkey::PlayProperly},  {1, &Monkey::Reopen},
   };
   float total = 0;
   for (const auto& action : kActions) total += action.weight;
@@ -157,6 +158,30 @@ void Monkey::TapButton() {
   GameObject& button = *AnyOf(_dice, buttons);
   Record(fmt::format("tap {}", button.Path()));
   _hands.Tap(_hands.ScreenPosition(button));
+}
+
+void Monkey::TapTwoButtons() {
+  const std::vector<GameObject*> buttons = PressableButtons();
+  if (buttons.empty()) return TapAnywhere();
+  // Two buttons at once, or one twice in two frames: either may destroy what the other belongs to.
+  GameObject& first = *AnyOf(_dice, buttons);
+  GameObject& second = *AnyOf(_dice, buttons);
+  const bool isTogether = &first != &second;
+  Record(fmt::format("tap {} and {}", first.Path(), second.Path()));
+  const Vec2 secondAt = _hands.ScreenPosition(second);
+  _hands.Down(_hands.ScreenPosition(first), 0);
+  if (isTogether) _hands.Down(secondAt, 1);
+  _hands.Step();
+  _hands.Up(0);
+  if (isTogether) {
+    _hands.Up(1);
+  } else {
+    _hands.Step();
+    _hands.Down(secondAt, 1);
+    _hands.Step();
+    _hands.Up(1);
+  }
+  _hands.Step();
 }
 
 void Monkey::TapAnywhere() {
@@ -210,6 +235,19 @@ void Monkey::Leave() {
   _hands.SkipTime(std::chrono::duration<double>(seconds));
   _backgroundSeconds += seconds;
   _hands.Resume();
+}
+
+void Monkey::LeaveMidTouch() {
+  const Vec2 point = AnyPoint();
+  Record(fmt::format("leave with a finger down at {:.0f} {:.0f}", point.x, point.y));
+  _hands.Down(point);
+  _hands.Step();
+  _hands.Pause();
+  _hands.Move(point + Vec2(_dice.Real(-200, 200), _dice.Real(-200, 200)));
+  _hands.Resume();
+  _hands.Step();
+  _hands.Up();
+  _hands.Step();
 }
 
 void Monkey::PlayProperly() {

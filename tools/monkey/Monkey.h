@@ -42,11 +42,13 @@ class Monkey {
   void ReachHome();
 
   void TapButton();
+  void TapTwoButtons();
   void TapAnywhere();
   void Drag();
   void Fingers();
   void Rest();
   void Leave();
+  void LeaveMidTouch();
   void PlayProperly();
   void Reopen();
 
