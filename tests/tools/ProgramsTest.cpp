@@ -95,7 +95,7 @@ TEST_F(ProgramsTest, AGameKilledAtAnyMomentKeepsSavesThatItCanRead) {
   for (int kill = 0; kill < 12; ++kill) {
     const double seconds = 0.05 + 0.12 * kill;
     Run(fmt::format("timeout -s KILL {} zelvantra-drive --data-dir saves --seed {} <playing", seconds, kill));
-    ASSERT_EQ(Run("zelvantra-drive --data-dir saves <looking"), 0);
+    ASSERT_EQ(Run("zelvantra-drive --data-dir saves <looking"), 0) << testing::PrintToString(lines);
     EXPECT_THAT(lines[1], Not(HasSubstr("Could not read"))) << fmt::format("killed after {:.2f} s", seconds);
   }
   for (const char* save : {"preferences.json", "playerData.bin", "playtime2.dat"}) {
