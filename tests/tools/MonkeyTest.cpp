@@ -7,7 +7,8 @@ namespace {
 
 constexpr double kMinutes = 3;
 
-/// A seed for each way the ads behave; zelvantra-monkey plays many more, and for longer.
+/// A seed for each way the ads behave, each of which once caught an auto-player reading a game that was gone or had
+/// nothing on screen; zelvantra-monkey plays many more, and for longer.
 class MonkeyTest : public testing::TestWithParam<uint64_t> {};
 
 TEST_P(MonkeyTest, PlaysTheWholeGameWithoutAFault) {
@@ -20,7 +21,7 @@ TEST_P(MonkeyTest, PlaysTheWholeGameWithoutAFault) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(27, 1, 5));
 
 }  // namespace
 }  // namespace zv
