@@ -94,7 +94,9 @@ TEST_F(ProgramsTest, AGameKilledAtAnyMomentKeepsSavesThatItCanRead) {
   // Real time, so that the kills fall at varied moments of reading, playing and saving.
   for (int kill = 0; kill < 12; ++kill) {
     const double seconds = 0.05 + 0.12 * kill;
-    Run(fmt::format("timeout -s KILL {} zelvantra-drive --data-dir saves --seed {} <playing", seconds, kill));
+    // Waits for the killed copy, so that its lock is gone before the next one starts.
+    Run(fmt::format("{{ zelvantra-drive --data-dir saves --seed {} <playing & sleep {}; kill -KILL $!; wait $!; }}",
+                    kill, seconds));
     ASSERT_EQ(Run("zelvantra-drive --data-dir saves <looking"), 0) << testing::PrintToString(lines);
     EXPECT_THAT(lines[1], Not(HasSubstr("Could not read"))) << fmt::format("killed after {:.2f} s", seconds);
   }
