@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "platform/native/OpenFile.h"
 
@@ -29,17 +30,34 @@ inline int RunProgram(CLI::App& program, int argc, char** argv, const std::funct
   }
 }
 
-/// Loads the settings from a file, if there is one, and returns its text. Throws, saying what to do, when it is
-/// unusable.
-inline std::string LoadSettingsFile(const std::string& path) {
-  try {
-    std::string text = platform::ReadWholeFile(path).value_or("{}");
-    Settings::Load(text);
-    return text;
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(
-        fmt::format("cannot use the settings in {} ({}); mend or remove the file", path, error.what()));
+/// The settings file as it was read.
+struct SettingsFile {
+  std::string text = "{}";
+  /// Why the file could not be used, if it could not; the game then plays without settings.
+  std::string problem;
+
+  /// Says the problem on the terminal and in the log, once the log is open.
+  void ReportProblem() const {
+    if (problem.empty()) return;
+    fmt::print(stderr, "{}\n", problem);
+    Log::Error("{}", problem);
   }
+};
+
+/// Loads the settings from a file, if there is one. One that cannot be used leaves every setting at its default, which
+/// calls no host.
+inline SettingsFile LoadSettingsFile(const std::string& path) {
+  SettingsFile file;
+  try {
+    file.text = platform::ReadWholeFile(path).value_or("{}");
+    Settings::Load(file.text);
+  } catch (const std::runtime_error& error) {
+    file = {.problem = fmt::format("cannot use the settings in {} ({}); playing without them until the file is "
+                                   "mended or removed",
+                                   path, error.what())};
+    Settings::Load(file.text);
+  }
+  return file;
 }
 
 inline std::string FolderOf(const std::string& file) { return std::filesystem::absolute(file).parent_path(); }

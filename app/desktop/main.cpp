@@ -36,9 +36,10 @@ void RunUntilQuit(Application& application, platform::DesktopPlatform& desktop) 
 }
 
 void Play(const Options& options) {
-  LoadSettingsFile(options.settingsFile);
+  const SettingsFile settings = LoadSettingsFile(options.settingsFile);
   platform::DesktopPlatform desktop(ChooseFolders(options));
   const LogFile log(desktop, options.isVerbose);
+  settings.ReportProblem();
 
   ApplicationSetup setup = MakeGameSetup();
   setup.seed = uint64_t{std::random_device()()} << 32 | std::random_device()();

@@ -6,11 +6,13 @@
 namespace zv {
 namespace {
 
+/// Settings that cannot be used leave every setting at its default, which calls no host.
 void LoadSettings(platform::Files& files) {
   try {
     Settings::Load(files.ReadPath("settings.json").value_or("{}"));
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("The settings.json beside this page cannot be used: {}.", error.what()));
+    Settings::Load("{}");
+    Log::Error("The settings.json beside this page cannot be used ({}); playing without it", error.what());
   }
 }
 

@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
 #include <variant>
 
 #include "engine/core/AppLocal.h"
+#include "engine/core/Log.h"
 #include "engine/storage/SaveFile.h"
 
 namespace zv {
@@ -47,6 +49,7 @@ struct Store {
 
   SaveFile file{"preferences.json"};
   Values values;
+  std::set<std::string, std::less<>> mistypedKeys;
   bool isChanged = false;
 };
 
@@ -55,8 +58,12 @@ AppLocal<Store> store;
 template <class T>
 T Get(std::string_view key, T fallback) {
   const auto found = store->values.find(key);
-  const T* value = found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
-  return value ? *value : fallback;
+  if (found == store->values.end()) return fallback;
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  if (store->mistypedKeys.emplace(key).second) {
+    Log::Warning("preferences.json holds \"{}\" as another type than is asked for; using the default", key);
+  }
+  return fallback;
 }
 
 void Set(std::string_view key, Value value) {

@@ -6,7 +6,7 @@
 namespace zv {
 
 /// The key-value store of preferences.json. A key holds an int, a float or a text; asking for another type than it
-/// holds gives the default. Changes are saved at the end of their frame, off the main thread.
+/// holds gives the default, and is logged once a key. Changes are saved at the end of their frame, off the main thread.
 class Preferences {
  public:
   static int GetInt(std::string_view key, int fallback = 0);

@@ -97,10 +97,18 @@ void JsonRemoteConfig::Activate(std::function<void(Activation)> done) {
   if (_source.empty()) return done(Activation::NothingNew);
 
   RunJob(
-      _platform, [&files = _platform.GetFiles()] { return Parse(files.Read(Folder::Data, kCacheFile).value_or("")); },
+      _platform,
+      [&files = _platform.GetFiles()] {
+        const std::optional<std::string> cached = files.Read(Folder::Data, kCacheFile);
+        return cached ? Parse(*cached) : std::optional(RemoteValues{});
+      },
       [this, done](const auto& cache) {
-        // A fetch that ended meanwhile has brought newer values than the cache's.
-        if (cache.value && _active.empty()) _active = *cache.value;
+        if (!cache.value) {
+          Log::Warning("The cached remote configuration cannot be used ({}); playing without it",
+                       cache.error.empty() ? "it is not a JSON object" : cache.error);
+        } else if (_active.empty()) {  // A fetch that ended meanwhile has brought newer values than the cache's.
+          _active = *cache.value;
+        }
         done(Activation::NothingNew);
       });
 }

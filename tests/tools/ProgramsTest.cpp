@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Runs the real programs from a shell, in a folder of their own and with no display.
 class ProgramsTest : public testing::Test {
@@ -38,7 +39,9 @@ class ProgramsTest : public testing::Test {
 TEST_F(ProgramsTest, BadInputGivesOneLineThatSaysWhatToDo) {
   Write("broken.json", "{\n\"ads\": none}");
   Write("list.json", "[]");
+  Write("empty.json", "");
   const platform::FolderLock otherCopy(folder.Path() + "/taken");
+  Write("taken/preferences.json", R"({"Kept": 1})");
   const struct {
     const char* command;
     int status;
@@ -46,9 +49,11 @@ TEST_F(ProgramsTest, BadInputGivesOneLineThatSaysWhatToDo) {
   } cases[] = {
       {"zelvantra --fast", 2, "see zelvantra --help"},
       {"zelvantra --settings absent.json", 2, "does not exist"},
-      {"zelvantra --settings broken.json", 1, "(not JSON at line 2); mend or remove"},
-      {"zelvantra --settings list.json", 1, "not a JSON object"},
+      {"zelvantra-drive --settings broken.json", 0, "(not JSON at line 2); playing without them"},
+      {"zelvantra-drive --settings list.json --data-dir played", 0, "(not a JSON object); playing without them"},
+      {"zelvantra-drive --settings empty.json", 0, "(not JSON at line 1); playing without them"},
       {"zelvantra --data-dir taken", 1, "another copy is already running"},
+      {"zelvantra-drive --data-dir taken", 1, "another copy is already running"},
       {"zelvantra --data-dir list.json/saves", 1, "choose another folder"},
       {"zelvantra", 1, "no display"},
       {"SDL_VIDEODRIVER=dummy zelvantra", 1, "no usable OpenGL"},
@@ -59,6 +64,8 @@ TEST_F(ProgramsTest, BadInputGivesOneLineThatSaysWhatToDo) {
     EXPECT_EQ(Run(fmt::format("{} </dev/null", command)), status) << command;
     EXPECT_THAT(lines, ElementsAre(HasSubstr(advice))) << command;
   }
+  EXPECT_EQ(Read("taken/preferences.json"), R"({"Kept": 1})");
+  EXPECT_THAT(Read("played/zelvantra.log"), HasSubstr("cannot use the settings in list.json"));
 }
 
 TEST_F(ProgramsTest, DriveAnswersEveryLineAndGoesOnAfterABadOne) {
@@ -114,6 +121,29 @@ TEST_F(ProgramsTest, DriveRunsOneGameAloneInPlaceOfTheMenu) {
   }
   EXPECT_TRUE(runsAlone);
   EXPECT_FALSE(showsTheMenu);
+}
+
+TEST_F(ProgramsTest, AGameKilledAtAnyMomentKeepsSavesThatItCanRead) {
+  std::string playing = "step 60\npress ContinueButton\n";
+  for (const char* game : {"TapOnTime", "FindCenter", "DrawCircle", "PopTileReflex"}) {
+    playing += fmt::format(
+        "open {}\nautoplay careless\npress MenuButton\nstep 120\npress CloseAdButton\npause\nresume\n", game);
+  }
+  for (int round = 0; round < 3; ++round) playing += playing;
+  Write("playing", playing.c_str());
+  Write("looking", "step 30\nlog\n");
+  // Real time, so that the kills fall at varied moments of reading, playing and saving.
+  for (int kill = 0; kill < 12; ++kill) {
+    const double seconds = 0.05 + 0.12 * kill;
+    // Waits for the killed copy, so that its lock is gone before the next one starts.
+    Run(fmt::format("{{ zelvantra-drive --data-dir saves --seed {} <playing & sleep {}; kill -KILL $!; wait $!; }}",
+                    kill, seconds));
+    ASSERT_EQ(Run("zelvantra-drive --data-dir saves <looking"), 0) << testing::PrintToString(lines);
+    EXPECT_THAT(lines[1], Not(HasSubstr("Could not read"))) << fmt::format("killed after {:.2f} s", seconds);
+  }
+  for (const char* save : {"preferences.json", "playerData.bin", "playtime2.dat"}) {
+    EXPECT_TRUE(platform::ReadWholeFile(folder.Path() + "/saves/" + save)) << save;
+  }
 }
 
 }  // namespace

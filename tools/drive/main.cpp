@@ -27,8 +27,10 @@ platform::WindowMetrics ParseSize(const std::string& text) {
 }
 
 void Drive(HarnessOptions options, const std::string& settingsFile) {
+  SettingsFile settings;
   if (!settingsFile.empty()) {
-    options.settingsJson = LoadSettingsFile(settingsFile);
+    settings = LoadSettingsFile(settingsFile);
+    options.settingsJson = settings.text;
     options.settingsDir = FolderOf(settingsFile);
   }
   std::optional<platform::FolderLock> dataLock;
@@ -36,6 +38,7 @@ void Drive(HarnessOptions options, const std::string& settingsFile) {
 
   Harness harness(options);
   const LogFile log(harness.Platform(), false);
+  settings.ReportProblem();
   drive::Driver driver(harness, MakeGameSetup());
   for (std::string line; std::getline(std::cin, line);) std::cout << driver.Answer(line) << std::endl;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/AppLocal.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "sdk/core/TembrixSDK.h"
@@ -36,6 +37,7 @@ struct Store {
   ValueMap values;
   std::map<std::string, Event<const Value&>> altered;
   std::set<std::string> takenOverKeys;
+  std::set<std::string, std::less<>> mistypedKeys;
   bool hasChanges = false;
   bool isQuitting = false;
 };
@@ -93,6 +95,11 @@ void UserData::DeleteUserData() {
 }
 
 const ValueMap& UserData::Values() { return store->values; }
+
+void UserData::ReportMistyped(std::string_view key, const char* reason) {
+  if (!store->mistypedKeys.emplace(key).second) return;
+  Log::Warning("{} holds \"{}\" as a value of another type ({}); using the default", kFileName, key, reason);
+}
 
 Event<const Value&>& UserData::Altered(std::string_view key) { return store->altered[std::string(key)]; }
 

@@ -26,9 +26,16 @@ class UserData {
   static T Load(std::string_view key) {
     return Values().At(key).To<T>();
   }
+  /// As above, but a missing key gives the default, and so does a value that cannot be converted, which is logged.
   template <class T>
   static T Load(std::string_view key, const T& defaultValue) {
-    return HasKey(key) ? Load<T>(key) : defaultValue;
+    if (!HasKey(key)) return defaultValue;
+    try {
+      return Load<T>(key);
+    } catch (const std::exception& error) {
+      ReportMistyped(key, error.what());
+      return defaultValue;
+    }
   }
   static std::string Load(std::string_view key, const char* defaultValue) {
     return Load<std::string>(key, defaultValue);
@@ -56,6 +63,8 @@ class UserData {
 
  private:
   static const ValueMap& Values();
+  /// Logs a key's first value in a run that its load could not convert.
+  static void ReportMistyped(std::string_view key, const char* reason);
   static Event<const Value&>& Altered(std::string_view key);
 };
 

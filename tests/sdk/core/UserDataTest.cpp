@@ -35,7 +35,11 @@ TEST_F(UserDataTest, IsWrittenAtTheEndOfTheFrameAndReadBackAfterARestart) {
   EXPECT_THAT(UserData::Load<std::vector<int>>("List"), testing::ElementsAre(1, 2));
   EXPECT_EQ(UserData::Load("Missing", 7), 7);
   EXPECT_THROW(UserData::Load<int>("Missing"), std::out_of_range);
-  EXPECT_THROW(UserData::Load("Name", 0), std::invalid_argument);
+  EXPECT_THROW(UserData::Load<int>("Name"), std::invalid_argument);
+  // A file edited by hand must not stop the callers that give a default.
+  EXPECT_EQ(UserData::Load("Name", 5), 5);
+  EXPECT_EQ(UserData::Load("Name", 6), 6);
+  EXPECT_EQ(CountLog(LogType::Warning, R"(playerData.bin holds "Name" as a value of another type)"), 1);
 }
 
 TEST_F(UserDataTest, NothingIsLostWhenNoFrameFollows) {

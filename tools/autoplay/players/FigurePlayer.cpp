@@ -8,6 +8,7 @@ namespace {
 void TraceTheFigure(Player& player) {
   player.React();
   const std::vector<Vec2> dots = FigureOnScreen(player.Hands());
+  if (dots.empty()) return;  // Not shown yet, or covered.
   RandomStream& dice = player.Dice();
   const float sloppiness = player.GetSkill().sloppiness;
   const Tracing tracing{.start = static_cast<float>(dice.Int(0, static_cast<int>(dots.size()))),

@@ -25,6 +25,7 @@ struct Flight {
   /// How far the rest of the way to the wall would stay from all spikes.
   float Clearance(float height, const std::vector<Vec2>& tips) const {
     float clearance = 1.2f;
+    if (velocity.x == 0) return clearance;  // Held still, as behind an ad: no wall is coming.
     for (Flight f = *this; f.position.x * glm::sign(velocity.x) < Cave::kHalfSize.x - Penguin::kRadius;) {
       if (f.WantsTap(height)) f = {f.position, {velocity.x, Penguin::kFlapSpeed}, 0};
       f.velocity.y += Physics::kGravity.y * Penguin::kGravityScale * kFrame;
@@ -57,12 +58,12 @@ float ChooseHeight(const Player& player, const Flight& flight, float misjudgemen
 /// Thinks once every reaction time, misjudges each wall a little, and never taps quite at the height intended.
 void Fly(Player& player) {
   player.React();
-  const auto& body = player.Find<Body2D>();
+  const Ref<Body2D> body = player.Find<Body2D>();  // The run may be left while the player flies.
   player.Hands().Tap(kThumb);
   float height = 0, slip = 0, misjudgement = 0, sinceTap = 0, sinceThought = 0;
   bool wasGoingLeft = false;
-  while (player.IsPlaying() && !body.IsKinematic()) {
-    const Flight flight{body.Object().Position(), body.Velocity(), sinceTap};
+  while (player.IsPlaying() && body && !body->IsKinematic()) {
+    const Flight flight{body->Object().Position(), body->Velocity(), sinceTap};
     if (std::exchange(wasGoingLeft, flight.velocity.x < 0) != (flight.velocity.x < 0)) {
       misjudgement = player.Error(0.2f);
       sinceThought = 0;

@@ -1,0 +1,47 @@
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "tools/monkey/Monkey.h"
+
+namespace zv {
+namespace {
+
+/// Plays each seed in a fresh data folder, and answers each with a line. Returns whether all of them held.
+bool PlaySeeds(uint64_t firstSeed, int seedCount, double minutes, const std::string& program) {
+  bool allHeld = true;
+  for (uint64_t seed = firstSeed; seed < firstSeed + seedCount; ++seed) {
+    Harness hands(monkey::Monkey::OptionsFor(seed));
+    try {
+      monkey::Monkey(hands, seed).Play(minutes * 60);
+      std::cout << fmt::format("seed {}: {} minutes without a fault", seed, minutes) << std::endl;
+    } catch (const monkey::Fault& fault) {
+      allHeld = false;
+      std::cout << fmt::format("seed {}: {}\nReplay it with: {} --seed {} --minutes {}", seed, fault.what(), program,
+                               seed, minutes)
+                << std::endl;
+    }
+  }
+  return allHeld;
+}
+
+}  // namespace
+}  // namespace zv
+
+int main(int argc, char** argv) {
+  uint64_t seed = 1;
+  int seedCount = 1;
+  double minutes = 5;
+  CLI::App program("Plays the whole game at random, with several fingers, and stops at the first fault.",
+                   "zelvantra-monkey");
+  program.add_option("--seed", seed, "The first seed (default: 1)")->option_text("N");
+  program.add_option("--seeds", seedCount, "How many seeds, one after the other (default: 1)")
+      ->check(CLI::PositiveNumber)
+      ->option_text("N");
+  program.add_option("--minutes", minutes, "Game time a seed (default: 5)")
+      ->check(CLI::PositiveNumber)
+      ->option_text("M");
+  bool allHeld = true;
+  const int status =
+      zv::RunProgram(program, argc, argv, [&] { allHeld = zv::PlaySeeds(seed, seedCount, minutes, argv[0]); });
+  return status != 0 ? status : allHeld ? 0 : 1;
+}
