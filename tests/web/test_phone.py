@@ -115,10 +115,18 @@ class PhoneTest(unittest.TestCase):
         self.assertIn("another tab", first.evaluate("zelvantra.page.storage.write('data/x', new Uint8Array(1))"))
         self.assert_no_errors(second)
 
+    def test_settings_that_cannot_be_used_are_logged_and_the_game_plays_without_them(self):
+        (self.site / "settings.json").write_text('{\n"ads": }')
+        phone = Phone(self.start_browser())
+        phone.visit(self.url)
+        phone.press("ContinueButton")
+        phone.see("PlayButton", pressable=True)
+        log = phone.stored("state/zelvantra.log")
+        self.assertIn("settings.json beside this page cannot be used (not JSON at line 2)", log)
+
     def test_the_page_says_why_it_cannot_start(self):
         cases = [
             ("WebGL2", ["--disable-webgl2"], lambda: None),
-            ("not JSON at line 2", [], lambda: (self.site / "settings.json").write_text('{\n"ads": }')),
             ("could not be downloaded", [], (self.site / "zelvantra.wasm").unlink),
         ]
         for index, (reason, flags, damage) in enumerate(cases):
