@@ -10,7 +10,6 @@
 namespace zv {
 namespace {
 
-constexpr float kTop = theme::kScoreLine + 105;
 constexpr float kShowTime = 0.35f;
 constexpr float kFoldTime = 0.2f;
 
@@ -18,7 +17,9 @@ constexpr float kFoldTime = 0.2f;
 
 void MiniGameDescriptionOverlayUI::AddTo(GameObject& overlays) {
   GameObject& screen = AddScreen(overlays, "DescriptionOverlay", theme::kDescriptionOrder);
-  const Place place = Place::Top({0, -kTop}, {0, 0}).WithPivot({0.5f, 1});
+  // The description holds the live score's place until the first point replaces it, so that it never covers the
+  // play area, which a game may fill up to its top on a short screen.
+  const Place place = Place::Top({0, -theme::kScoreLine}, {0, 0});
   auto& description = kit::Notice::AddTo(kit::ContentArea(screen), "Description", place, kRaised);
 
   auto& animator = screen.Add<Animator>().Unscaled();
