@@ -5,12 +5,16 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "game/framework/prompts/RateUsManager.h"
 #include "game/kit/Theme.h"
+#include "services/Services.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/ScriptedServices.h"
 #include "tools/autoplay/Player.h"
 #include "tools/harness/Inspection.h"
 
-// The screens at the window shapes that phones have, from 9:16 to 9:19.5, and at 3:4, which shows a 9:16 column.
+// The screens at the window shapes of phones, from 9:16 to 9:19.5 and with a notch, and at 3:4, which shows a 9:16
+// column.
 namespace zv {
 namespace {
 
@@ -31,7 +35,7 @@ bool Overlaps(const Shown& a, const Shown& b) {
   return glm::all(glm::greaterThan(Overlap(a.bounds, b.bounds), Vec2(kOverlapTolerance)));
 }
 
-Bounds2D Screen() { return {Vec2(0), zv::Screen::Size()}; }
+Bounds2D WholeScreen() { return {Vec2(0), zv::Screen::Size()}; }
 
 /// Whether a text of a layer above lies on a key that still takes the touches there, so that the player presses what
 /// they cannot see. A panel that takes the touches itself, as a drop-down does, may cover what is beneath.
@@ -46,7 +50,7 @@ bool CoversLiveKey(const Shown& text, const Shown& key) {
 std::optional<Bounds2D> VisibleInk(const GameObject& object) {
   const std::optional<Bounds2D> ink = inspect::TextInkOf(object);
   if (!ink || object.Get<Text>()->GetColor().a < 0.1f || inspect::IsCovered(object)) return std::nullopt;
-  const bool isOnScreen = glm::all(glm::greaterThan(Overlap(Screen(), *ink), Vec2(0)));
+  const bool isOnScreen = glm::all(glm::greaterThan(Overlap(WholeScreen(), *ink), Vec2(0)));
   return isOnScreen && glm::all(glm::greaterThanEqual(ink->Size(), Vec2(1))) ? ink : std::nullopt;
 }
 
@@ -55,15 +59,17 @@ void CheckKey(const Shown& key, std::vector<std::string>& faults) {
   const std::string path = key.object->Path();
   const Vec2 size = key.bounds.Size();
   if (glm::any(glm::lessThan(size, Vec2(kSmallestKey)))) faults.push_back(path + " is too small to press");
+  // A key as large as the screen, such as an ad's, takes a tap anywhere.
+  if (size.x >= zv::Screen::kWidth && size.y >= zv::Screen::Height()) return;
   const Bounds2D safe = zv::Screen::SafeArea();
   const GameObject* banner = Scene::Root().Find("BannerAd");
-  // A key as large as the screen, such as an ad's, takes a tap anywhere.
-  const bool isWholeScreen = size.x >= zv::Screen::kWidth && size.y >= zv::Screen::Height();
-  if (banner && banner->IsActiveInScene() && !key.object->IsInside(*banner) && !isWholeScreen &&
+  if (banner && banner->IsActiveInScene() && !key.object->IsInside(*banner) &&
       key.bounds.min.y < safe.min.y + theme::kBannerHeight - kOverlapTolerance) {
     faults.push_back(path + " lies under the banner");
   }
-  if (key.bounds.max.y > safe.max.y + kOverlapTolerance) faults.push_back(path + " lies outside the safe area");
+  if (key.bounds.min.y < safe.min.y - kOverlapTolerance || key.bounds.max.y > safe.max.y + kOverlapTolerance) {
+    faults.push_back(path + " lies outside the safe area");
+  }
 }
 
 struct Shape {
@@ -91,7 +97,7 @@ class ScreenShapesTest : public GameTest, public testing::WithParamInterface<Sha
     for (auto text = texts.begin(); text != texts.end(); ++text) {
       const std::string path = text->object->Path();
       if (*inspect::TextSizeOf(*text->object) < kSmallestType - 0.5f) faults.push_back(path + " is too small to read");
-      if (glm::any(glm::lessThan(Overlap(Screen(), text->bounds), text->bounds.Size() - kOverlapTolerance))) {
+      if (glm::any(glm::lessThan(Overlap(WholeScreen(), text->bounds), text->bounds.Size() - kOverlapTolerance))) {
         faults.push_back(path + " runs off the screen");
       }
       for (auto other = texts.begin(); other != text; ++other) {
@@ -132,6 +138,10 @@ TEST_P(ScreenShapesTest, TheMenuFitsWithKeysToPressAndTextToRead) {
   PressAndLook("VersusButton", "the versus lobby");
   PressAndLook("BackButton", "the home screen, back from versus");
   PressAndLook("DailyButton", "the daily challenges");
+  Press("Stage0");
+  ASSERT_TRUE(autoplay::Player(*this, autoplay::kCareful, 1).PlayRun());
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("Stage1"); }));
+  Look("the daily challenges after a stage");
 }
 
 TEST_P(ScreenShapesTest, EveryGameFitsAtItsStartAndAtItsResults) {
@@ -159,11 +169,52 @@ TEST_P(ScreenShapesTest, EveryGameFitsAtItsStartAndAtItsResults) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ScreenShapesTest,
-                         testing::Values(Shape{"Tall16", {.width = 540, .height = 960}},
-                                         Shape{"Tall19", {.width = 540, .height = 1170}},
-                                         Shape{"Wide4", {.width = 720, .height = 960}}),
-                         ScreenShapesTest::NameOf);
+TEST_P(ScreenShapesTest, ThePopUpsOfTheMenuFit) {
+  ScriptedReachability* network = nullptr;
+  // After 41 games started, a challenger comes to the menu.
+  BootToMenu([&] {
+    network = &services::Services::Provide<services::Reachability>(std::make_unique<ScriptedReachability>());
+    network->isReachable = false;
+    Preferences::SetInt("__RATEUSSESSION__", 41);
+  });
+  ASSERT_TRUE(Shows("No connection"));
+  Look("the no-connection popup");
+  network->isReachable = true;
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("AcceptButton"); }));
+  Look("an incoming challenge on the menu");
+  PressAndLook("AcceptButton", "the versus lobby with a challenger");
+  Press("StartButton");
+  StepSeconds(1);  // The two sides rush in.
+  Look("a match");
+  ASSERT_TRUE(autoplay::Player(*this, autoplay::kCareful, 1).PlayRun());
+  Look("a match after the first round");
+}
+
+TEST_P(ScreenShapesTest, ThePopUpsPromptsAndAdsOfAGameFit) {
+  options.remoteValuesJson = R"({"ShowRateUsAfterLevel": 1, "RateUsShowInEachXCall": 1})";
+  // After 15, one comes into the next game.
+  BootToMenu([] {
+    Preferences::SetInt("__RATEUSSESSION__", 15);
+    Preferences::SetInt("__JOKERAMOUNTKEY__", 0);
+  });
+  autoplay::OpenGame(*this, MiniGameTypes::DrawCircle);
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("AcceptButton"); }));
+  Look("an incoming challenge in a game");
+  PressAndLook("DeclineButton", "a game, the challenge declined");
+  PressAndLook("JokerButton", "a rewarded ad");
+  StepSeconds(3);
+  Press("CloseAdButton");
+  RateUsManager::OnLevelSessionCompleted(true);
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("RateButton"); }));
+  Look("the rating prompt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ScreenShapesTest,
+    testing::Values(Shape{"Tall16", {.width = 540, .height = 960}}, Shape{"Tall19", {.width = 540, .height = 1170}},
+                    Shape{"Wide4", {.width = 720, .height = 960}},
+                    Shape{"Notched", {.width = 540, .height = 1170, .insetTop = 24, .insetBottom = 17}}),
+    ScreenShapesTest::NameOf);
 
 }  // namespace
 }  // namespace zv
