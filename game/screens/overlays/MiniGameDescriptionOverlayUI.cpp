@@ -11,7 +11,8 @@ namespace zv {
 namespace {
 
 constexpr float kShowTime = 0.35f;
-constexpr float kFoldTime = 0.2f;
+/// The first point takes the description's place: it fades at once, and then folds away unseen.
+constexpr float kFoldTime = 0.15f;
 
 }  // namespace
 
@@ -23,8 +24,12 @@ void MiniGameDescriptionOverlayUI::AddTo(GameObject& overlays) {
   auto& description = kit::Notice::AddTo(kit::ContentArea(screen), "Description", place, kRaised);
 
   auto& animator = screen.Add<Animator>().Unscaled();
-  animator.AddClip("Show", kShowTime).Scale(description.Object(), {{0, 0}, {kShowTime, 1, Ease::OutBack}});
-  animator.AddClip("Close", kFoldTime).Scale(description.Object(), {{0, 1}, {kFoldTime, 0, Ease::InQuad}});
+  animator.AddClip("Show", kShowTime)
+      .Scale(description.Object(), {{0, 0}, {kShowTime, 1, Ease::OutBack}})
+      .Opacity(description.Object(), {{0, 1}});
+  animator.AddClip("Close", kFoldTime)
+      .Scale(description.Object(), {{0, 1}, {kFoldTime, 0, Ease::InQuad}})
+      .Opacity(description.Object(), {{0, 1}, {kFoldTime * 0.5f, 0, Ease::OutQuad}});
   screen.Add<MiniGameDescriptionOverlayUI>(description, animator);
 }
 
