@@ -116,6 +116,19 @@ class ScreenShapesTest : public GameTest, public testing::WithParamInterface<Sha
     EXPECT_THAT(Faults(), testing::IsEmpty()) << screen << " at " << GetParam().name;
   }
 
+  /// The play area is the game's to fill up to its edges on a short screen: the hints of the hub lie outside it.
+  void ExpectTheHintsBesideThePlayArea(const std::string& screen) const {
+    const GameObject* playArea = Find("Canvas/Content/PlayArea");
+    if (!playArea) return;
+    const Shown area{playArea, playArea->Get<Rect>()->ScreenBounds()};
+    for (const char* hint : {"DescriptionOverlay/Main/Content/Description", "TutorialPointer/Bubble/Card"}) {
+      const GameObject* shown = Find(hint);
+      if (!shown) continue;
+      EXPECT_FALSE(Overlaps(area, {shown, shown->Get<Rect>()->ScreenBounds()}))
+          << hint << " lies in the play area of " << screen << " at " << GetParam().name;
+    }
+  }
+
   void PressAndLook(std::string_view key, const std::string& screen) {
     Press(key);
     Look(screen);
@@ -152,6 +165,7 @@ TEST_P(ScreenShapesTest, EveryGameFitsAtItsStartAndAtItsResults) {
     Preferences::SetInt("IsHintTutorialShown", 0);
     autoplay::OpenGame(*this, entry.type);
     Look(name + " at its start");
+    ExpectTheHintsBesideThePlayArea(name);
     ASSERT_TRUE(autoplay::Player(*this, autoplay::kCareful, 1).PlayRun()) << name;
     ASSERT_TRUE(StepUntil([this] { return IsPressable("RetryButton"); })) << name;
     Look(name + " at a new best");
