@@ -1,5 +1,7 @@
 #include "tools/harness/Inspection.h"
 
+#include <limits>
+
 #include "engine/core/Screen.h"
 #include "engine/input/Touches.h"
 #include "engine/render/Camera.h"
