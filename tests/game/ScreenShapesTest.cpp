@@ -13,7 +13,7 @@
 #include "tools/autoplay/Player.h"
 #include "tools/harness/Inspection.h"
 
-// The screens at the window shapes of phones, from 9:16 to 9:19.5 and with a notch, and at 3:4, which shows a 9:16
+// The screens at the window shapes of phones, from 9:16 to 9:21 with a notch, and at 3:4, which shows a 9:16
 // column.
 namespace zv {
 namespace {
@@ -40,7 +40,7 @@ Bounds2D WholeScreen() { return {Vec2(0), zv::Screen::Size()}; }
 /// Whether a text of a layer above lies on a key that still takes the touches there, so that the player presses what
 /// they cannot see. A panel that takes the touches itself, as a drop-down does, may cover what is beneath.
 bool CoversLiveKey(const Shown& text, const Shown& key) {
-  if (!Overlaps(text, key) || text.object->IsInside(*key.object)) return false;
+  if (inspect::CanvasOrderOf(*text.object) <= inspect::CanvasOrderOf(*key.object) || !Overlaps(text, key)) return false;
   const Bounds2D shared{glm::max(text.bounds.min, key.bounds.min), glm::min(text.bounds.max, key.bounds.max)};
   const GameObject* touched = Interface::HitTest(shared.Center()).object;
   return touched && touched->IsInside(*key.object) && !text.object->IsInside(*touched);
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     , ScreenShapesTest,
     testing::Values(Shape{"Tall16", {.width = 540, .height = 960}}, Shape{"Tall19", {.width = 540, .height = 1170}},
                     Shape{"Wide4", {.width = 720, .height = 960}},
-                    Shape{"Notched", {.width = 540, .height = 1170, .insetTop = 24, .insetBottom = 17}}),
+                    Shape{"Notched21", {.width = 540, .height = 1260, .insetTop = 24, .insetBottom = 17}}),
     ScreenShapesTest::NameOf);
 
 }  // namespace

@@ -81,13 +81,14 @@ std::optional<Bounds2D> TextInkOf(const GameObject& object) {
   return Bounds2D{toScreen(ink.min), toScreen(ink.max)};
 }
 
+int CanvasOrderOf(const GameObject& object) {
+  const auto* canvas = object.GetInParents<Canvas>();
+  return canvas ? canvas->SortOrder() : std::numeric_limits<int>::min();
+}
+
 bool IsCovered(const GameObject& object) {
-  const auto order = [](const GameObject& of) {
-    const auto* canvas = of.GetInParents<Canvas>();
-    return canvas ? canvas->SortOrder() : std::numeric_limits<int>::min();
-  };
   const GameObject* above = Interface::HitTest(ScreenPosition(object)).object;
-  return above && order(*above) > order(object);
+  return above && CanvasOrderOf(*above) > CanvasOrderOf(object);
 }
 
 bool IsPressable(const GameObject& object) {

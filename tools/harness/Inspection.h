@@ -21,6 +21,8 @@ std::optional<std::string> TextOf(const GameObject& object);
 std::optional<float> TextSizeOf(const GameObject& object);
 /// Where on the screen the lines of its interface text are drawn, if it has any.
 std::optional<Bounds2D> TextInkOf(const GameObject& object);
+/// The sort order of the canvas that it is drawn on; the lowest of all for a world object, which lies beneath them.
+int CanvasOrderOf(const GameObject& object);
 /// Whether the interface that takes touches at its centre, such as a scrim, lies on a canvas above its own.
 bool IsCovered(const GameObject& object);
 /// Whether it is a button that a touch at its centre would press now.
