@@ -75,6 +75,15 @@ Vec2 TextBlock::PreferredSize(float width) const {
 
 float TextBlock::FittedSize(Vec2 box) const { return Fitted(box).size; }
 
+Bounds2D TextBlock::InkBounds(const Bounds2D& box) const {
+  const Cache& cache = Fitted(box.Size());
+  float widest = 0;
+  for (const Paragraph::Line& line : cache.lines) widest = std::max(widest, line.width);
+  const Vec2 ink = Vec2(widest, InkHeight(cache.lines.size(), style)) * cache.size;
+  const Vec2 min = box.min + (box.Size() - ink) * AlignFraction(style.align);
+  return {min, min + ink};
+}
+
 void TextBlock::Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnScreen) const {
   if (_text.empty() || color.a <= 0) return;
   Cache& cache = Fitted(box.Size());

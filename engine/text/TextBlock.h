@@ -24,6 +24,8 @@ class TextBlock {
   Vec2 PreferredSize(float width) const;
   /// The size of type at which it is drawn in a box: the style's, or less when it shrinks to fit.
   float FittedSize(Vec2 box) const;
+  /// The part of `box` that its lines cover when drawn there: a line of ink is one em high, as wide as its glyphs.
+  Bounds2D InkBounds(const Bounds2D& box) const;
 
   /// Draws it in `box`, in the batch's current coordinates. A side of 0 sets no limit. `isOnScreen` says that
   /// the batch's world is the screen, which lets the glyphs be laid on whole pixels.

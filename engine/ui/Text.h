@@ -35,6 +35,8 @@ class Text final : public Graphic {
   Vec2 PreferredSize(float width = std::numeric_limits<float>::infinity()) const { return _block.PreferredSize(width); }
   /// The size at which it is drawn: Size, or less when it has shrunk to fit.
   float FittedSize() const { return _block.FittedSize(GetRect().Size()); }
+  /// The part of its rectangle, in the rectangle's own units, that the drawn lines cover.
+  Bounds2D InkBounds() const { return _block.InkBounds(GetRect().Bounds()); }
 
   void OnLayout() override { FitRect(); }
   void OnResized() override { FitRect(); }

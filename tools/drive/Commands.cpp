@@ -96,6 +96,7 @@ Json Tree(Session&, const Arguments&) {
     Json entry{{"path", object->Path()}, {"at", Pair(inspect::ScreenPosition(*object))}};
     if (const auto size = inspect::ScreenSize(*object)) entry["size"] = Pair(*size);
     if (const auto text = inspect::TextOf(*object)) entry["text"] = *text;
+    if (const auto size = inspect::TextSizeOf(*object)) entry["textSize"] = std::round(*size * 100) / 100;
     entry["pressable"] = inspect::IsPressable(*object);
     objects.push_back(std::move(entry));
   }

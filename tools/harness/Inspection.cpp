@@ -1,11 +1,14 @@
 #include "tools/harness/Inspection.h"
 
+#include <limits>
+
 #include "engine/core/Screen.h"
 #include "engine/input/Touches.h"
 #include "engine/render/Camera.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 
 namespace zv::inspect {
@@ -55,6 +58,37 @@ std::optional<std::string> TextOf(const GameObject& object) {
   if (const auto* text = object.Get<Text>(); text && text->IsRunning()) return text->GetText();
   if (const auto* text = object.Get<WorldText>(); text && text->IsRunning()) return text->GetText();
   return std::nullopt;
+}
+
+std::optional<float> TextSizeOf(const GameObject& object) {
+  const auto* text = object.Get<Text>();
+  if (!text || !text->IsRunning()) return std::nullopt;
+  const Rect& rect = text->GetRect();
+  const float scale = rect.Height() > 0 ? rect.ScreenBounds().Size().y / rect.Height() : 1;
+  return text->FittedSize() * scale;
+}
+
+std::optional<Bounds2D> TextInkOf(const GameObject& object) {
+  const auto* text = object.Get<Text>();
+  if (!text || !text->IsRunning() || text->GetText().empty()) return std::nullopt;
+  const Rect& rect = text->GetRect();
+  const Bounds2D local = rect.Bounds();
+  const Bounds2D screen = rect.ScreenBounds();
+  const auto toScreen = [&](Vec2 point) {
+    return screen.min + (point - local.min) / glm::max(local.Size(), Vec2(1e-3f)) * screen.Size();
+  };
+  const Bounds2D ink = text->InkBounds();
+  return Bounds2D{toScreen(ink.min), toScreen(ink.max)};
+}
+
+int CanvasOrderOf(const GameObject& object) {
+  const auto* canvas = object.GetInParents<Canvas>();
+  return canvas ? canvas->SortOrder() : std::numeric_limits<int>::min();
+}
+
+bool IsCovered(const GameObject& object) {
+  const GameObject* above = Interface::HitTest(ScreenPosition(object)).object;
+  return above && CanvasOrderOf(*above) > CanvasOrderOf(object);
 }
 
 bool IsPressable(const GameObject& object) {

@@ -15,12 +15,14 @@ constexpr float kMaxTimeToTap = 8;
 
 constexpr Color kNight = Color::Hex(0x35246B);
 constexpr Vec2 kWatchAt{0, -50};
+/// The target sits right above the watch: the band of the live score above it belongs to the game's description.
+constexpr Vec2 kTargetAt = kWatchAt + Vec2(0, 570);
 
 /// Stars down both sides, clear of the texts, and the moon.
 void BuildSky(GameObject& playArea) {
   RandomStream sky(4);
   for (int i = 0; i < 22; ++i) {
-    const Vec2 at{(i % 2 ? 1 : -1) * sky.Real(390, 515), -330 + 40.0f * i};
+    const Vec2 at{(i % 2 ? 1 : -1) * sky.Real(390, 515), -330 + 36.0f * i};
     const Place place = Place::Center(at, Vec2(sky.Real(18, 44)));
     GameObject& star = kit::Picture(playArea, "Star", place, "tap_on_time/star", i % 3 ? kLilac : kChalk).Object();
     Tween::Scale(star, 0.5f, sky.Real(0.7f, 1.9f)).SetEase(Ease::InOutSine).PingPong();
@@ -48,8 +50,7 @@ void BuildScene(GameStage& stage) {
   ParticleSystem& stardust = BuildStardust(playArea);
   const Stopwatch watch = Stopwatch::AddTo(playArea, kWatchAt, kMaxTimeToTap);
   kit::Picture(playArea, "Cloud", Place::Center({0, -450}, {960, 270}), "tap_on_time/cloud");
-  // The game has no live score, so the target takes its place.
-  Text& info = kit::Label(stage.content, "Info", Place::Top({0, -theme::kScoreLine}, {900, 140}), "", 112);
+  Text& info = kit::Label(playArea, "Info", Place::Center(kTargetAt, {900, 140}), "", 112);
 
   GameAdapter& game = stage.game;
   auto& rules = playArea.Add<TapOnTime_Screen>(game, watch.timer, info, stardust, watch.shutter, kTargetHundredths);

@@ -11,20 +11,26 @@
 namespace zv {
 namespace {
 
-constexpr float kTop = theme::kScoreLine + 105;
 constexpr float kShowTime = 0.35f;
-constexpr float kFoldTime = 0.2f;
+/// The first point takes the description's place: it fades at once, and then folds away unseen.
+constexpr float kFoldTime = 0.15f;
 
 }  // namespace
 
 void MiniGameDescriptionOverlayUI::AddTo(GameObject& overlays) {
   GameObject& screen = AddScreen(overlays, "DescriptionOverlay", theme::kDescriptionOrder);
-  const Place place = Place::Top({0, -kTop}, {0, 0}).WithPivot({0.5f, 1});
+  // The description holds the live score's place until the first point replaces it, so that it never covers the
+  // play area, which a game may fill up to its top on a short screen.
+  const Place place = Place::Top({0, -theme::kScoreLine}, {0, 0});
   auto& description = kit::Notice::AddTo(kit::ContentArea(screen), "Description", place, kRaised);
 
   auto& animator = screen.Add<Animator>().Unscaled();
-  animator.AddClip("Show", kShowTime).Scale(description.Object(), {{0, 0}, {kShowTime, 1, Ease::OutBack}});
-  animator.AddClip("Close", kFoldTime).Scale(description.Object(), {{0, 1}, {kFoldTime, 0, Ease::InQuad}});
+  animator.AddClip("Show", kShowTime)
+      .Scale(description.Object(), {{0, 0}, {kShowTime, 1, Ease::OutBack}})
+      .Opacity(description.Object(), {{0, 1}});
+  animator.AddClip("Close", kFoldTime)
+      .Scale(description.Object(), {{0, 1}, {kFoldTime, 0, Ease::InQuad}})
+      .Opacity(description.Object(), {{0, 1}, {kFoldTime * 0.5f, 0, Ease::OutQuad}});
   screen.Add<MiniGameDescriptionOverlayUI>(description, animator);
 }
 

@@ -38,6 +38,27 @@ TEST_F(TextBlockTest, ShrinksOnlyWhatWouldOverflow) {
   EXPECT_EQ(block.FittedSize({natural.x, 50}), 100);
 }
 
+TEST_F(TextBlockTest, ItsInkLiesWhereItsAlignmentPutsItAndShrinksWithIt) {
+  const Bounds2D box{{0, 0}, {1000, 400}};
+  const float width = Measure("Draw").x;
+  const struct {
+    Align align;
+    Vec2 min;
+  } cases[] = {
+      {Align::TopLeft, {0, 300}}, {Align::Center, {(1000 - width) / 2, 150}}, {Align::BottomRight, {1000 - width, 0}}};
+  for (const auto& c : cases) {
+    const Bounds2D ink = TextBlock("Draw", {.size = 100, .align = c.align}).InkBounds(box);
+    EXPECT_NEAR(ink.min.x, c.min.x, 0.01f) << static_cast<int>(c.align);
+    EXPECT_NEAR(ink.min.y, c.min.y, 0.01f) << static_cast<int>(c.align);
+    EXPECT_NEAR(ink.Size().x, width, 0.01f);
+    EXPECT_FLOAT_EQ(ink.Size().y, 100);
+  }
+  // Two lines of ink are one line's spacing and one em high; a box too narrow for the word shrinks the ink with it.
+  EXPECT_FLOAT_EQ(TextBlock("Draw\ncircle", {.size = 100}).InkBounds(box).Size().y, 225);
+  const Bounds2D narrow{{0, 0}, {width / 2, 400}};
+  EXPECT_LE(TextBlock("Draw", {.size = 100}).InkBounds(narrow).Size().x, width / 2);
+}
+
 TEST_F(TextBlockTest, FixedDigitsKeepAScoreStill) {
   EXPECT_LT(Measure("11.1%").x, Measure("80.4%").x);
   const TextStyle fixed{.size = 100, .hasFixedDigits = true};

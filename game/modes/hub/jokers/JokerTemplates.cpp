@@ -10,12 +10,14 @@ constexpr Vec2 kOfferSize{860, 310};
 constexpr float kOfferKeyRow = 112;
 
 GameObject& BuildTutorialPointer(GameObject& joker) {
-  GameObject& pointer = ui::Node(joker, "TutorialPointer", Place::Top({0, 24}, {0, 0}));
+  // Beside the key rather than above it: above, it would cover the bottom of the play area, where a game may have
+  // something to press on a short screen.
+  GameObject& pointer = ui::Node(joker, "TutorialPointer", Place::Left({-18, Key::kLip / 2}, {0, 0}));
   GameObject& bubble = ui::Node(pointer, "Bubble");
-  kit::Card(bubble, "Tip", Place::Center({-14, 30}, Vec2(40)), kAmber).SetRadius(6).Object().SetLocalEuler({0, 0, 45});
-  Image& card = kit::Card(bubble, "Card", Place::Center({-110, 70}, {350, 90}), kAmber).SetRadius(28);
+  kit::Card(bubble, "Tip", Place::Center({-22, 0}, Vec2(40)), kAmber).SetRadius(6).Object().SetLocalEuler({0, 0, 45});
+  Image& card = kit::Card(bubble, "Card", Place::Center({-197, 0}, {350, 90}), kAmber).SetRadius(28);
   kit::Label(card.Object(), "Text", Place::Fill({16, 0}), "Need a hint?", 46, kInk);
-  bubble.Add<Animator>().SetDefaultClip("Idle").AddClip("Idle", 1).LocalY(bubble, {{0, 0}, {0.5f, 16}, {1, 0}}).Loop();
+  bubble.Add<Animator>().SetDefaultClip("Idle").AddClip("Idle", 1).LocalX(bubble, {{0, 0}, {0.5f, -16}, {1, 0}}).Loop();
   pointer.SetActive(false);
   return pointer;
 }
