@@ -27,19 +27,21 @@ class AtlasPicture final : public SpriteSource {
     int level = 0;
     while (level + 1 < kLevels && std::min(density.x, density.y) > kMostTexelsPerPixel * (1 << level)) ++level;
 
-    Region& region = _levels[level];
-    if (region.texture.expired()) {
+    std::shared_ptr<Region>& region = _levels[level];
+    if (!region || region->texture.expired()) {
       Bitmap bitmap = _load();
       if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
       for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
-      region = atlas.Add(bitmap);
+      region = std::make_shared<Region>();
+      *region = atlas.Add(bitmap, region);
     }
-    return region;
+    return *region;
   }
 
  private:
   std::function<Bitmap()> _load;
-  std::array<Region, kLevels> _levels;
+  /// Shared with the atlas, which moves a picture that it first put aside.
+  std::array<std::shared_ptr<Region>, kLevels> _levels;
 };
 
 AppLocal<std::map<std::string, Sprite, std::less<>>> namedSprites;

@@ -12,31 +12,37 @@ layout(location = 1) in vec4 inColor;
 layout(location = 2) in vec4 inPlace;
 layout(location = 3) in vec2 inCore;
 layout(location = 4) in vec3 inEdge;
+layout(location = 5) in float inFromSpare;
 out vec4 color;
 out vec4 place;
 flat out vec2 core;
 flat out vec3 edge;
+flat out float fromSpare;
 void main() {
   color = inColor;
   place = inPlace;
   core = inCore;
   edge = inEdge;
+  fromSpare = inFromSpare;
   gl_Position = worldToClip * vec4(inPosition, 1.0);
 })";
 
 constexpr const char* kShapedShader = R"(
 uniform sampler2D picture;
+uniform sampler2D spare;
 in vec4 color;
 in vec4 place;      // uv, fromCenter
 flat in vec2 core;
 flat in vec3 edge;  // radius, outline, edgeWidth
+flat in float fromSpare;
 out vec4 result;
 void main() {
+  vec4 texel = fromSpare > 0.5 ? texture(spare, place.xy) : texture(picture, place.xy);
   vec2 beyond = abs(place.zw) - core;
   float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - edge.x;
   float width = max(fwidth(outside), edge.z);
   float cover = clamp(0.5 - max(outside, -outside - edge.y) / width, 0.0, 1.0);
-  result = texture(picture, place.xy) * color * (cover * cover * (3.0 - 2.0 * cover));
+  result = texel * color * (cover * cover * (3.0 - 2.0 * cover));
 })";
 
 constexpr const char* kPlainShader = R"(
@@ -47,12 +53,23 @@ void main() { result = color; })";
 }  // namespace
 
 FlatPipeline::FlatPipeline()
-    : _shaped(kVertexShader, kShapedShader), _plain(kVertexShader, kPlainShader), _stream({3, 4, 4, 2, 3}) {}
+    : _shaped(kVertexShader, kShapedShader), _plain(kVertexShader, kPlainShader), _stream({3, 4, 4, 2, 3, 1}) {}
 
 void FlatPipeline::UseTexture(const std::shared_ptr<Texture>& texture) {
-  if (texture == _texture) return;
-  Flush();
-  _texture = texture;
+  _readsSpare = texture && _atlas.IsSpare(*texture);
+  if (!_readsSpare) {
+    if (texture == _texture) return;
+    Flush();
+    _texture = texture;
+    return;
+  }
+  if (_spare && _spare != texture) Flush();
+  // Plain colour has no texture to read beside.
+  if (!_texture) {
+    Flush();
+    _texture = _atlas.AnyPage();
+  }
+  _spare = texture;
 }
 
 void FlatPipeline::UseWhite() { UseTexture(_atlas.AnyPage()); }
@@ -62,6 +79,7 @@ void FlatPipeline::UsePlain() { UseTexture(nullptr); }
 void FlatPipeline::AddConvex(std::span<const FlatVertex> polygon) {
   const uint32_t first = _vertices.size();
   _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
+  for (uint32_t i = first; i < _vertices.size(); ++i) _vertices[i].fromSpare = _readsSpare ? 1 : 0;
   for (uint32_t i = first + 2; i < _vertices.size(); ++i) _indices.insert(_indices.end(), {first, i - 1, i});
 }
 
@@ -70,7 +88,18 @@ void FlatPipeline::Flush() {
   Program& program = _texture ? _shaped : _plain;
   program.Use();
   program.Set("worldToClip", _worldToClip);
-  if (_texture) glBindTexture(GL_TEXTURE_2D, _texture->Handle());
+  if (_texture) {
+    const Texture& spare = _spare ? *_spare : *_texture;
+    program.Set("picture", 0);
+    program.Set("spare", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, spare.Handle());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _texture->Handle());
+    _atlas.Drawn(*_texture);
+    _atlas.Drawn(spare);
+  }
+  _spare.reset();
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);

@@ -91,6 +91,28 @@ TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
   EXPECT_EQ(Graphics::DrawCalls(), 1);
 }
 
+TEST_F(BatchTest, APictureNewInAFrameThatHasDrawnShowsAtOnceAndCostsNoDrawCall) {
+  Sprite fresh;
+  Sketch([&](Batch& batch) {
+    batch.DrawCircle({100, 1500}, 50, {.color = kRed});
+    batch.DrawShape({{0, 0}, {1080, 600}}, {.color = kBlue});  // Plain, so the circle's draw call is made.
+    batch.DrawCircle({300, 1500}, 50, {.color = kRed});
+    batch.DrawSprite(fresh, kBox);
+    batch.DrawSprite(fresh, {kBox.min + Vec2(0, 600), kBox.max + Vec2(0, 600)});
+    batch.DrawCircle({500, 1500}, 50, {.color = kRed});
+  });
+  for (const Color color : {kGreen, kWhite}) {
+    fresh = Sprite::FromBitmap({{1, 1}, {uint8_t(color.r * 255), 255, uint8_t(color.b * 255), 255}});
+    for (int frame = 0; frame < 2; ++frame) {
+      Shoot();
+      EXPECT_TRUE(Looks(OnScreen(kBox.Center()), color)) << "frame " << frame;
+      EXPECT_TRUE(Looks(OnScreen(kBox.Center() + Vec2(0, 600)), color)) << "frame " << frame;
+      EXPECT_TRUE(Looks(OnScreen({500, 1500}), kRed)) << "frame " << frame;
+      EXPECT_EQ(Graphics::DrawCalls(), 3) << "frame " << frame;
+    }
+  }
+}
+
 TEST_F(BatchTest, SeeThroughLinesAndPolygonsCoverEachPixelOnce) {
   constexpr Color kHalf = kWhite.WithAlpha(0.5f);
   const std::vector<Vec2> hook{{100, 100}, {100, 500}, {200, 500}, {200, 200}, {500, 200}, {500, 100}};
