@@ -75,6 +75,18 @@ TEST_F(BatchTest, AShrunkenSpriteIsAveragedNotSampled) {
   for (float x = 110; x < 210; x += 2) ASSERT_TRUE(Looks(OnScreen({x, 150}), {0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(BatchTest, APictureThatGrowsEndsAsSharpAsItsSizeAllows) {
+  const Sprite checkered = Checkered(512);
+  float side = 32;  // Screen units, two to a pixel here.
+  Sketch([&](Batch& batch) { batch.DrawSprite(checkered, {{0, 0}, {side, side}}); });
+  for (; side < 1024; side = std::min(side * 1.5f, 1024.0f)) {
+    Shoot();
+    EXPECT_TRUE(Looks(OnScreen({side / 2, side / 2}), {0.5f, 0.5f, 0.5f}, 0.2f)) << side;
+  }
+  for (int frame = 0; frame < 3; ++frame) Shoot();
+  for (float x = 21; x < 60; x += 2) ASSERT_GT(std::abs(OnScreen({x, 101}).r - 0.5f), 0.4f) << x;
+}
+
 TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
   const Sprite kept = Sprite::FromBitmap({{1, 1}, {0, 255, 0, 255}});
   Sprite passing;
