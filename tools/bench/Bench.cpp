@@ -32,6 +32,7 @@ class Meter {
     _scene = &scene;
     _isSwapping = isSwapping;
   }
+  void Stop() { _scene = nullptr; }
 
  private:
   Harness& _harness;
@@ -61,6 +62,7 @@ SceneCost PlayGame(Harness& harness, Meter& meter, MiniGameTypes type, uint64_t 
         return IsAtHome(harness);
       }))
     throw std::runtime_error(fmt::format("{} did not return to the menu", scene.Name()));
+  meter.Stop();
   return scene;
 }
 
@@ -82,17 +84,19 @@ BenchResult RunBench(const BenchOptions& options) {
   const double emptyContextMb = ResidentMegabytes();
   Meter meter(harness);
 
-  SceneCost& menu = result.scenes.emplace_back("Menu");
-  meter.Measure(menu, true);
   harness.Boot(MakeGameSetup());
   harness.Step();
   result.firstFrameMs = SecondsSinceProcessStart() * 1000;
+  // The loading screen's way to the menu counts as a swap; the first frame, which loads everything, does not.
+  SceneCost& menu = result.scenes.emplace_back("Menu");
+  meter.Measure(menu, true);
   autoplay::ReachMenu(harness);
   meter.Measure(menu, false);
   harness.Step(options.isBrief ? kBriefMenuFrames : kMenuFrames);
 
   std::vector<MiniGameTypes> games;
   for (const GameEntry& entry : Catalogue::All()) games.push_back(entry.type);
+  meter.Stop();
   const size_t played = options.isBrief ? std::min<size_t>(games.size(), 1) : games.size();
   for (size_t game = 0; game < played; ++game) result.scenes.push_back(PlayGame(harness, meter, games[game], game + 1));
 
