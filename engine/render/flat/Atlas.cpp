@@ -57,7 +57,8 @@ Region Atlas::AddToSpare(const Bitmap& bordered) {
   std::optional<PixelSize> corner;
   if (!_spares.empty() && !_isSpareDrawn) corner = _spares.back().Reserve(bordered.size);
   if (!corner) {
-    const PixelSize size = glm::max(bordered.size, PixelSize(kSpareSize));
+    // Shelves are whole steps high.
+    const PixelSize size = glm::max((bordered.size + kShelfStep - 1) / kShelfStep * kShelfStep, PixelSize(kSpareSize));
     _spares.push_back({std::make_shared<Texture>(size), {{0, 0, 0}}});
     _isSpareDrawn = false;
     corner = _spares.back().Reserve(bordered.size);

@@ -104,21 +104,29 @@ TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
 }
 
 TEST_F(BatchTest, APictureNewInAFrameThatHasDrawnShowsAtOnceAndCostsNoDrawCall) {
+  // Drawn as tall as the picture is high, in pixels.
+  constexpr Bounds2D kLeft{{200, 200}, {500, 1402}};
+  constexpr Bounds2D kRight{{600, 200}, {900, 1402}};
   Sprite fresh;
   Sketch([&](Batch& batch) {
     batch.DrawCircle({100, 1500}, 50, {.color = kRed});
-    batch.DrawShape({{0, 0}, {1080, 600}}, {.color = kBlue});  // Plain, so the circle's draw call is made.
+    batch.DrawShape({{0, 1620}, {1080, 1920}}, {.color = kBlue});  // Plain, so the circle's draw call is made.
     batch.DrawCircle({300, 1500}, 50, {.color = kRed});
-    batch.DrawSprite(fresh, kBox);
-    batch.DrawSprite(fresh, {kBox.min + Vec2(0, 600), kBox.max + Vec2(0, 600)});
+    batch.DrawSprite(fresh, kLeft);
+    batch.DrawSprite(fresh, kRight);
     batch.DrawCircle({500, 1500}, 50, {.color = kRed});
   });
-  for (const Color color : {kGreen, kWhite}) {
-    fresh = Sprite::FromBitmap({{1, 1}, {uint8_t(color.r * 255), 255, uint8_t(color.b * 255), 255}});
+  // The second is higher than a spare texture would be for smaller pictures.
+  for (const auto& [color, height] : {std::pair{kGreen, 1}, std::pair{kWhite, 601}}) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < height; ++i) {
+      pixels.insert(pixels.end(), {uint8_t(color.r * 255), 255, uint8_t(color.b * 255), 255});
+    }
+    fresh = Sprite::FromBitmap({{1, height}, pixels});
     for (int frame = 0; frame < 2; ++frame) {
       Shoot();
-      EXPECT_TRUE(Looks(OnScreen(kBox.Center()), color)) << "frame " << frame;
-      EXPECT_TRUE(Looks(OnScreen(kBox.Center() + Vec2(0, 600)), color)) << "frame " << frame;
+      EXPECT_TRUE(Looks(OnScreen(kLeft.Center()), color)) << "frame " << frame;
+      EXPECT_TRUE(Looks(OnScreen(kRight.Center()), color)) << "frame " << frame;
       EXPECT_TRUE(Looks(OnScreen({500, 1500}), kRed)) << "frame " << frame;
       EXPECT_EQ(Graphics::DrawCalls(), 3) << "frame " << frame;
     }
