@@ -83,6 +83,13 @@ void FlatPipeline::AddConvex(std::span<const FlatVertex> polygon) {
   for (uint32_t i = first + 2; i < _vertices.size(); ++i) _indices.insert(_indices.end(), {first, i - 1, i});
 }
 
+void FlatPipeline::AddShared(std::span<const FlatVertex> corners, std::span<const uint32_t> triangles) {
+  const uint32_t first = _vertices.size();
+  _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+  for (uint32_t i = first; i < _vertices.size(); ++i) _vertices[i].fromSpare = _readsSpare ? 1 : 0;
+  for (const uint32_t corner : triangles) _indices.push_back(first + corner);
+}
+
 void FlatPipeline::Flush() {
   if (_indices.empty()) return;
   Program& program = _texture ? _shaped : _plain;

@@ -39,6 +39,8 @@ class FlatPipeline {
   void UsePlain();
 
   void AddConvex(std::span<const FlatVertex> polygon);
+  /// Triangles that share their corners: each three indices into `corners` make one.
+  void AddShared(std::span<const FlatVertex> corners, std::span<const uint32_t> triangles);
   void Flush();
 
  private:
