@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <string>
+
 namespace zv {
 namespace {
 
@@ -27,23 +29,32 @@ void main() {
   gl_Position = worldToClip * vec4(inPosition, 1.0);
 })";
 
+// Reading a second texture costs every pixel, so only triangles that need the spare get the shader that does.
 constexpr const char* kShapedShader = R"(
 uniform sampler2D picture;
-uniform sampler2D spare;
 in vec4 color;
 in vec4 place;      // uv, fromCenter
 flat in vec2 core;
 flat in vec3 edge;  // radius, outline, edgeWidth
+#ifdef READS_SPARE
+uniform sampler2D spare;
 flat in float fromSpare;
+#endif
 out vec4 result;
 void main() {
+#ifdef READS_SPARE
   vec4 texel = fromSpare > 0.5 ? texture(spare, place.xy) : texture(picture, place.xy);
+#else
+  vec4 texel = texture(picture, place.xy);
+#endif
   vec2 beyond = abs(place.zw) - core;
   float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - edge.x;
   float width = max(fwidth(outside), edge.z);
   float cover = clamp(0.5 - max(outside, -outside - edge.y) / width, 0.0, 1.0);
   result = texel * color * (cover * cover * (3.0 - 2.0 * cover));
 })";
+
+const std::string kShapedWithSpareShader = std::string("#define READS_SPARE\n") + kShapedShader;
 
 constexpr const char* kPlainShader = R"(
 in vec4 color;
@@ -53,7 +64,10 @@ void main() { result = color; })";
 }  // namespace
 
 FlatPipeline::FlatPipeline()
-    : _shaped(kVertexShader, kShapedShader), _plain(kVertexShader, kPlainShader), _stream({3, 4, 4, 2, 3, 1}) {}
+    : _shaped(kVertexShader, kShapedShader),
+      _shapedWithSpare(kVertexShader, kShapedWithSpareShader.c_str()),
+      _plain(kVertexShader, kPlainShader),
+      _stream({3, 4, 4, 2, 3, 1}) {}
 
 void FlatPipeline::UseTexture(const std::shared_ptr<Texture>& texture) {
   _readsSpare = texture && _atlas.IsSpare(*texture);
@@ -92,21 +106,21 @@ void FlatPipeline::AddShared(std::span<const FlatVertex> corners, std::span<cons
 
 void FlatPipeline::Flush() {
   if (_indices.empty()) return;
-  Program& program = _texture ? _shaped : _plain;
+  Program& program = !_texture ? _plain : _spare ? _shapedWithSpare : _shaped;
   program.Use();
   program.Set("worldToClip", _worldToClip);
-  if (_texture) {
-    const Texture& spare = _spare ? *_spare : *_texture;
-    program.Set("picture", 0);
+  if (_spare) {
     program.Set("spare", 1);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, spare.Handle());
+    glBindTexture(GL_TEXTURE_2D, _spare->Handle());
     glActiveTexture(GL_TEXTURE0);
+    _atlas.Drawn(*_spare);
+    _spare.reset();
+  }
+  if (_texture) {
     glBindTexture(GL_TEXTURE_2D, _texture->Handle());
     _atlas.Drawn(*_texture);
-    _atlas.Drawn(spare);
   }
-  _spare.reset();
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);

@@ -46,6 +46,7 @@ class FlatPipeline {
  private:
   Atlas _atlas;
   Program _shaped;
+  Program _shapedWithSpare;
   Program _plain;
   TriangleStream _stream;
   Mat4 _worldToClip{1};
