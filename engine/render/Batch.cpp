@@ -72,6 +72,12 @@ FlatVertex Batch::SolidVertex(Vec2 position, Color color) const {
           .edgeWidth = 1e-3f};
 }
 
+bool Batch::IsInsideClip(std::span<const FlatVertex> corners) const {
+  if (!_clip) return true;
+  return std::all_of(corners.begin(), corners.end(),
+                     [&](const FlatVertex& corner) { return _clip->Contains(Vec2(corner.position)); });
+}
+
 void Batch::Emit(std::span<const FlatVertex> polygon) {
   if (!_clip) return _pipeline->AddConvex(polygon);
 

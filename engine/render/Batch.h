@@ -76,6 +76,8 @@ class Batch {
   bool IsInvisible() const { return _opacity <= 0 || _pixelsPerUnit.x < 1e-6f || _pixelsPerUnit.y < 1e-6f; }
   /// The length of a pixel, where it is the same in all directions; a mean otherwise.
   float PixelLength() const { return 1 / std::sqrt(_pixelsPerUnit.x * _pixelsPerUnit.y); }
+  /// Whether the corners lie within the clip, or there is none.
+  bool IsInsideClip(std::span<const FlatVertex> corners) const;
   /// Adds a convex polygon of three or four corners, cut to the clip.
   void Emit(std::span<const FlatVertex> polygon);
 

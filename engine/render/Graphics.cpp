@@ -123,6 +123,10 @@ Bitmap Graphics::Screenshot() {
 
 int Graphics::DrawCalls() { return state->drawCalls; }
 
+void Graphics::Finish() {
+  if (state->hasDrawn) glFinish();
+}
+
 void Graphics::SetRenderScale(float scale) { state->renderScale = std::clamp(scale, kSmallestScale, 1.0f); }
 
 float Graphics::RenderScale() { return state->renderScale; }

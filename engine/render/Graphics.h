@@ -18,6 +18,8 @@ class Graphics {
   static Bitmap Screenshot();
   /// Of the last frame that was drawn.
   static int DrawCalls();
+  /// Waits until the device has drawn all that it was asked to, as showing the frame would.
+  static void Finish();
 
   /// Below 1, the cameras draw fewer pixels and their picture is stretched. Canvases stay sharp, and neither screen
   /// units nor touches change.

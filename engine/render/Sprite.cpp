@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/flat/Atlas.h"
 
 namespace zv {
@@ -17,7 +18,8 @@ constexpr int kLevels = 6;
 constexpr float kMostTexelsPerPixel = 1.7f;
 
 /// A picture that goes into the atlas at its full size, or halved as often as suits the size it is drawn at. That is
-/// as crisp as mipmaps for half the sampling, and sizes that are never drawn take no room.
+/// as crisp as mipmaps for half the sampling, and sizes that are never drawn take no room. While it grows or shrinks,
+/// the nearest copy that is there stands in, so that each copy is made once the size rests, not on the way past it.
 class AtlasPicture final : public SpriteSource {
  public:
   AtlasPicture(PixelSize size, std::function<Bitmap()> load) : SpriteSource(size), _load(std::move(load)) {}
@@ -27,19 +29,45 @@ class AtlasPicture final : public SpriteSource {
     int level = 0;
     while (level + 1 < kLevels && std::min(density.x, density.y) > kMostTexelsPerPixel * (1 << level)) ++level;
 
-    Region& region = _levels[level];
-    if (region.texture.expired()) {
-      Bitmap bitmap = _load();
-      if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
-      for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
-      region = atlas.Add(bitmap);
+    Copy& copy = _copies[level];
+    const int64_t frame = Time::FrameCount();
+    const bool isResting =
+        frame - copy.drawnAt <= 1 && glm::all(glm::lessThan(glm::abs(pixelsCovered - copy.drawnOver), Vec2(1)));
+    copy.drawnAt = frame;
+    copy.drawnOver = pixelsCovered;
+    if (IsThere(copy)) return *copy.region;
+    if (!isResting) {
+      if (const Copy* nearest = NearestThere(level)) return *nearest->region;
     }
-    return region;
+    Bitmap bitmap = _load();
+    if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
+    for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
+    copy.region = std::make_shared<Region>();
+    *copy.region = atlas.Add(bitmap, copy.region);
+    return *copy.region;
   }
 
  private:
+  struct Copy {
+    /// Shared with the atlas, which moves a picture that it first put aside.
+    std::shared_ptr<Region> region;
+    int64_t drawnAt = -2;
+    Vec2 drawnOver{0};
+  };
+
+  static bool IsThere(const Copy& copy) { return copy.region && !copy.region->texture.expired(); }
+
+  const Copy* NearestThere(int level) const {
+    for (int distance = 1; distance < kLevels; ++distance) {
+      for (const int other : {level - distance, level + distance}) {
+        if (other >= 0 && other < kLevels && IsThere(_copies[other])) return &_copies[other];
+      }
+    }
+    return nullptr;
+  }
+
   std::function<Bitmap()> _load;
-  std::array<Region, kLevels> _levels;
+  std::array<Copy, kLevels> _copies;
 };
 
 AppLocal<std::map<std::string, Sprite, std::less<>>> namedSprites;

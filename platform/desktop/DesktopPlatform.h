@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/native/FolderLock.h"
 #include "platform/native/HttpsClient.h"
+#include "platform/native/LargeBlocks.h"
 #include "platform/native/NativeFiles.h"
 #include "platform/native/Worker.h"
 
@@ -13,7 +14,9 @@ namespace zv::platform {
 /// A Linux desktop, through SDL. Throws, saying what to do, when the game cannot run on it.
 class DesktopPlatform final : public Platform {
  public:
-  explicit DesktopPlatform(const FolderPaths& folders) : _dataLock(folders.data), _files(folders) {}
+  explicit DesktopPlatform(const FolderPaths& folders) : _dataLock(folders.data), _files(folders) {
+    ReturnLargeBlocksToTheSystem();
+  }
 
   DesktopWindow& GetWindow() override { return _window; }
   Files& GetFiles() override { return _files; }

@@ -1,9 +1,13 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/native/LargeBlocks.h"
+
 namespace zv::platform {
 
 HeadlessPlatform::HeadlessPlatform(FolderPaths folders, WindowMetrics window, Instant now)
-    : _window(window), _files(std::move(folders)), _startedAt(now) {}
+    : _window(window), _files(std::move(folders)), _startedAt(now) {
+  ReturnLargeBlocksToTheSystem();
+}
 
 HeadlessPlatform::Instant HeadlessPlatform::UtcNow() const {
   return _startedAt + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(_uptime));

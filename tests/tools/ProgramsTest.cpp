@@ -146,5 +146,26 @@ TEST_F(ProgramsTest, AGameKilledAtAnyMomentKeepsSavesThatItCanRead) {
   }
 }
 
+TEST_F(ProgramsTest, BenchmarkMeasuresEachSceneAndCountsWhatOutlivesTheSwaps) {
+  ASSERT_EQ(Run("zelvantra-bench --brief --json"), 0);
+
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  const nlohmann::json report = nlohmann::json::parse(text);
+  ASSERT_EQ(report["scenes"].size(), 2u) << text;
+  EXPECT_EQ(report["scenes"][0]["name"], "Menu");
+  EXPECT_NE(report["scenes"][1]["name"], "Menu");
+  for (const nlohmann::json& scene : report["scenes"]) {
+    EXPECT_GT(scene["frames"], 0) << scene;
+    EXPECT_GT(scene["drawCalls"], 0) << scene;
+    EXPECT_GE(scene["frameMsP99"], scene["cpuMsP99"]) << scene;
+  }
+  EXPECT_GT(report["firstFrameMs"], 0);
+  EXPECT_GT(report["memoryMb"], 0);
+  EXPECT_GT(report["swaps"], 1);
+  EXPECT_GT(report["aliveAtFirstVisits"]["objects"], 0);
+  EXPECT_EQ(report["aliveAtLastVisits"], report["aliveAtFirstVisits"]);
+}
+
 }  // namespace
 }  // namespace zv

@@ -17,4 +17,16 @@ void OpenGame(Harness& hands, MiniGameTypes type);
 /// From the menu straight to the start of a match in that game's versus copy.
 void OpenVersus(Harness& hands, MiniGameTypes type);
 
+/// Replaces whatever runs, game or menu, by that game at once, as the hub's "Next" does, and lets it run for
+/// `frames` after it has started.
+void SwapTo(Harness& hands, MiniGameTypes type, int frames);
+
+/// Swaps through `games` in turn, `frames` in each, at least `swaps` times and always to the end of a round. Returns
+/// what was alive at each visit to the first game.
+std::vector<Harness::Stats> SwapRounds(Harness& hands, const std::vector<MiniGameTypes>& games, int swaps, int frames);
+
+/// Of each count, the least. Things that come and go on a timer, such as a bubble floating over a game, are there on
+/// some visits and not on others; what a game leaves behind is there on every later visit.
+Harness::Stats LeastAlive(std::span<const Harness::Stats> visits);
+
 }  // namespace zv::autoplay

@@ -8,6 +8,7 @@
 #include "engine/animation/Routine.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 
@@ -66,8 +67,31 @@ bool Harness::StepUntil(const std::function<bool()>& condition, double seconds) 
 void Harness::StepFrame(double seconds, bool draw) {
   if (!_application) throw std::logic_error("no application is running; call Boot first");
   _platform->Advance(seconds);
-  _application->RunFrame(static_cast<float>(seconds), draw);
+  if (frameMeter) {
+    MeasureFrame(seconds);
+  } else {
+    _application->RunFrame(static_cast<float>(seconds), draw);
+  }
   _platform->WaitForWorker();
+}
+
+void Harness::MeasureFrame(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  FrameCost cost;
+  auto start = Clock::now();
+  _application->RunFrame(static_cast<float>(seconds), false);
+  cost.update = since(start);
+  start = Clock::now();
+  Graphics::DrawFrame();
+  cost.draw = since(start);
+  start = Clock::now();
+  Graphics::Finish();
+  cost.finish = since(start);
+  cost.drawCalls = Graphics::DrawCalls();
+  frameMeter(cost);
 }
 
 void Harness::AwaitWebRequests() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,14 @@ class Harness {
     int subscriptions = 0;
 
     bool operator==(const Stats&) const = default;
+  };
+
+  /// What one frame took, in seconds of real time.
+  struct FrameCost {
+    double update = 0;  ///< All of the frame but drawing.
+    double draw = 0;    ///< Issuing the drawing to the graphics device.
+    double finish = 0;  ///< Waiting for the device to finish the picture.
+    int drawCalls = 0;
   };
 
   explicit Harness(HarnessOptions initialOptions = {});
@@ -111,9 +120,12 @@ class Harness {
   Stats GetStats() const;
 
   HarnessOptions options;
+  /// When set, every frame is drawn, waited for and measured, and this hears what it cost.
+  std::function<void(const FrameCost&)> frameMeter;
 
  private:
   void LoadSettings();
+  void MeasureFrame(double seconds);
   void Touch(platform::WindowEvent::Type type, int finger, Vec2 position);
 
   std::optional<TemporaryFolder> _temporaryFolder;

@@ -7,6 +7,7 @@ namespace zv {
 namespace {
 
 constexpr int kPageSize = 2048;
+constexpr int kSpareSize = 512;
 /// A picture's edge is repeated this far, so that smoothing never reaches a neighbour.
 constexpr int kBorder = 2;
 constexpr int kWhiteSize = 8;
@@ -31,20 +32,38 @@ Bitmap WithBorder(const Bitmap& bitmap) {
 
 Vec2 Atlas::WhiteUv() { return Vec2(kWhiteSize / 2.0f / kPageSize); }
 
-Region Atlas::Add(const Bitmap& bitmap) {
+Region Atlas::Add(const Bitmap& bitmap, std::weak_ptr<Region> home) {
   const PixelSize size = bitmap.size + 2 * kBorder;
-  if (size.x > kPageSize || size.y > kPageSize - kWhiteSize - kShelfStep) return Add(bitmap.Halved());
+  if (size.x > kPageSize || size.y > kPageSize - kWhiteSize - kShelfStep) return Add(bitmap.Halved(), home);
 
+  Bitmap bordered = WithBorder(bitmap);
+  if (!_arePagesDrawn || home.expired()) return AddToPages(bordered);
+  const Region region = AddToSpare(bordered);
+  _moves.push_back({std::move(bordered), std::move(home)});
+  return region;
+}
+
+Region Atlas::AddToPages(const Bitmap& bordered) {
   AnyPage();
-  std::optional<PixelSize> corner = _pages.back().Reserve(size);
+  std::optional<PixelSize> corner = _pages.back().Reserve(bordered.size);
   if (!corner) {
     AddPage();
-    corner = _pages.back().Reserve(size);
+    corner = _pages.back().Reserve(bordered.size);
   }
-  _pages.back().texture->Write(*corner, WithBorder(bitmap));
-  const Vec2 topLeft = Vec2(*corner + kBorder) / float{kPageSize};
-  const Vec2 bottomRight = topLeft + Vec2(bitmap.size) / float{kPageSize};
-  return {_pages.back().texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+  return _pages.back().Put(*corner, bordered);
+}
+
+Region Atlas::AddToSpare(const Bitmap& bordered) {
+  std::optional<PixelSize> corner;
+  if (!_spares.empty() && !_isSpareDrawn) corner = _spares.back().Reserve(bordered.size);
+  if (!corner) {
+    // Shelves are whole steps high.
+    const PixelSize size = glm::max((bordered.size + kShelfStep - 1) / kShelfStep * kShelfStep, PixelSize(kSpareSize));
+    _spares.push_back({std::make_shared<Texture>(size), {{0, 0, 0}}});
+    _isSpareDrawn = false;
+    corner = _spares.back().Reserve(bordered.size);
+  }
+  return _spares.back().Put(*corner, bordered);
 }
 
 const std::shared_ptr<Texture>& Atlas::AnyPage() {
@@ -52,10 +71,26 @@ const std::shared_ptr<Texture>& Atlas::AnyPage() {
   return _pages.back().texture;
 }
 
+void Atlas::Drawn(const Texture& texture) {
+  if (!_spares.empty() && &texture == _spares.back().texture.get()) _isSpareDrawn = true;
+  for (const Page& page : _pages) _arePagesDrawn |= &texture == page.texture.get();
+}
+
+bool Atlas::IsSpare(const Texture& texture) const {
+  return std::any_of(_spares.begin(), _spares.end(),
+                     [&](const Page& spare) { return spare.texture.get() == &texture; });
+}
+
 void Atlas::BeginFrame() {
   if (_isFreshStart) _pagesNeeded = std::max<size_t>(_pages.size(), 1);
   _isFreshStart = _pages.size() > _pagesNeeded;
   if (_isFreshStart) _pages.clear();
+
+  for (Move& move : std::exchange(_moves, {})) {
+    if (const std::shared_ptr<Region> home = move.home.lock()) *home = AddToPages(move.bordered);
+  }
+  _spares.clear();
+  _arePagesDrawn = false;
 }
 
 void Atlas::AddPage() {
@@ -65,15 +100,24 @@ void Atlas::AddPage() {
 }
 
 std::optional<PixelSize> Atlas::Page::Reserve(PixelSize size) {
+  const PixelSize room = texture->Size();
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : shelves) {
-    if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > kPageSize) continue;
+    if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > room.x) continue;
     return PixelSize(std::exchange(shelf.used, shelf.used + size.x), shelf.y);
   }
   const int y = shelves.back().y + shelves.back().height;
-  if (y + height > kPageSize) return std::nullopt;
+  if (y + height > room.y || size.x > room.x) return std::nullopt;
   shelves.push_back({y, height, size.x});
   return PixelSize(0, y);
+}
+
+Region Atlas::Page::Put(PixelSize corner, const Bitmap& bordered) {
+  texture->Write(corner, bordered);
+  const Vec2 room(texture->Size());
+  const Vec2 topLeft = Vec2(corner + kBorder) / room;
+  const Vec2 bottomRight = topLeft + Vec2(bordered.size - 2 * kBorder) / room;
+  return {texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
 }  // namespace zv

@@ -9,13 +9,22 @@ namespace zv {
 
 /// Packs pictures into shared textures as they are first drawn. Nothing is taken out singly: when the pictures have
 /// spilled onto another page, all are dropped between two frames, and those still in use come back side by side.
+///
+/// A device that draws later than it is told, as a software rasteriser does, must finish what it was given before a
+/// texture that it reads can change. So once a frame has drawn from the pages, the pictures that it adds go to a spare
+/// texture instead, and move into a page before the next frame draws anything.
 class Atlas {
  public:
   /// A point of every page that is plain white, for shapes.
   static Vec2 WhiteUv();
 
-  Region Add(const Bitmap& bitmap);
+  /// Where the picture is now. When it has to move into a page later, `home` is then pointed at its new place.
+  Region Add(const Bitmap& bitmap, std::weak_ptr<Region> home = {});
   const std::shared_ptr<Texture>& AnyPage();
+  /// Tells the atlas that a draw call has read this texture.
+  void Drawn(const Texture& texture);
+  /// Whether the texture holds pictures added while the pages were being drawn from.
+  bool IsSpare(const Texture& texture) const;
   void BeginFrame();
 
  private:
@@ -30,14 +39,28 @@ class Atlas {
     std::vector<Shelf> shelves;
 
     std::optional<PixelSize> Reserve(PixelSize size);
+    /// Writes the bordered picture at `corner` and says where the picture itself lies.
+    Region Put(PixelSize corner, const Bitmap& bordered);
+  };
+  /// A picture in a spare texture, and the home that waits for its place in a page.
+  struct Move {
+    Bitmap bordered;
+    std::weak_ptr<Region> home;
   };
 
+  Region AddToPages(const Bitmap& bordered);
+  Region AddToSpare(const Bitmap& bordered);
   void AddPage();
 
   std::vector<Page> _pages;
   /// How many pages the last fresh start needed; only more than these call for another.
   size_t _pagesNeeded = 1;
   bool _isFreshStart = false;
+  bool _arePagesDrawn = false;
+  /// This frame's spare textures. Only the last is written; a draw call that reads it closes it.
+  std::vector<Page> _spares;
+  bool _isSpareDrawn = false;
+  std::vector<Move> _moves;
 };
 
 }  // namespace zv

@@ -106,13 +106,29 @@ void Batch::FillPolygon(std::span<const Vec2> outline, Color color, std::span<co
     return vertex;
   };
 
-  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    Emit({{vertexAt(triangles[i], -1), vertexAt(triangles[i + 1], -1), vertexAt(triangles[i + 2], -1)}});
+  // The inside and the fringe share their corners, one a little inside each point of the outline and one outside it.
+  const uint32_t count = outline.size();
+  std::vector<FlatVertex> corners;
+  corners.reserve(2 * count);
+  for (uint32_t i = 0; i < count; ++i) corners.push_back(vertexAt(i, -1));
+  for (uint32_t i = 0; i < count; ++i) corners.push_back(vertexAt(i, 1));
+  if (IsInsideClip(corners)) {
+    std::vector<uint32_t> shared(triangles.begin(), triangles.begin() + triangles.size() / 3 * 3);
+    for (uint32_t i = 2; triangles.empty() && i < count; ++i) shared.insert(shared.end(), {0, i - 1, i});
+    for (uint32_t i = 0; i < count; ++i) {
+      const uint32_t next = (i + 1) % count;
+      shared.insert(shared.end(), {i, count + i, count + next, i, count + next, next});
+    }
+    return _pipeline->AddShared(corners, shared);
   }
-  for (size_t i = 0; i < outline.size(); ++i) {
-    if (triangles.empty() && i >= 2) Emit({{vertexAt(0, -1), vertexAt(i - 1, -1), vertexAt(i, -1)}});
-    const size_t next = (i + 1) % outline.size();
-    Emit({{vertexAt(i, -1), vertexAt(i, 1), vertexAt(next, 1), vertexAt(next, -1)}});
+  // Cut to the clip, each piece alone.
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    Emit({{corners[triangles[i]], corners[triangles[i + 1]], corners[triangles[i + 2]]}});
+  }
+  for (uint32_t i = 0; i < count; ++i) {
+    if (triangles.empty() && i >= 2) Emit({{corners[0], corners[i - 1], corners[i]}});
+    const uint32_t next = (i + 1) % count;
+    Emit({{corners[i], corners[count + i], corners[count + next], corners[next]}});
   }
 }
 

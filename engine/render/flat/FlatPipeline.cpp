@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <string>
+
 namespace zv {
 namespace {
 
@@ -12,32 +14,47 @@ layout(location = 1) in vec4 inColor;
 layout(location = 2) in vec4 inPlace;
 layout(location = 3) in vec2 inCore;
 layout(location = 4) in vec3 inEdge;
+layout(location = 5) in float inFromSpare;
 out vec4 color;
 out vec4 place;
 flat out vec2 core;
 flat out vec3 edge;
+flat out float fromSpare;
 void main() {
   color = inColor;
   place = inPlace;
   core = inCore;
   edge = inEdge;
+  fromSpare = inFromSpare;
   gl_Position = worldToClip * vec4(inPosition, 1.0);
 })";
 
+// Reading a second texture costs every pixel, so only triangles that need the spare get the shader that does.
 constexpr const char* kShapedShader = R"(
 uniform sampler2D picture;
 in vec4 color;
 in vec4 place;      // uv, fromCenter
 flat in vec2 core;
 flat in vec3 edge;  // radius, outline, edgeWidth
+#ifdef READS_SPARE
+uniform sampler2D spare;
+flat in float fromSpare;
+#endif
 out vec4 result;
 void main() {
+#ifdef READS_SPARE
+  vec4 texel = fromSpare > 0.5 ? texture(spare, place.xy) : texture(picture, place.xy);
+#else
+  vec4 texel = texture(picture, place.xy);
+#endif
   vec2 beyond = abs(place.zw) - core;
   float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - edge.x;
   float width = max(fwidth(outside), edge.z);
   float cover = clamp(0.5 - max(outside, -outside - edge.y) / width, 0.0, 1.0);
-  result = texture(picture, place.xy) * color * (cover * cover * (3.0 - 2.0 * cover));
+  result = texel * color * (cover * cover * (3.0 - 2.0 * cover));
 })";
+
+const std::string kShapedWithSpareShader = std::string("#define READS_SPARE\n") + kShapedShader;
 
 constexpr const char* kPlainShader = R"(
 in vec4 color;
@@ -47,12 +64,26 @@ void main() { result = color; })";
 }  // namespace
 
 FlatPipeline::FlatPipeline()
-    : _shaped(kVertexShader, kShapedShader), _plain(kVertexShader, kPlainShader), _stream({3, 4, 4, 2, 3}) {}
+    : _shaped(kVertexShader, kShapedShader),
+      _shapedWithSpare(kVertexShader, kShapedWithSpareShader.c_str()),
+      _plain(kVertexShader, kPlainShader),
+      _stream({3, 4, 4, 2, 3, 1}) {}
 
 void FlatPipeline::UseTexture(const std::shared_ptr<Texture>& texture) {
-  if (texture == _texture) return;
-  Flush();
-  _texture = texture;
+  _readsSpare = texture && _atlas.IsSpare(*texture);
+  if (!_readsSpare) {
+    if (texture == _texture) return;
+    Flush();
+    _texture = texture;
+    return;
+  }
+  if (_spare && _spare != texture) Flush();
+  // Plain colour has no texture to read beside.
+  if (!_texture) {
+    Flush();
+    _texture = _atlas.AnyPage();
+  }
+  _spare = texture;
 }
 
 void FlatPipeline::UseWhite() { UseTexture(_atlas.AnyPage()); }
@@ -62,15 +93,34 @@ void FlatPipeline::UsePlain() { UseTexture(nullptr); }
 void FlatPipeline::AddConvex(std::span<const FlatVertex> polygon) {
   const uint32_t first = _vertices.size();
   _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
+  for (uint32_t i = first; i < _vertices.size(); ++i) _vertices[i].fromSpare = _readsSpare ? 1 : 0;
   for (uint32_t i = first + 2; i < _vertices.size(); ++i) _indices.insert(_indices.end(), {first, i - 1, i});
+}
+
+void FlatPipeline::AddShared(std::span<const FlatVertex> corners, std::span<const uint32_t> triangles) {
+  const uint32_t first = _vertices.size();
+  _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+  for (uint32_t i = first; i < _vertices.size(); ++i) _vertices[i].fromSpare = _readsSpare ? 1 : 0;
+  for (const uint32_t corner : triangles) _indices.push_back(first + corner);
 }
 
 void FlatPipeline::Flush() {
   if (_indices.empty()) return;
-  Program& program = _texture ? _shaped : _plain;
+  Program& program = !_texture ? _plain : _spare ? _shapedWithSpare : _shaped;
   program.Use();
   program.Set("worldToClip", _worldToClip);
-  if (_texture) glBindTexture(GL_TEXTURE_2D, _texture->Handle());
+  if (_spare) {
+    program.Set("spare", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _spare->Handle());
+    glActiveTexture(GL_TEXTURE0);
+    _atlas.Drawn(*_spare);
+    _spare.reset();
+  }
+  if (_texture) {
+    glBindTexture(GL_TEXTURE_2D, _texture->Handle());
+    _atlas.Drawn(*_texture);
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);

@@ -19,9 +19,11 @@ struct FlatVertex {
   float radius;
   float outline;
   float edgeWidth;  ///< The narrowest that the fade at the edge may be.
+  float fromSpare;  ///< 1 where `uv` is in the atlas's spare texture rather than the other.
 };
 
-/// Gathers flat triangles and draws them when the texture or the shader has to change.
+/// Gathers flat triangles and draws them when the texture or the shader has to change. The atlas's spare texture is
+/// read beside any other, so that a picture new in this frame costs no draw call of its own.
 class FlatPipeline {
  public:
   FlatPipeline();
@@ -29,7 +31,7 @@ class FlatPipeline {
   Atlas& GetAtlas() { return _atlas; }
   void SetWorldToClip(const Mat4& worldToClip) { _worldToClip = worldToClip; }
 
-  /// What follows reads this texture.
+  /// What follows reads this texture, which may be the atlas's spare.
   void UseTexture(const std::shared_ptr<Texture>& texture);
   /// What follows reads only Atlas::WhiteUv.
   void UseWhite();
@@ -37,15 +39,20 @@ class FlatPipeline {
   void UsePlain();
 
   void AddConvex(std::span<const FlatVertex> polygon);
+  /// Triangles that share their corners: each three indices into `corners` make one.
+  void AddShared(std::span<const FlatVertex> corners, std::span<const uint32_t> triangles);
   void Flush();
 
  private:
   Atlas _atlas;
   Program _shaped;
+  Program _shapedWithSpare;
   Program _plain;
   TriangleStream _stream;
   Mat4 _worldToClip{1};
   std::shared_ptr<Texture> _texture;  ///< Null for plain colour.
+  std::shared_ptr<Texture> _spare;    ///< Read beside `_texture` by the triangles gathered so far, if any.
+  bool _readsSpare = false;
   std::vector<FlatVertex> _vertices;
   std::vector<uint32_t> _indices;
 };

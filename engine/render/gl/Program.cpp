@@ -36,6 +36,7 @@ void Program::Use() {
   glUseProgram(_handle);
 }
 
+void Program::Set(const char* name, int value) { glUniform1i(Location(name), value); }
 void Program::Set(const char* name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
 void Program::Set(const char* name, Vec4 value) { glUniform4fv(Location(name), 1, &value.x); }
 void Program::Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x); }

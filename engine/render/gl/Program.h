@@ -21,6 +21,7 @@ class Program {
   /// Makes it current. Throws std::runtime_error when the device rejects it.
   void Use();
   /// Sets a uniform of the current program. `name` must be a literal.
+  void Set(const char* name, int value);
   void Set(const char* name, Vec3 value);
   void Set(const char* name, Vec4 value);
   void Set(const char* name, const Mat4& value);

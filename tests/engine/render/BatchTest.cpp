@@ -75,6 +75,18 @@ TEST_F(BatchTest, AShrunkenSpriteIsAveragedNotSampled) {
   for (float x = 110; x < 210; x += 2) ASSERT_TRUE(Looks(OnScreen({x, 150}), {0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(BatchTest, APictureThatGrowsEndsAsSharpAsItsSizeAllows) {
+  const Sprite checkered = Checkered(512);
+  float side = 32;  // Screen units, two to a pixel here.
+  Sketch([&](Batch& batch) { batch.DrawSprite(checkered, {{0, 0}, {side, side}}); });
+  for (; side < 1024; side = std::min(side * 1.5f, 1024.0f)) {
+    Shoot();
+    EXPECT_TRUE(Looks(OnScreen({side / 2, side / 2}), {0.5f, 0.5f, 0.5f}, 0.2f)) << side;
+  }
+  for (int frame = 0; frame < 3; ++frame) Shoot();
+  for (float x = 21; x < 60; x += 2) ASSERT_GT(std::abs(OnScreen({x, 101}).r - 0.5f), 0.4f) << x;
+}
+
 TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
   const Sprite kept = Sprite::FromBitmap({{1, 1}, {0, 255, 0, 255}});
   Sprite passing;
@@ -89,6 +101,36 @@ TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
   }
   Shoot();
   EXPECT_EQ(Graphics::DrawCalls(), 1);
+}
+
+TEST_F(BatchTest, APictureNewInAFrameThatHasDrawnShowsAtOnceAndCostsNoDrawCall) {
+  // Drawn as tall as the picture is high, in pixels.
+  constexpr Bounds2D kLeft{{200, 200}, {500, 1402}};
+  constexpr Bounds2D kRight{{600, 200}, {900, 1402}};
+  Sprite fresh;
+  Sketch([&](Batch& batch) {
+    batch.DrawCircle({100, 1500}, 50, {.color = kRed});
+    batch.DrawShape({{0, 1620}, {1080, 1920}}, {.color = kBlue});  // Plain, so the circle's draw call is made.
+    batch.DrawCircle({300, 1500}, 50, {.color = kRed});
+    batch.DrawSprite(fresh, kLeft);
+    batch.DrawSprite(fresh, kRight);
+    batch.DrawCircle({500, 1500}, 50, {.color = kRed});
+  });
+  // The second is higher than a spare texture would be for smaller pictures.
+  for (const auto& [color, height] : {std::pair{kGreen, 1}, std::pair{kWhite, 601}}) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < height; ++i) {
+      pixels.insert(pixels.end(), {uint8_t(color.r * 255), 255, uint8_t(color.b * 255), 255});
+    }
+    fresh = Sprite::FromBitmap({{1, height}, pixels});
+    for (int frame = 0; frame < 2; ++frame) {
+      Shoot();
+      EXPECT_TRUE(Looks(OnScreen(kLeft.Center()), color)) << "frame " << frame;
+      EXPECT_TRUE(Looks(OnScreen(kRight.Center()), color)) << "frame " << frame;
+      EXPECT_TRUE(Looks(OnScreen({500, 1500}), kRed)) << "frame " << frame;
+      EXPECT_EQ(Graphics::DrawCalls(), 3) << "frame " << frame;
+    }
+  }
 }
 
 TEST_F(BatchTest, SeeThroughLinesAndPolygonsCoverEachPixelOnce) {

@@ -1,0 +1,67 @@
+#include "tools/bench/Report.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace zv::bench {
+namespace {
+
+double Rounded(double value) { return std::round(value * 100) / 100; }
+
+nlohmann::json ToJson(const Harness::Stats& stats) {
+  return {{"objects", stats.objects},
+          {"tweens", stats.tweens},
+          {"routines", stats.routines},
+          {"subscriptions", stats.subscriptions}};
+}
+
+std::string FormatStats(const Harness::Stats& stats) {
+  return fmt::format("{} objects, {} tweens, {} routines, {} subscriptions", stats.objects, stats.tweens,
+                     stats.routines, stats.subscriptions);
+}
+
+}  // namespace
+
+std::string FormatTable(const BenchResult& result) {
+  std::string table = fmt::format("{:<18} {:>7} {:>10} {:>8} {:>9} {:>9} {:>7} {:>9}\n", "scene", "frames",
+                                  "update p99", "cpu p99", "swap p99", "frame p99", "draws", "replace");
+  for (const SceneCost& scene : result.scenes) {
+    table += fmt::format("{:<18} {:>7} {:>10.2f} {:>8.2f} {:>9.2f} {:>9.2f} {:>7} {:>9.2f}\n", scene.Name(),
+                         scene.Frames(), scene.UpdateP99(), scene.CpuP99(), scene.FinishP99(), scene.FrameP99(),
+                         scene.MostDrawCalls(), scene.LongestSwap());
+  }
+  table +=
+      "(milliseconds; cpu is the update and the issuing of the drawing, swap the wait for the picture, replace\n"
+      " the longest frame of swapping to the scene and away from it)\n";
+  table += fmt::format("first frame {:.0f} ms after the process started; {:.1f} MB above an empty graphics context\n",
+                       result.firstFrameMs, result.memoryMb);
+  table += fmt::format("alive in the first game, at the least, over its first visits: {}\n",
+                       FormatStats(result.aliveAtFirstVisits));
+  table +=
+      fmt::format("and over its last visits, to swap {}: {}\n", result.swaps, FormatStats(result.aliveAtLastVisits));
+  return table;
+}
+
+std::string FormatJson(const BenchResult& result) {
+  nlohmann::json scenes = nlohmann::json::array();
+  for (const SceneCost& scene : result.scenes) {
+    scenes.push_back({{"name", scene.Name()},
+                      {"frames", scene.Frames()},
+                      {"cpuMsP99", Rounded(scene.CpuP99())},
+                      {"frameMsP99", Rounded(scene.FrameP99())},
+                      {"drawCalls", scene.MostDrawCalls()},
+                      {"swapMs", Rounded(scene.FinishP99())},
+                      {"replaceMs", Rounded(scene.LongestSwap())}});
+  }
+  const nlohmann::json report{{"scenes", scenes},
+                              {"firstFrameMs", Rounded(result.firstFrameMs)},
+                              {"memoryMb", Rounded(result.memoryMb)},
+                              {"swaps", result.swaps},
+                              {"aliveAtFirstVisits", ToJson(result.aliveAtFirstVisits)},
+                              {"aliveAtLastVisits", ToJson(result.aliveAtLastVisits)}};
+  return report.dump(2) + "\n";
+}
+
+}  // namespace zv::bench

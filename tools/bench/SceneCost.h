@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/harness/Harness.h"
+
+namespace zv::bench {
+
+/// The frames measured in one scene, and what they cost.
+class SceneCost {
+ public:
+  explicit SceneCost(std::string name) : _name(std::move(name)) {}
+
+  void Add(const Harness::FrameCost& frame);
+  /// Counts a frame of the swap into or out of the scene.
+  void AddSwap(const Harness::FrameCost& frame);
+
+  const std::string& Name() const { return _name; }
+  int Frames() const { return static_cast<int>(_cpu.size()); }
+  // In milliseconds. The game's own work leaves out the wait for the picture to be rasterised.
+  double CpuP99() const { return Percentile(_cpu, 0.99); }
+  double FrameP99() const { return Percentile(_frame, 0.99); }
+  double FinishP99() const { return Percentile(_finish, 0.99); }
+  double UpdateP99() const { return Percentile(_update, 0.99); }
+  /// The longest frame of the swaps.
+  double LongestSwap() const { return _longestSwap; }
+  int MostDrawCalls() const { return _mostDrawCalls; }
+
+  /// The value below which that share of the samples lies, by the nearest rank; 0 when there are none.
+  static double Percentile(std::vector<double> samples, double share);
+
+ private:
+  std::string _name;
+  std::vector<double> _update, _cpu, _finish, _frame;
+  double _longestSwap = 0;
+  int _mostDrawCalls = 0;
+};
+
+}  // namespace zv::bench
