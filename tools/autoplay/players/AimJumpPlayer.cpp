@@ -27,6 +27,8 @@ constexpr float kLandingReach = 0.8f;
 constexpr float kStandGap = kPlatformHalf.y + kCharacterHalf.y;
 /// A hop shorter than this along a ledge changes nothing.
 constexpr float kMinStepAside = 0.3f;
+/// Higher than this above the character, no launch reaches.
+constexpr float kSightAbove = 9;
 
 bool Overlaps(Vec2 character, Vec2 platform) {
   const Vec2 gap = glm::abs(character - platform);
@@ -143,7 +145,7 @@ void Jump(Player& player) {
   const Vec2 from = body.Object().Position();
   std::vector<Vec2> near;
   for (const Vec2 platform : platforms) {
-    if (platform.y > from.y - 3 && platform.y < from.y + 9) near.push_back(platform);
+    if (platform.y > from.y - 3 && platform.y < from.y + kSightAbove) near.push_back(platform);
   }
   const auto next = static_cast<size_t>(character.Score());
   std::optional<Vec2> launch;
@@ -152,6 +154,11 @@ void Jump(Player& player) {
     launch = PlanJump(from, target, target.x, near);
   }
   if (!launch && next < platforms.size()) launch = PlanStepAside(from, platforms[next], near);
+  // Fallen back below the best, it climbs the ledges that it has scored already.
+  for (size_t below = 0; !launch && below < next; ++below) {
+    const Vec2 target = platforms[below];
+    if (target.y > from.y && target.y < from.y + kSightAbove) launch = PlanJump(from, target, target.x, near);
+  }
   // Cornered all the same: a blind hop, which may well end the run.
   if (!launch) launch = Vec2{player.Dice().Real(-6, 6), player.Dice().Real(4, 9)};
   const Vec2 aimed = (1 + player.Error(0.04f)) * Turned(*launch, player.Error(glm::radians(1.6f)));
