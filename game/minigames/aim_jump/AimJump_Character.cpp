@@ -20,6 +20,7 @@ constexpr float kSameHeight = 0.01f;
 AimJump_Character::AimJump_Character(kit::LiveScore& score, GameObject& camera, Body3D& rb, float lastPos)
     : _score(score), _camera(camera), _rb(rb), _lastPos(lastPos) {
   _rb.TriggerEntered.Add(this, &AimJump_Character::OnTriggerEnter);
+  _rb.TriggerStayed.Add(this, &AimJump_Character::OnTriggerStay);
 }
 
 Vec3 AimJump_Character::GetLastPos() const {
@@ -53,6 +54,12 @@ void AimJump_Character::OnTriggerEnter(Collider& other) {
   Fell.Raise();
   VibrationManager::Vibrate(HapticKind::Failure);
   Tween::DelayedCall(Object(), kEndDelay, [this] { _score.Finish(); });
+}
+
+void AimJump_Character::OnTriggerStay(Collider& other) {
+  // At rest with its side in an edge, it entered the edge long ago; a launch outwards from there comes round too,
+  // rather than leaving the column for good.
+  if (other.Object().Get<AimJump_Sides>()) Wrap();
 }
 
 void AimJump_Character::LandOn(GameObject& platform) {

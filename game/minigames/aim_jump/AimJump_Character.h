@@ -46,6 +46,7 @@ class AimJump_Character : public Component {
 
  private:
   void OnTriggerEnter(Collider& other);
+  void OnTriggerStay(Collider& other);
   void LandOn(GameObject& platform);
   void Wrap();
 

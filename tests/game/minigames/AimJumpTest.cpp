@@ -123,6 +123,16 @@ TEST_F(AimJumpTest, ItComesRoundThroughASideOnlyWhileMovingOutwards) {
   EXPECT_GT(character->Object().Position().x, 2.5f) << "moving inwards, it stays";
 }
 
+TEST_F(AimJumpTest, AtRestInASideEdgeItStillComesRoundWhenLaunchedOutwards) {
+  // Come round at a crawl, or dropped there, it can settle with its side in the edge.
+  DropAt({-(Tower::kSideX - Tower::kEdgeHalfWidth), Tower::kGroundTop + Jelly::kHalfHeight + 0.05f, 0});
+  ASSERT_LT(glm::length(body->Velocity()), 0.05f);
+  Launch({8, -8}, 25);
+  StepSeconds(0.5);
+  EXPECT_GT(character->Object().Position().x, 0) << "out to the left, round to the right";
+  EXPECT_LT(body->Velocity().x, 0) << "it keeps its way";
+}
+
 TEST_F(AimJumpTest, AFallEndsTheRunAndAContinueGoesOnFromTheHighestPlatform) {
   DropOn(4);
   DropOutOfTheColumn();
