@@ -80,6 +80,8 @@ class MicroGameManager : public Component {
   int Prize() const { return _prize; }
 
  private:
+  friend class MicroGameSystemManager;  // Which ends those whose game has gone without waiting for their closing.
+
   void Show();
   void ListenToButtons();
   void SetButtonsActive(bool isActive);

@@ -99,6 +99,13 @@ void MicroGameSystemManager::CloseMicroGamesOnMiniGameDelayedFinish() {
   ReportIfAllFinished();
 }
 
+void MicroGameSystemManager::CloseMicroGamesOfDisposedMiniGame() {
+  _isClosingAll = false;  // Whoever waited for them went with the game.
+  for (const Ref<MicroGameManager>& microGame : OpenMicroGames()) {
+    if (microGame) microGame->DeActivateMicroGame(false);
+  }
+}
+
 bool MicroGameSystemManager::ClosesLate(const MicroGameManager& microGame) const {
   const MicroGameOpenCondition* rule = _microGames.ConditionOf(microGame.MicroGameType);
   return rule && rule->CloseOnMiniGameDelayedFinish;

@@ -48,6 +48,9 @@ class MicroGameSystemManager : public Component {
   void CloseMicroGamesOnMiniGameFinish();
   /// Closes the others at once. AllMicroGamesFinished follows as soon as none is open.
   void CloseMicroGamesOnMiniGameDelayedFinish();
+  /// The game that they were opened on is gone: every micro game still open closes at once, also one on its way out,
+  /// so that none is left over the next game.
+  void CloseMicroGamesOfDisposedMiniGame();
 
  private:
   void InstantiateMicroGame(const MicroGameTemplate& prefab, MiniGameManager& host, MicroGameTypes kind,

@@ -99,6 +99,7 @@ void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccesful) {
   MiniGameManager& game = *CurrentMiniGameManager;
   SceneLighting::RestoreDefaults();
   game.Object().Destroy();
+  MicroGameSystemManager::Instance->CloseMicroGamesOfDisposedMiniGame();
   if (!isFinished) return;
   MiniGameFinished->Raise(game.GameType(), {.success = isSuccesful,
                                             .attributeLevels = game.Attributes,

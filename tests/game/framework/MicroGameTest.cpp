@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/RewardedItems.h"
@@ -109,6 +110,26 @@ TEST_F(MicroGameTest, TheFinishWaitsForAllThatStayedOpenAndThenForTheOfferAfterI
   StepSeconds(2);
   EXPECT_EQ(notes, (Notes{"started", "completed"}));
   EXPECT_TRUE(MicroGameSystemManager::Instance->OpenMicroGames().empty());
+}
+
+// The panel stays pressable beside an offer that leaves it shown; the restart must not leave the old offer behind.
+TEST_F(MicroGameTest, ARestartBesideAnOfferLeavesOnlyTheNewLevelsOffer) {
+  options.remoteValuesJson = R"({"LevelOrder": "\"2Aa\""})";
+  BootToMenu([this] { Register(MicroGameTypes::MysteryBox, {.timeScale = 0}); });
+  LevelManager::Instance->LoadLevel(0, false);
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("MysteryBox/Decline"); }));
+  const MiniGameManager* first = &Game();
+
+  Press("RestartButton");
+  ASSERT_TRUE(StepUntil([&] { return &Game() != first && IsPressable("MysteryBox/Decline"); }));
+  EXPECT_EQ(MicroGameSystemManager::Instance->OpenMicroGames().size(), 1u);
+  EXPECT_EQ(Scene::Root().GetAllInChildren<Offer>().size(), 1u);
+  EXPECT_EQ(Time::Scale(), 0);
+
+  Press("MysteryBox/Decline");
+  StepSeconds(1.1);
+  EXPECT_EQ(Time::Scale(), 1) << "the old offer's pause is not left behind";
+  EXPECT_TRUE(Game().Object().IsActiveInScene());
 }
 
 TEST_F(MicroGameTest, BuyingNeedsTheMoneyAndChargesOnce) {
