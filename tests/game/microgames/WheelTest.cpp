@@ -1,8 +1,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/framework/data/RewardedItems.h"
 #include "game/framework/levels/LevelManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
+#include "game/microgames/wheel/WheelOfFortuneManager.h"
 #include "tests/game/microgames/RewardTest.h"
 
 namespace zv {
@@ -34,6 +36,8 @@ class WheelTest : public RewardTest {
     Press("FreeSpinButton");
     ASSERT_TRUE(StepUntil([this] { return IsPressable("MegaSpinButton"); }));
   }
+
+  static MiniGameManager& Game() { return *MiniGameSystemManager::CurrentMiniGameManager; }
 
   bool ReachesMenu() {
     return StepUntil([this] { return !Find("WheelOfFortune") && IsPressable("PlayButton"); });
@@ -154,6 +158,25 @@ TEST_F(WheelTest, AMainSliceWithNoItemPaysItsMoneyAndLeavesTheItemsAlone) {
   EXPECT_TRUE(wonMainSlice);
   EXPECT_EQ(GameDataManager::GetSelectedRewardedItem(kHost), 0);
   EXPECT_EQ(GameDataManager::GetRewardedItemData(kHost, 2), ItemStatus::Lock);
+}
+
+TEST_F(WheelTest, ALevelLoadedWhileAWheelTurnsBringsItsOwnWheelAlone) {
+  options.remoteValuesJson = R"({"LevelOrder": "\"3Pa\",\"3Aa\""})";
+  BootToMenu();
+  Press("FreeSpinButton");
+  StepSeconds(0.5);
+  LevelManager::Instance->LoadLevel(1, false);
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("FreeSpinButton"); }));
+  EXPECT_EQ(Scene::Root().GetAllInChildren<wheel::WheelOfFortuneManager>().size(), 1u);
+  const int before = Money();
+
+  Press("FreeSpinButton");
+  const int won = AmountWhereItStops();
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("NoThanksButton"); }));
+  EXPECT_EQ(Money() - before, won) << "the old wheel pays nothing more";
+  Press("NoThanksButton");
+  EXPECT_TRUE(StepUntil([this] { return !Find("WheelOfFortune") && Game().Object().IsActiveInScene(); }));
+  EXPECT_EQ(Game().GameType(), MiniGameTypes::DrawCircle);
 }
 
 TEST_F(WheelTest, AWheelThatFailsToLoadDoesNotHoldUpTheMenu) {
