@@ -4,6 +4,7 @@
 #include "game/framework/UIManager.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/levels/LevelManager.h"
+#include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/minigame/SceneLighting.h"
 #include "game/screens/panel/GamePanelUI.h"
@@ -37,6 +38,7 @@ void MGSBridge::ReturnToMainWorld(MiniGameManager& currentMinigameManager, bool 
     if (game) {
       game->Object().SetActive(false);
       game->Object().Destroy();
+      MicroGameSystemManager::Instance->CloseMicroGamesOfDisposedMiniGame();
     }
     _callableMGSMainWorld.GetLight().Object().SetActive(true);
     _callableMGSMainWorld.Object().SetActive(true);

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/framework/bridge/MGSBridge.h"
 #include "game/framework/levels/LevelManager.h"
+#include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/startup/GameManager.h"
 #include "tests/game/screens/LevelEndTest.h"
@@ -90,6 +91,17 @@ TEST_F(BridgeTest, AGameLeftForTheWorldGoesAtOnceAndALevelNotInTheOrderLeavesThe
   StepSeconds(1);
   EXPECT_TRUE(WorldShown());
   EXPECT_FALSE(Game());
+}
+
+TEST_F(BridgeTest, AGameLeftForTheWorldTakesItsWheelWithIt) {
+  options.remoteValuesJson = R"({"LevelOrder": "\"3Ta\",\"3Aa\""})";
+  BootWithAWorld();
+  MGSBridge::Instance->LoadLevel(kGame, 0, false);
+  ASSERT_TRUE(StepUntil([this] { return IsPressable("FreeSpinButton"); }));
+  MGSBridge::Instance->ReturnToMainWorld(*Game(), false);
+  ASSERT_TRUE(StepUntil([] { return WorldShown(); }));
+  EXPECT_FALSE(Find("WheelOfFortune"));
+  EXPECT_TRUE(MicroGameSystemManager::Instance->OpenMicroGames().empty());
 }
 
 TEST_F(BridgeTest, WithoutABridgeTheWorldsLevelsDoNothing) {
