@@ -92,12 +92,6 @@ void Tween::Resume(const GameObject& object) {
   ForEachOf(object, [](TweenState& tween) { tween.isPaused = false; });
 }
 
-bool Tween::IsTweening(const GameObject& object) {
-  bool any = false;
-  ForEachOf(object, [&any](TweenState&) { any = true; });
-  return any;
-}
-
 void Tween::Reserve(size_t capacity) { tweens->reserve(capacity); }
 
 int Tween::ActiveCount() {

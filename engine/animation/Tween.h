@@ -46,7 +46,6 @@ class Tween {
   static void Cancel(const GameObject& object);
   static void Pause(const GameObject& object);
   static void Resume(const GameObject& object);
-  static bool IsTweening(const GameObject& object);
 
   static void Reserve(size_t capacity);
   static int ActiveCount();
@@ -73,8 +72,6 @@ class Tween {
   void Resume() const;
   /// Changes the speed from here on; the progress made is kept.
   void SetDuration(float seconds) const;
-  /// A tween of one number carries it in x.
-  void SetFromTo(Vec3 from, Vec3 to) const;
 
  private:
   friend class Application;

@@ -63,11 +63,4 @@ void Tween::SetDuration(float seconds) const {
   if (_state) _state->duration = seconds;
 }
 
-void Tween::SetFromTo(Vec3 from, Vec3 to) const {
-  if (!_state) return;
-  _state->begin = nullptr;
-  _state->from = from;
-  _state->to = to;
-}
-
 }  // namespace zv

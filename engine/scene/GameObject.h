@@ -48,8 +48,6 @@ class GameObject final : public Trackable, public Transform {
   /// 0 to 31, for cameras and physics. A new child starts on its parent's layer.
   int Layer() const { return _layer; }
   void SetLayer(int layer) { _layer = layer; }
-  const std::string& Tag() const { return _tag; }
-  void SetTag(std::string tag) { _tag = std::move(tag); }
 
   /// Ends the object and all below it now: Refs go null, and updates, touches, contacts, tweens, routines and
   /// subscriptions stop. The memory stays until the frame ends, so a callback may destroy its own object and go on.
@@ -120,7 +118,6 @@ class GameObject final : public Trackable, public Transform {
   void ForEachInTree(void (*visit)(GameObject&));
 
   std::string _name;
-  std::string _tag;
   std::vector<std::unique_ptr<Component>> _components;
   float _opacity = 1;
   int _layer = 0;

@@ -69,9 +69,4 @@ float Settings::GetFloat(std::string_view key, float fallback) {
   return Get(key, fallback, &json::is_number, "a number");
 }
 
-std::optional<std::string> Settings::GetJson(std::string_view key) {
-  const json* value = Find(key);
-  return value ? std::optional(value->dump()) : std::nullopt;
-}
-
 }  // namespace zv

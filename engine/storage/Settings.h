@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +18,6 @@ class Settings {
   static bool GetBool(std::string_view key, bool fallback = false);
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
-  /// A value of any type, as JSON text.
-  static std::optional<std::string> GetJson(std::string_view key);
 };
 
 }  // namespace zv

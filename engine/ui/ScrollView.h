@@ -29,9 +29,7 @@ class ScrollView final : public Widget, public DragTaker {
   float MaxOffset() const;
   /// Jumps there, within the ends, and stops.
   void SetOffset(float offset);
-  void ScrollToStart() { SetOffset(0); }
   void ScrollToEnd() { SetOffset(MaxOffset()); }
-  bool IsDragged() const { return _finger.has_value(); }
 
   bool TakesDrag(const PointerEvent& event) const override;
   void OnPointerDown(const PointerEvent& event) override;

@@ -6,21 +6,6 @@
 namespace zv {
 namespace {
 
-void Play(const Trackable& host, const char* speedParameter, const std::string& name, Animator& animator,
-          Playback playback) {
-  if (!animator.FindClip(name)) {
-    if (playback.onAnimationFinished) playback.onAnimationFinished();
-    if (playback.onPercentageReached) playback.onPercentageReached();
-    return;
-  }
-  if (animator.HasFloat(speedParameter)) animator.SetFloat(speedParameter, playback.animationSpeed);
-  animator.Play(name);
-  Routine::Start(host, AnimationController::WaitUntilPercentageReached(name, animator, playback.animationPercentage,
-                                                                       std::move(playback.onPercentageReached)));
-  Routine::Start(host,
-                 AnimationController::WaitUntilAnimFinish(name, animator, std::move(playback.onAnimationFinished)));
-}
-
 bool IsCurrent(const Animator& animator, std::string_view name) {
   return animator.CurrentClip() && animator.CurrentClip()->Name() == name;
 }
@@ -28,7 +13,16 @@ bool IsCurrent(const Animator& animator, std::string_view name) {
 }  // namespace
 
 void AnimationController::PlayAnimationNamed(const std::string& animationName, Animator& animator, Playback playback) {
-  Play(animator, "AnimationSpeed", animationName, animator, std::move(playback));
+  if (!animator.FindClip(animationName)) {
+    if (playback.onAnimationFinished) playback.onAnimationFinished();
+    if (playback.onPercentageReached) playback.onPercentageReached();
+    return;
+  }
+  if (animator.HasFloat("AnimationSpeed")) animator.SetFloat("AnimationSpeed", playback.animationSpeed);
+  animator.Play(animationName);
+  Routine::Start(animator, WaitUntilPercentageReached(animationName, animator, playback.animationPercentage,
+                                                      std::move(playback.onPercentageReached)));
+  Routine::Start(animator, WaitUntilAnimFinish(animationName, animator, std::move(playback.onAnimationFinished)));
 }
 
 float AnimationController::GetAnimationLength(std::string_view animationName, const Animator& animator) {
@@ -49,11 +43,6 @@ Routine AnimationController::WaitUntilPercentageReached(std::string name, Ref<An
 Routine AnimationController::WaitUntilAnimFinish(std::string name, Ref<Animator> animator,
                                                  std::function<void()> action) {
   return WaitUntilPercentageReached(std::move(name), animator, 1, std::move(action));
-}
-
-void AnimationRuntimeHandler::PlayAnimationNamed(const std::string& animationName, Animator& animator,
-                                                 Playback playback) {
-  Play(*this, "Direction", animationName, animator, std::move(playback));
 }
 
 }  // namespace zv

@@ -31,10 +31,4 @@ class AnimationController {
   static Routine WaitUntilAnimFinish(std::string name, Ref<Animator> animator, std::function<void()> action);
 };
 
-/// As AnimationController, but the speed goes into the parameter "Direction" and the callbacks end with this component.
-class AnimationRuntimeHandler : public Component {
- public:
-  void PlayAnimationNamed(const std::string& animationName, Animator& animator, Playback playback = {});
-};
-
 }  // namespace zv

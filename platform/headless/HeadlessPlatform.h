@@ -24,7 +24,7 @@ class HeadlessPlatform final : public Platform {
 
   double Uptime() const override { return _uptime; }
   Instant UtcNow() const override;
-  std::chrono::minutes UtcOffset() const override { return _utcOffset; }
+  std::chrono::minutes UtcOffset() const override { return std::chrono::minutes{0}; }
 
   void RunInBackground(std::function<void()> work, std::function<void()> done) override;
   void Poll() override;
@@ -32,9 +32,6 @@ class HeadlessPlatform final : public Platform {
 
   /// Lets time pass on both clocks.
   void Advance(double seconds) { _uptime += seconds; }
-  /// Sets the date, as a player can; the uptime stays.
-  void SetUtcNow(Instant now) { _startedAt += now - UtcNow(); }
-  void SetUtcOffset(std::chrono::minutes offset) { _utcOffset = offset; }
   /// Returns once the queued jobs have run; their completions still wait for Poll.
   void WaitForWorker() { _worker.WaitUntilIdle(); }
   /// Stands for the end of one process and the start of the next. The date and what was recorded carry over.
@@ -48,7 +45,6 @@ class HeadlessPlatform final : public Platform {
   Worker _worker;
   Instant _startedAt;
   double _uptime = 0;
-  std::chrono::minutes _utcOffset{0};
 };
 
 }  // namespace zv::platform

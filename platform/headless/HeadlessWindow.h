@@ -15,20 +15,18 @@ class HeadlessWindow final : public Window {
   WindowMetrics Metrics() const override { return _metrics; }
   void TakeEvents(std::vector<WindowEvent>& events) override;
   void UseGraphics() override;
-  void SetTargetFrameRate(int framesPerSecond) override { _targetFrameRate = framesPerSecond; }
+  void SetTargetFrameRate(int) override {}
 
   /// Queues an event for the next frame.
   void Push(WindowEvent event) { _events.push_back(event); }
   void Resize(WindowMetrics metrics);
   /// Forgets the queued events and the OpenGL context, as the end of the process would.
   void Close();
-  int TargetFrameRate() const { return _targetFrameRate; }
 
  private:
   WindowMetrics _metrics;
   std::vector<WindowEvent> _events;
   std::optional<OffscreenContext> _context;
-  int _targetFrameRate = 0;
 };
 
 }  // namespace zv::platform

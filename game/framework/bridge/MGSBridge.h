@@ -30,9 +30,8 @@ class MGSBridge : public Component {
   /// Shows the world again, as when a level could not be found.
   void ShowMainWorld();
 
-  /// Money that the world pays, for a game or for something else.
+  /// Money that the world pays.
   static void MiniGameRelatedScore(int score);
-  static void NonMiniGameRelatedScore(int score) { MiniGameRelatedScore(score); }
 
  private:
   CallableMGSMainWorld& _callableMGSMainWorld;

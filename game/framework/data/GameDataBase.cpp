@@ -9,7 +9,6 @@ constexpr SavedInt kLevel{"__FISHLEVELSAVEKEY__"};
 constexpr SavedInt kScore{"__SCORESAVEKEY__"};
 constexpr SavedInt kSecondaryScore{"__SECONDARYSCOREKEY__"};
 constexpr SavedInt kKeys{"__REWARDEDKEYKEY__"};
-constexpr SavedInt kRewardedSpins{"__REWARDEDSPINKEY"};
 constexpr SavedFlag kVibration{"__VIBRATIONKEY__", true};
 constexpr SavedFlag kSound{"__SOUNDKEY", true};
 
@@ -26,9 +25,6 @@ void GameDataBase::SetSecondaryScore(int score) { kSecondaryScore.Set(score); }
 
 int GameDataBase::CurrentKeyCount() const { return kKeys.Get(); }
 void GameDataBase::SetCurrentKeyCount(int count) { kKeys.Set(count); }
-
-int GameDataBase::RewardedSpinCount() const { return kRewardedSpins.Get(); }
-void GameDataBase::SetRewardedSpinCount(int count) { kRewardedSpins.Set(count); }
 
 bool GameDataBase::Vibration() const { return kVibration.Get(); }
 void GameDataBase::SetVibration(bool isOn) { kVibration.Set(isOn); }

@@ -16,8 +16,6 @@ class GameDataBase {
   /// Keys to the chest room.
   int CurrentKeyCount() const;
   void SetCurrentKeyCount(int count);
-  int RewardedSpinCount() const;
-  void SetRewardedSpinCount(int count);
 
   // The player's switches, on at first.
   bool Vibration() const;

@@ -3,7 +3,6 @@
 #include "engine/animation/Routine.h"
 #include "engine/app/Application.h"
 #include "engine/core/AppLocal.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/framework/data/GameDataManager.h"
@@ -133,10 +132,6 @@ void VibrationManager::TriggerVibration(std::vector<HapticKind> kinds, float sec
   if (kinds.empty() || !Claim(Rank::Burst, seconds)) return;
   motor->burst.Stop();
   motor->burst = Routine::Start(*motor, RunBurst(std::move(kinds), isRandom, 1 / beatsPerSecond, ignoreTimeScale));
-}
-
-void VibrationManager::ContinuousHaptic(float /*intensity*/, float /*sharpness*/, float /*seconds*/) {
-  if (IsVibrateEnabled()) Log::Error("This platform does not support continuous haptics");
 }
 
 void VibrationManager::StopAllHaptics() {

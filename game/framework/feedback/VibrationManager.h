@@ -24,8 +24,6 @@ class VibrationManager {
   /// A burst whose beats take their kinds from the list, at random or in turn.
   static void TriggerVibration(std::vector<HapticKind> kinds, float seconds, bool isRandom, float beatsPerSecond,
                                bool ignoreTimeScale = true);
-  /// No platform has continuous haptics: this only logs an error that says so.
-  static void ContinuousHaptic(float intensity, float sharpness, float seconds);
 
   /// Stops the pattern that is playing.
   static void StopAllHaptics();

@@ -54,7 +54,6 @@ class LevelManager : public Component {
   bool HasTemplate(const LevelData& level, int levelIndex) const;
   void Load(const LevelData& level, bool restarted);
   Routine StartLevel(LevelData level, MiniGameTemplate game, bool restarted);
-  void StartCallableLevel(const LevelData& level, MiniGameTemplate game, int levelIndex, bool restarted);
   void ListenToTheLevel(bool restarted);
   void BuildSession(const LevelData& level, MiniGameTemplate game, int levelIndex);
   void ReportLevelStart();

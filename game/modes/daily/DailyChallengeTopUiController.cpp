@@ -35,8 +35,9 @@ void DailyChallengeTopUiController::Initialize(bool, bool isDailyChallenge, int 
     Object().SetLocalScale(0);
     return;
   }
-  _targetScore = GameDataManager::GameData().dailyChallenges.GetTargetScoreOfTargetChallenge(dailyChallengeIndex);
-  _targetText.SetText(FormatTarget(gameType, _targetScore));
+  const float targetScore =
+      GameDataManager::GameData().dailyChallenges.GetTargetScoreOfTargetChallenge(dailyChallengeIndex);
+  _targetText.SetText(FormatTarget(gameType, targetScore));
   kit::PopIn(Object());
 }
 

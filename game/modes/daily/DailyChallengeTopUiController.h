@@ -20,11 +20,9 @@ class DailyChallengeTopUiController final : public Component {
 
   /// Opens with the stage's target in a daily stage, and closes in any other run.
   void Initialize(bool isIncremental, bool isDailyChallenge, int dailyChallengeIndex, MiniGameTypes gameType);
-  float TargetScore() const { return _targetScore; }
 
  private:
   Text& _targetText;
-  float _targetScore = 0;
 };
 
 }  // namespace zv::daily

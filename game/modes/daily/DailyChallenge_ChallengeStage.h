@@ -20,7 +20,6 @@ class DailyChallenge_ChallengeStage final : public Key {
 
   /// Shows the stage; a stage passed today takes the done look and does not start.
   void SetButton(int challengeIndex, bool isChallengeActive, const GameEntry& game, float score);
-  bool IsChallengeAvailable() const { return _isChallengeAvailable; }
 
  private:
   void ButtonClicked();
