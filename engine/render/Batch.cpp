@@ -50,6 +50,8 @@ void Batch::Begin(const View& view) {
 
 void Batch::Flush() { _pipeline->Flush(); }
 
+void Batch::Prepare() { _pipeline->Prepare(); }
+
 void Batch::SetTransform(const Mat4& localToWorld) {
   _transform = localToWorld;
   const Vec4 origin = _view.worldToClip * localToWorld[3];

@@ -60,6 +60,8 @@ class Batch {
   void Flush();
   /// Lets the atlas tidy itself between frames.
   void BeginFrame();
+  /// Compiles the shaders ahead of their first use.
+  void Prepare();
 
  private:
   struct Box;

@@ -13,6 +13,8 @@ class CameraPass {
   explicit CameraPass(Batch& batch) : _batch(batch) {}
 
   void Draw(const Camera& camera, Vec2 pixels);
+  /// Compiles the shaders of meshes.
+  void Prepare() { _meshes.Prepare(); }
 
  private:
   /// A flat Renderer or a see-through mesh, which must be drawn in its turn.

@@ -100,6 +100,11 @@ void DrawOverlays(std::span<const Camera* const> cameras) {
 
 void Graphics::DrawFrame() {
   Application::Platform().GetWindow().UseGraphics();
+  if (!state->hasDrawn) {
+    // All at the start, where a moment is not missed, in place of some in the first frame of each game.
+    state->batch.Prepare();
+    state->cameraPass.Prepare();
+  }
   state->hasDrawn = true;
   state->batch.BeginFrame();
   *TriangleStream::DrawCalls = 0;

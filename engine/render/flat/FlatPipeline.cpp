@@ -104,6 +104,10 @@ void FlatPipeline::AddShared(std::span<const FlatVertex> corners, std::span<cons
   for (const uint32_t corner : triangles) _indices.push_back(first + corner);
 }
 
+void FlatPipeline::Prepare() {
+  for (Program* program : {&_shaped, &_shapedWithSpare, &_plain}) program->Prepare();
+}
+
 void FlatPipeline::Flush() {
   if (_indices.empty()) return;
   Program& program = !_texture ? _plain : _spare ? _shapedWithSpare : _shaped;

@@ -42,6 +42,8 @@ class FlatPipeline {
   /// Triangles that share their corners: each three indices into `corners` make one.
   void AddShared(std::span<const FlatVertex> corners, std::span<const uint32_t> triangles);
   void Flush();
+  /// Compiles every shader, which would otherwise come at the first frame that needs it: often a game's first.
+  void Prepare();
 
  private:
   Atlas _atlas;

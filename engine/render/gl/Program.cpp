@@ -32,8 +32,12 @@ Program::~Program() {
 }
 
 void Program::Use() {
-  if (!_handle) Link();
+  Prepare();
   glUseProgram(_handle);
+}
+
+void Program::Prepare() {
+  if (!_handle) Link();
 }
 
 void Program::Set(const char* name, int value) { glUniform1i(Location(name), value); }

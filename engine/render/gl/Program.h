@@ -20,6 +20,8 @@ class Program {
 
   /// Makes it current. Throws std::runtime_error when the device rejects it.
   void Use();
+  /// Compiles it now, so that its first use costs no more than any other. Throws as Use does.
+  void Prepare();
   /// Sets a uniform of the current program. `name` must be a literal.
   void Set(const char* name, int value);
   void Set(const char* name, Vec3 value);

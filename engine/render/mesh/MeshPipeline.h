@@ -17,6 +17,8 @@ class MeshPipeline {
   void Begin(const View& view, bool isOrthographic, const Lighting& lighting);
   void Add(const MeshRenderer& renderer, float opacity);
   void Flush();
+  /// Compiles the shader, which would otherwise come at the first frame with a mesh: a game's first.
+  void Prepare() { _program.Prepare(); }
   /// Smooths the silhouettes of the solid meshes added so far, with a fringe that fades out over one pixel. Call it
   /// once what lies behind them has been drawn.
   void FlushFringes();
