@@ -1,6 +1,5 @@
 #include "game/screens/popups/levelend/LevelEndPopupUI.h"
 
-#include "game/framework/UIManager.h"
 #include "game/framework/bridge/MGSBridge.h"
 #include "game/framework/levels/LevelManager.h"
 #include "game/kit/Theme.h"
@@ -15,19 +14,14 @@ LevelEndPopupUI& LevelEndPopupUI::AddTo(GameObject& popups) {
 }
 
 void LevelEndPopupUI::OnBeforeOpen(const ScreenParameters&) {
-  LevelEndPopupVariantUI& content = Prefab.Instantiate(Object());
-  _currentPopupObject = content;
-  content.Enable();
-  UIManager::StretchtRectTransform(content.ParentGameObject());
-  UIManager::StretchtRectTransform(content.MainGameObject());
+  MakeContent();
   OnLevelEndPopUpOpening->Raise();
 }
 
 void LevelEndPopupUI::OnAfterOpen(const ScreenParameters& parameters) { _currentPopupObject->Initialize(parameters); }
 
 void LevelEndPopupUI::OnAfterClose() {
-  if (_currentPopupObject) _currentPopupObject->ParentGameObject().Destroy();
-  _currentPopupObject = nullptr;
+  DestroyContent();
   if (MGSBridge::Instance) return MGSBridge::Instance->OnLevelEndPopupClosed();
   LevelManager::Instance->LoadNextLevel();
 }

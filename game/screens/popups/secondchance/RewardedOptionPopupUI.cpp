@@ -1,6 +1,5 @@
 #include "game/screens/popups/secondchance/RewardedOptionPopupUI.h"
 
-#include "game/framework/UIManager.h"
 #include "game/kit/Theme.h"
 #include "game/screens/ScreenParts.h"
 
@@ -14,11 +13,7 @@ void RewardedOptionPopupUI::AddTo(GameObject& popups) {
 }
 
 void RewardedOptionPopupUI::OnBeforeOpen(const ScreenParameters&) {
-  RewardedOptionPopupVariantUI& content = Prefab.Instantiate(Object());
-  _currentPopupObject = content;
-  content.Enable();
-  UIManager::StretchtRectTransform(content.ParentGameObject());
-  UIManager::StretchtRectTransform(content.MainGameObject());
+  RewardedOptionPopupVariantUI& content = MakeContent();
   content.RetryButtonClicked.Add(this, [] { WatchRewardedButtonClicked->Raise(); });
   content.NoThanksButtonClicked.Add(this, [] { NoThanksClicked->Raise(); });
   OnRewardedOptionPopUpOpening->Raise();
@@ -28,11 +23,6 @@ void RewardedOptionPopupUI::OnBeforeClose() {
   if (!_currentPopupObject) return;
   _currentPopupObject->RetryButtonClicked.RemoveAll(this);
   _currentPopupObject->NoThanksButtonClicked.RemoveAll(this);
-}
-
-void RewardedOptionPopupUI::OnAfterClose() {
-  if (_currentPopupObject) _currentPopupObject->ParentGameObject().Destroy();
-  _currentPopupObject = nullptr;
 }
 
 }  // namespace zv
