@@ -6,8 +6,7 @@
 #include "sdk/core/utilities/SerializingUtility.h"
 #include "tools/autoplay/Journey.h"
 #include "tools/autoplay/Player.h"
-#include "tools/drive/GameAlone.h"
-#include "tools/drive/MicroGameAlone.h"
+#include "tools/drive/Alone.h"
 #include "tools/harness/Inspection.h"
 
 namespace zv::drive {
