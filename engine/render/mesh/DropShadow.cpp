@@ -19,7 +19,7 @@ constexpr float kLongestSlope = 0.5f;
 /// Of the caster's width, where it touches the plane and where it is far above.
 constexpr float kNearSoftness = 0.2f;
 constexpr float kFarSoftness = 0.55f;
-constexpr int kSides = 24;
+constexpr int kSides = DropShadow::Shape::kSides;
 
 /// A convex outline of points with rounded corners, kept as its reach in each of a few directions.
 class Silhouette {
@@ -95,6 +95,28 @@ DropShadow& DropShadow::SetColor(Color color) {
   return *this;
 }
 
+std::optional<DropShadow::Shape> DropShadow::ShapeOf(const std::vector<Cast>& casts, Vec2 slope) const {
+  Silhouette silhouette;
+  float gap = 1e30f;
+  for (const Cast& cast : casts) {
+    const MeshTransform toPlane(cast.toPlane);
+    for (const MeshVertex& vertex : cast.caster->GetMesh().vertices) {
+      const Vec3 point = toPlane.Point(vertex.position);
+      if (point.z < -kLift) continue;
+      silhouette.Include(Vec2(point) + slope * point.z);
+      gap = std::min(gap, point.z);
+    }
+  }
+  const float width = silhouette.LeastWidth();
+  if (width <= 0) return std::nullopt;
+  Shape shape;
+  shape.farness = gap / (gap + 2 * width);
+  shape.softness = width * Lerp(kNearSoftness, kFarSoftness, shape.farness);
+  shape.outline = silhouette.Outline(shape.softness * 0.6f);
+  shape.center = silhouette.Center();
+  return shape;
+}
+
 void DropShadow::Draw(Batch& batch) {
   const Lighting& lighting = Lighting::Current();
   const float distance = glm::distance(Object().Position(), batch.GetView().eye);
@@ -104,33 +126,28 @@ void DropShadow::Draw(Batch& batch) {
   const Mat4 worldToPlane = glm::inverse(_planeToWorld);
   const Vec3 light = worldToPlane * Vec4(lighting.SunDirection(batch.GetView().facing), 0);
   const Vec2 slope = Vec2(light) / std::max(-light.z, glm::length(Vec2(light)) / kLongestSlope + 1e-6f);
-  Silhouette silhouette;
-  float gap = 1e30f;
+  std::vector<Cast> casts;
   for (const MeshRenderer* caster : Object().GetAllInChildren<MeshRenderer>()) {
-    if (!caster->IsRunning()) continue;
-    const MeshTransform toPlane(worldToPlane * caster->Object().LocalToWorld());
-    for (const MeshVertex& vertex : caster->GetMesh().vertices) {
-      const Vec3 point = toPlane.Point(vertex.position);
-      if (point.z < -kLift) continue;
-      silhouette.Include(Vec2(point) + slope * point.z);
-      gap = std::min(gap, point.z);
-    }
+    if (caster->IsRunning())
+      casts.push_back({caster, caster->MeshStamp(), worldToPlane * caster->Object().LocalToWorld()});
   }
-  const float width = silhouette.LeastWidth();
-  if (width <= 0) return;
+  if (casts != _casts || slope != _slope) {
+    _shape = ShapeOf(casts, slope);
+    _casts = std::move(casts);
+    _slope = slope;
+  }
+  if (!_shape) return;
 
-  const float farness = gap / (gap + 2 * width);
   float strength =
-      (1 - 0.6f * farness) * InverseLerp(lighting.shadowDistance, lighting.shadowDistance * 0.8f, distance);
-  if (_reach > 0) strength *= InverseLerp(_reach, _reach * 2 / 3, glm::length(silhouette.Center()));
+      (1 - 0.6f * _shape->farness) * InverseLerp(lighting.shadowDistance, lighting.shadowDistance * 0.8f, distance);
+  if (_reach > 0) strength *= InverseLerp(_reach, _reach * 2 / 3, glm::length(_shape->center));
   if (strength <= 0) return;
-  const float softness = width * Lerp(kNearSoftness, kFarSoftness, farness);
   // Drawn about its own first corner: the batch judges the size of a pixel at the origin.
-  auto outline = silhouette.Outline(softness * 0.6f);
+  auto outline = _shape->outline;
   const Vec2 origin = outline[0];
   for (Vec2& point : outline) point -= origin;
   batch.SetTransform(glm::translate(_planeToWorld, Vec3(origin, kLift)));
-  batch.DrawPolygon(outline, _color.WithAlpha(_color.a * strength), {}, softness);
+  batch.DrawPolygon(outline, _color.WithAlpha(_color.a * strength), {}, _shape->softness);
 }
 
 }  // namespace zv

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 
 namespace zv {
+
+class MeshRenderer;
 
 /// The soft shadow that the sun casts of the meshes on and below its object onto one endless plane. It follows their
 /// outline, with hollows filled in, and grows fainter and softer as they leave the plane.
@@ -27,7 +33,28 @@ class DropShadow : public ChainedRenderer<DropShadow> {
 
   void Draw(Batch& batch) override;
 
+  /// Of the casters as they stand towards the plane and the sun. Most do not move in a frame, so it is kept.
+  struct Shape {
+    static constexpr int kSides = 24;
+    std::array<Vec2, kSides> outline;
+    Vec2 center;
+    float softness = 0;
+    /// From 0, touching the plane, towards 1, far above it.
+    float farness = 0;
+  };
+
  private:
+  /// A caster as it was seen: the shape stays while they all stay as they were. The stamp tells renderers apart
+  /// even where one takes the place of another.
+  struct Cast {
+    const MeshRenderer* caster;
+    uint64_t meshStamp;
+    Mat4 toPlane;
+    bool operator==(const Cast&) const = default;
+  };
+
+  std::optional<Shape> ShapeOf(const std::vector<Cast>& casts, Vec2 slope) const;
+
   /// From the shadow's own space, whose z is the height above the plane.
   Mat4 _planeToWorld{Vec4(kRight, 0), Vec4(-kForward, 0), Vec4(kUp, 0), Vec4(0, 0, 0, 1)};
   /// What the plane follows, and the plane in its space.
@@ -35,6 +62,9 @@ class DropShadow : public ChainedRenderer<DropShadow> {
   Mat4 _planeToSurface{1};
   float _reach = 0;
   Color _color{0.08f, 0.04f, 0.2f, 0.26f};
+  std::vector<Cast> _casts;
+  Vec2 _slope{0};
+  std::optional<Shape> _shape;
 };
 
 }  // namespace zv

@@ -1,16 +1,27 @@
 #include "engine/render/mesh/MeshRenderer.h"
 
+#include <atomic>
+
 #include "engine/render/Roster.h"
 #include "engine/scene/GameObject.h"
 
 namespace zv {
+namespace {
 
-MeshRenderer::MeshRenderer(Mesh mesh, Color color) : _mesh(std::move(mesh)), _color(color) {
+uint64_t NewStamp() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+MeshRenderer::MeshRenderer(Mesh mesh, Color color) : _mesh(std::move(mesh)), _color(color), _meshStamp(NewStamp()) {
   Roster<MeshRenderer>::Enrol(*this);
 }
 
 Mesh& MeshRenderer::EditMesh() {
   _bounds.reset();
+  _meshStamp = NewStamp();
   return _mesh;
 }
 

@@ -17,6 +17,9 @@ class MeshRenderer : public Component {
   const Mesh& GetMesh() const { return _mesh; }
   /// The mesh, to replace or to deform. Ask again for each change.
   Mesh& EditMesh();
+  /// Another with each change of the mesh, and never the same for two renderers: what is worked out from the mesh
+  /// can be kept while it stays.
+  uint64_t MeshStamp() const { return _meshStamp; }
 
   /// Multiplies the vertices' colours; below full opacity the mesh is see-through.
   MeshRenderer& SetColor(Color color);
@@ -37,6 +40,7 @@ class MeshRenderer : public Component {
   Color _color;
   float _gloss = 0.25f;
   bool _isLit = true;
+  uint64_t _meshStamp;
   mutable std::optional<Bounds3D> _bounds;
   mutable MeshEdges _edges;
 };
