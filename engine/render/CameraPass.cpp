@@ -8,6 +8,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Roster.h"
+#include "engine/render/gl/DeviceWork.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -73,6 +74,7 @@ void CameraPass::Draw(const Camera& camera, Vec2 pixels) {
 
   // A wholly flat scene is spared the depth buffer.
   if (!solid.empty() || !blended.empty()) {
+    const DeviceWork work;
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -111,6 +113,7 @@ void CameraPass::DrawBackground(const Camera& camera, Vec2 pixels) {
     _batch.Flush();
   } else if (const std::optional<Color>& color = camera.Background()) {
     const float alpha = camera.Target() ? color->a : 1;
+    const DeviceWork work;
     glClearColor(color->r * alpha, color->g * alpha, color->b * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
   }

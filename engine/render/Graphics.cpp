@@ -10,6 +10,7 @@
 #include "engine/render/CameraPass.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Roster.h"
+#include "engine/render/gl/DeviceWork.h"
 #include "engine/render/gl/Framebuffer.h"
 
 namespace zv {
@@ -22,7 +23,8 @@ struct State {
   CameraPass cameraPass{batch};
   float renderScale = 1;
   std::optional<RenderTexture> scaledWorld;
-  int drawCalls = 0;
+  TriangleStream::Tally drawn;
+  double deviceSeconds = 0;
   bool hasDrawn = false;
 };
 
@@ -34,6 +36,7 @@ PixelSize WindowSize() {
 }
 
 void Clear(Color color) {
+  const DeviceWork work;
   glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -107,7 +110,8 @@ void Graphics::DrawFrame() {
   }
   state->hasDrawn = true;
   state->batch.BeginFrame();
-  *TriangleStream::DrawCalls = 0;
+  *TriangleStream::Drawn = {};
+  *DeviceWork::Seconds = 0;
 
   for (Camera* camera : Roster<Camera>::Running()) camera->RenderOnce();
   const std::vector<Camera*> cameras = Camera::Active();
@@ -118,7 +122,8 @@ void Graphics::DrawFrame() {
   DrawOverlays({cameras.data() + worldCameras, cameras.size() - worldCameras});
 
   glDisable(GL_SCISSOR_TEST);
-  state->drawCalls = *TriangleStream::DrawCalls;
+  state->drawn = *TriangleStream::Drawn;
+  state->deviceSeconds = *DeviceWork::Seconds;
 }
 
 Bitmap Graphics::Screenshot() {
@@ -126,7 +131,11 @@ Bitmap Graphics::Screenshot() {
   return Framebuffer::ReadCurrent(WindowSize());
 }
 
-int Graphics::DrawCalls() { return state->drawCalls; }
+int Graphics::DrawCalls() { return state->drawn.drawCalls; }
+
+int Graphics::Vertices() { return state->drawn.vertices; }
+
+double Graphics::DeviceSeconds() { return state->deviceSeconds; }
 
 void Graphics::Finish() {
   if (state->hasDrawn) glFinish();

@@ -147,17 +147,19 @@ TEST_F(ProgramsTest, AGameKilledAtAnyMomentKeepsSavesThatItCanRead) {
 }
 
 TEST_F(ProgramsTest, BenchmarkMeasuresEachSceneAndCountsWhatOutlivesTheSwaps) {
-  ASSERT_EQ(Run("zelvantra-bench --brief --json"), 0);
+  ASSERT_EQ(Run("zelvantra-bench --brief --json --game FlipPancake"), 0);
 
   std::string text;
   for (const std::string& line : lines) text += line;
   const nlohmann::json report = nlohmann::json::parse(text);
   ASSERT_EQ(report["scenes"].size(), 2u) << text;
   EXPECT_EQ(report["scenes"][0]["name"], "Menu");
-  EXPECT_NE(report["scenes"][1]["name"], "Menu");
+  EXPECT_EQ(report["scenes"][1]["name"], "FlipPancake");
   for (const nlohmann::json& scene : report["scenes"]) {
     EXPECT_GT(scene["frames"], 0) << scene;
     EXPECT_GT(scene["drawCalls"], 0) << scene;
+    EXPECT_GT(scene["vertices"], 0) << scene;
+    EXPECT_GT(scene["deviceMsP99"], 0) << scene;
     EXPECT_GE(scene["frameMsP99"], scene["cpuMsP99"]) << scene;
   }
   EXPECT_GT(report["firstFrameMs"], 0);
@@ -165,6 +167,9 @@ TEST_F(ProgramsTest, BenchmarkMeasuresEachSceneAndCountsWhatOutlivesTheSwaps) {
   EXPECT_GT(report["swaps"], 1);
   EXPECT_GT(report["aliveAtFirstVisits"]["objects"], 0);
   EXPECT_EQ(report["aliveAtLastVisits"], report["aliveAtFirstVisits"]);
+
+  EXPECT_NE(Run("zelvantra-bench --brief --game Hopscotch"), 0);
+  EXPECT_THAT(lines.back(), HasSubstr("no game called Hopscotch"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/bench/Bench.h"
 
+#include <algorithm>
+
 #include "app/Boot.h"
 #include "game/framework/catalogue/Catalogue.h"
 #include "tools/autoplay/Journey.h"
@@ -75,6 +77,18 @@ void CountAfterSwaps(Harness& harness, const std::vector<MiniGameTypes>& games, 
   result.aliveAtLastVisits = autoplay::LeastAlive({visits.data() + visits.size() - compared, compared});
 }
 
+bool IsChosen(MiniGameTypes type, const std::vector<std::string>& chosen) {
+  return chosen.empty() || std::find(chosen.begin(), chosen.end(), ToString(type)) != chosen.end();
+}
+
+void CheckChosen(const std::vector<MiniGameTypes>& games, const std::vector<std::string>& chosen) {
+  for (const std::string& name : chosen) {
+    const auto isNamed = [&](MiniGameTypes type) { return ToString(type) == name; };
+    if (std::none_of(games.begin(), games.end(), isNamed))
+      throw std::runtime_error(fmt::format("the catalogue has no game called {}", name));
+  }
+}
+
 }  // namespace
 
 BenchResult RunBench(const BenchOptions& options) {
@@ -96,9 +110,13 @@ BenchResult RunBench(const BenchOptions& options) {
 
   std::vector<MiniGameTypes> games;
   for (const GameEntry& entry : Catalogue::All()) games.push_back(entry.type);
+  CheckChosen(games, options.games);
   meter.Stop();
-  const size_t played = options.isBrief ? std::min<size_t>(games.size(), 1) : games.size();
-  for (size_t game = 0; game < played; ++game) result.scenes.push_back(PlayGame(harness, meter, games[game], game + 1));
+  for (size_t game = 0; game < games.size(); ++game) {
+    if (!IsChosen(games[game], options.games)) continue;
+    result.scenes.push_back(PlayGame(harness, meter, games[game], game + 1));
+    if (options.isBrief) break;
+  }
 
   harness.frameMeter = nullptr;
   CountAfterSwaps(harness, games, options.isBrief ? kBriefSwaps : options.swaps, result);

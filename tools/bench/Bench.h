@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "tools/bench/SceneCost.h"
@@ -7,8 +8,11 @@
 namespace zv::bench {
 
 struct BenchOptions {
-  bool isBrief = false;  ///< Only the menu and the first game, and fewer swaps: to see that the benchmark works.
+  /// Only the menu and the first game that is played, and fewer swaps: to see that the benchmark works.
+  bool isBrief = false;
   int swaps = 500;
+  /// Plays only these games, by their type's name; all when empty.
+  std::vector<std::string> games;
 };
 
 /// What a run of the benchmark found.

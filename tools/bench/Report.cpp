@@ -25,16 +25,20 @@ std::string FormatStats(const Harness::Stats& stats) {
 }  // namespace
 
 std::string FormatTable(const BenchResult& result) {
-  std::string table = fmt::format("{:<18} {:>7} {:>10} {:>8} {:>9} {:>9} {:>7} {:>9}\n", "scene", "frames",
-                                  "update p99", "cpu p99", "swap p99", "frame p99", "draws", "replace");
+  std::string table =
+      fmt::format("{:<15} {:>6} {:>10} {:>7} {:>10} {:>8} {:>9} {:>5} {:>8} {:>7}\n", "scene", "frames", "update p99",
+                  "cpu p99", "device p99", "swap p99", "frame p99", "draws", "vertices", "replace");
   for (const SceneCost& scene : result.scenes) {
-    table += fmt::format("{:<18} {:>7} {:>10.2f} {:>8.2f} {:>9.2f} {:>9.2f} {:>7} {:>9.2f}\n", scene.Name(),
-                         scene.Frames(), scene.UpdateP99(), scene.CpuP99(), scene.FinishP99(), scene.FrameP99(),
-                         scene.MostDrawCalls(), scene.LongestSwap());
+    table +=
+        fmt::format("{:<15} {:>6} {:>10.2f} {:>7.2f} {:>10.2f} {:>8.2f} {:>9.2f} {:>5} {:>8} {:>7.2f}\n", scene.Name(),
+                    scene.Frames(), scene.UpdateP99(), scene.CpuP99(), scene.DeviceP99(), scene.FinishP99(),
+                    scene.FrameP99(), scene.MostDrawCalls(), scene.MostVertices(), scene.LongestSwap());
   }
   table +=
-      "(milliseconds; cpu is the update and the issuing of the drawing, swap the wait for the picture, replace\n"
-      " the longest frame of swapping to the scene and away from it)\n";
+      "(milliseconds; cpu is the update and the building of the drawing, device the graphics device's calls that "
+      "clear\n"
+      " and take the triangles, swap the wait for the picture, replace the longest frame of swapping to the scene and\n"
+      " away from it; vertices the most in a frame)\n";
   table += fmt::format("first frame {:.0f} ms after the process started; {:.1f} MB above an empty graphics context\n",
                        result.firstFrameMs, result.memoryMb);
   table += fmt::format("alive in the first game, at the least, over its first visits: {}\n",
@@ -51,7 +55,9 @@ std::string FormatJson(const BenchResult& result) {
                       {"frames", scene.Frames()},
                       {"cpuMsP99", Rounded(scene.CpuP99())},
                       {"frameMsP99", Rounded(scene.FrameP99())},
+                      {"deviceMsP99", Rounded(scene.DeviceP99())},
                       {"drawCalls", scene.MostDrawCalls()},
+                      {"vertices", scene.MostVertices()},
                       {"swapMs", Rounded(scene.FinishP99())},
                       {"replaceMs", Rounded(scene.LongestSwap())}});
   }

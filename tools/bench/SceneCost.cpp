@@ -12,10 +12,12 @@ constexpr double kMilliseconds = 1000;
 
 void SceneCost::Add(const Harness::FrameCost& frame) {
   _update.push_back(frame.update * kMilliseconds);
-  _cpu.push_back((frame.update + frame.draw) * kMilliseconds);
+  _cpu.push_back((frame.update + frame.draw - frame.device) * kMilliseconds);
+  _device.push_back(frame.device * kMilliseconds);
   _finish.push_back(frame.finish * kMilliseconds);
   _frame.push_back((frame.update + frame.draw + frame.finish) * kMilliseconds);
   _mostDrawCalls = std::max(_mostDrawCalls, frame.drawCalls);
+  _mostVertices = std::max(_mostVertices, frame.vertices);
 }
 
 void SceneCost::AddSwap(const Harness::FrameCost& frame) {

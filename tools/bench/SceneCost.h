@@ -18,23 +18,27 @@ class SceneCost {
 
   const std::string& Name() const { return _name; }
   int Frames() const { return static_cast<int>(_cpu.size()); }
-  // In milliseconds. The game's own work leaves out the wait for the picture to be rasterised.
+  // In milliseconds. The game's own work leaves out what the device does to draw the triangles it is given: on a
+  // software device its vertex work and binning in the draw calls, and the wait for the picture to be rasterised.
   double CpuP99() const { return Percentile(_cpu, 0.99); }
+  double DeviceP99() const { return Percentile(_device, 0.99); }
   double FrameP99() const { return Percentile(_frame, 0.99); }
   double FinishP99() const { return Percentile(_finish, 0.99); }
   double UpdateP99() const { return Percentile(_update, 0.99); }
   /// The longest frame of the swaps.
   double LongestSwap() const { return _longestSwap; }
   int MostDrawCalls() const { return _mostDrawCalls; }
+  int MostVertices() const { return _mostVertices; }
 
   /// The value below which that share of the samples lies, by the nearest rank; 0 when there are none.
   static double Percentile(std::vector<double> samples, double share);
 
  private:
   std::string _name;
-  std::vector<double> _update, _cpu, _finish, _frame;
+  std::vector<double> _update, _cpu, _device, _finish, _frame;
   double _longestSwap = 0;
   int _mostDrawCalls = 0;
+  int _mostVertices = 0;
 };
 
 }  // namespace zv::bench

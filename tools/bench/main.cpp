@@ -9,10 +9,12 @@ int main(int argc, char** argv) {
   CLI::App program("Plays the menu and every game at 540x960, drawing each frame, and says what it cost.",
                    "zelvantra-bench");
   program.add_flag("--json", isJson, "Print JSON in place of a table");
-  program.add_flag("--brief", options.isBrief, "Only the menu, the first game and 100 swaps");
+  program.add_flag("--brief", options.isBrief, "Only the menu, the first game played and 100 swaps");
   program.add_option("--swaps", options.swaps, "Game swaps before the count of what is alive (default: 500)")
       ->check(CLI::PositiveNumber)
       ->option_text("N");
+  program.add_option("--game", options.games, "Play only this game, such as AimJump (may be given again)")
+      ->option_text("TYPE");
   return zv::RunProgram(program, argc, argv, [&] {
     const zv::bench::BenchResult result = zv::bench::RunBench(options);
     std::fputs((isJson ? FormatJson(result) : FormatTable(result)).c_str(), stdout);

@@ -90,7 +90,9 @@ void Harness::MeasureFrame(double seconds) {
   start = Clock::now();
   Graphics::Finish();
   cost.finish = since(start);
+  cost.device = Graphics::DeviceSeconds();
   cost.drawCalls = Graphics::DrawCalls();
+  cost.vertices = Graphics::Vertices();
   frameMeter(cost);
 }
 

@@ -50,8 +50,10 @@ class Harness {
   struct FrameCost {
     double update = 0;  ///< All of the frame but drawing.
     double draw = 0;    ///< Issuing the drawing to the graphics device.
+    double device = 0;  ///< The part of issuing the drawing spent in the device's own calls that draw triangles.
     double finish = 0;  ///< Waiting for the device to finish the picture.
     int drawCalls = 0;
+    int vertices = 0;
   };
 
   explicit Harness(HarnessOptions initialOptions = {});

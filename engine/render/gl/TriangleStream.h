@@ -11,8 +11,12 @@ namespace zv {
 /// Sends triangles that are built afresh each frame to the device. Every draw call is made here.
 class TriangleStream {
  public:
-  /// Draw calls since it was last set to 0.
-  static inline AppLocal<int> DrawCalls;
+  /// What was drawn since it was last emptied.
+  struct Tally {
+    int drawCalls = 0;
+    int vertices = 0;
+  };
+  static inline AppLocal<Tally> Drawn;
 
   /// A vertex is these many floats for each attribute, in the order of their locations, with no gaps.
   explicit TriangleStream(std::vector<int> attributeSizes) : _attributeSizes(std::move(attributeSizes)) {}
