@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "engine/app/Application.h"
@@ -29,6 +31,12 @@ float Time::UnscaledDelta() { return clocks->unscaledDelta; }
 float Time::Now() { return static_cast<float>(clocks->scaled); }
 double Time::UnscaledNow() { return clocks->unscaled; }
 double Time::Realtime() { return Application::Platform().Uptime(); }
+double Time::ThreadTime() {
+  timespec now{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 int64_t Time::FrameCount() { return clocks->frame; }
 
 float Time::PhysicsBlend() {

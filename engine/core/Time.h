@@ -21,6 +21,9 @@ class Time {
   static double UnscaledNow();
   /// Real time since the program started, read at this very moment.
   static double Realtime();
+  /// The processor time that the calling thread has used, to measure work by: it stands still while the thread waits
+  /// or another program runs. Real time where the system cannot tell.
+  static double ThreadTime();
   static int64_t FrameCount();
   /// How far the frame lies between the last physics step and the next, from 0 to 1.
   static float PhysicsBlend();

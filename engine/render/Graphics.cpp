@@ -24,7 +24,7 @@ struct State {
   float renderScale = 1;
   std::optional<RenderTexture> scaledWorld;
   TriangleStream::Tally drawn;
-  double deviceSeconds = 0;
+  double deviceWork = 0;
   bool hasDrawn = false;
 };
 
@@ -123,7 +123,7 @@ void Graphics::DrawFrame() {
 
   glDisable(GL_SCISSOR_TEST);
   state->drawn = *TriangleStream::Drawn;
-  state->deviceSeconds = *DeviceWork::Seconds;
+  state->deviceWork = *DeviceWork::Seconds;
 }
 
 Bitmap Graphics::Screenshot() {
@@ -135,7 +135,7 @@ int Graphics::DrawCalls() { return state->drawn.drawCalls; }
 
 int Graphics::Vertices() { return state->drawn.vertices; }
 
-double Graphics::DeviceSeconds() { return state->deviceSeconds; }
+double Graphics::DeviceSeconds() { return state->deviceWork; }
 
 void Graphics::Finish() {
   if (state->hasDrawn) glFinish();

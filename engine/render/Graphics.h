@@ -19,7 +19,7 @@ class Graphics {
   /// Of the last frame that was drawn.
   static int DrawCalls();
   static int Vertices();
-  /// The part of drawing the last frame that the device spent clearing and taking the triangles.
+  /// The processor time of the last frame's drawing that the device spent clearing and taking the triangles.
   static double DeviceSeconds();
   /// Waits until the device has drawn all that it was asked to, as showing the frame would.
   static void Finish();

@@ -35,10 +35,10 @@ std::string FormatTable(const BenchResult& result) {
                     scene.FrameP99(), scene.MostDrawCalls(), scene.MostVertices(), scene.LongestSwap());
   }
   table +=
-      "(milliseconds; cpu is the update and the building of the drawing, device the graphics device's calls that "
-      "clear\n"
-      " and take the triangles, swap the wait for the picture, replace the longest frame of swapping to the scene and\n"
-      " away from it; vertices the most in a frame)\n";
+      "(milliseconds; update and cpu are the main thread's processor time for the update, and for it and the building\n"
+      " of the drawing; device the processor time of the graphics device's calls that clear and take the triangles;\n"
+      " swap the wait for the picture, frame the whole frame and replace the longest frame of swapping to the scene\n"
+      " and away from it, in real time; vertices the most in a frame)\n";
   table += fmt::format("first frame {:.0f} ms after the process started; {:.1f} MB above an empty graphics context\n",
                        result.firstFrameMs, result.memoryMb);
   table += fmt::format("alive in the first game, at the least, over its first visits: {}\n",

@@ -11,9 +11,9 @@ constexpr double kMilliseconds = 1000;
 }  // namespace
 
 void SceneCost::Add(const Harness::FrameCost& frame) {
-  _update.push_back(frame.update * kMilliseconds);
-  _cpu.push_back((frame.update + frame.draw - frame.device) * kMilliseconds);
-  _device.push_back(frame.device * kMilliseconds);
+  _update.push_back(frame.updateWork * kMilliseconds);
+  _cpu.push_back((frame.updateWork + frame.drawWork - frame.deviceWork) * kMilliseconds);
+  _device.push_back(frame.deviceWork * kMilliseconds);
   _finish.push_back(frame.finish * kMilliseconds);
   _frame.push_back((frame.update + frame.draw + frame.finish) * kMilliseconds);
   _mostDrawCalls = std::max(_mostDrawCalls, frame.drawCalls);

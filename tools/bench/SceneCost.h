@@ -18,8 +18,8 @@ class SceneCost {
 
   const std::string& Name() const { return _name; }
   int Frames() const { return static_cast<int>(_cpu.size()); }
-  // In milliseconds. The game's own work leaves out what the device does to draw the triangles it is given: on a
-  // software device its vertex work and binning in the draw calls, and the wait for the picture to be rasterised.
+  // In milliseconds. The game's own work is the main thread's processor time, less what the device does to draw the
+  // triangles it is given (on a software device its vertex work and binning) and the wait for the picture.
   double CpuP99() const { return Percentile(_cpu, 0.99); }
   double DeviceP99() const { return Percentile(_device, 0.99); }
   double FrameP99() const { return Percentile(_frame, 0.99); }

@@ -8,6 +8,7 @@
 #include "engine/animation/Routine.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
@@ -82,15 +83,19 @@ void Harness::MeasureFrame(double seconds) {
   };
   FrameCost cost;
   auto start = Clock::now();
+  double work = Time::ThreadTime();
   _application->RunFrame(static_cast<float>(seconds), false);
   cost.update = since(start);
+  cost.updateWork = Time::ThreadTime() - work;
   start = Clock::now();
+  work = Time::ThreadTime();
   Graphics::DrawFrame();
   cost.draw = since(start);
+  cost.drawWork = Time::ThreadTime() - work;
   start = Clock::now();
   Graphics::Finish();
   cost.finish = since(start);
-  cost.device = Graphics::DeviceSeconds();
+  cost.deviceWork = Graphics::DeviceSeconds();
   cost.drawCalls = Graphics::DrawCalls();
   cost.vertices = Graphics::Vertices();
   frameMeter(cost);

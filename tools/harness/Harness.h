@@ -50,8 +50,12 @@ class Harness {
   struct FrameCost {
     double update = 0;  ///< All of the frame but drawing.
     double draw = 0;    ///< Issuing the drawing to the graphics device.
-    double device = 0;  ///< The part of issuing the drawing spent in the device's own calls that draw triangles.
     double finish = 0;  ///< Waiting for the device to finish the picture.
+    /// The main thread's processor time for the update and for issuing the drawing, which leaves out what other
+    /// programs take, and the part of the drawing's spent in the device's own calls.
+    double updateWork = 0;
+    double drawWork = 0;
+    double deviceWork = 0;
     int drawCalls = 0;
     int vertices = 0;
   };

@@ -3,11 +3,14 @@
 #include <cstring>
 #include <utility>
 
+
 namespace zv {
 namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kSpareSize = 512;
+/// Enough for the pictures that a frame of play adds; a new screen may need more for a frame.
+constexpr size_t kIdleSpares = 2;
 /// A picture's edge is repeated this far, so that smoothing never reaches a neighbour.
 constexpr int kBorder = 2;
 constexpr int kWhiteSize = 8;
@@ -59,11 +62,18 @@ Region Atlas::AddToSpare(const Bitmap& bordered) {
   if (!corner) {
     // Shelves are whole steps high.
     const PixelSize size = glm::max((bordered.size + kShelfStep - 1) / kShelfStep * kShelfStep, PixelSize(kSpareSize));
-    _spares.push_back({std::make_shared<Texture>(size), {{0, 0, 0}}});
+    _spares.push_back({NewSpare(size), {{0, 0, 0}}});
     _isSpareDrawn = false;
     corner = _spares.back().Reserve(bordered.size);
   }
   return _spares.back().Put(*corner, bordered);
+}
+
+std::shared_ptr<Texture> Atlas::NewSpare(PixelSize size) {
+  if (size != PixelSize(kSpareSize) || _idleSpares.empty()) return std::make_shared<Texture>(size);
+  std::shared_ptr<Texture> spare = std::move(_idleSpares.back());
+  _idleSpares.pop_back();
+  return spare;
 }
 
 const std::shared_ptr<Texture>& Atlas::AnyPage() {
@@ -88,6 +98,11 @@ void Atlas::BeginFrame() {
 
   for (Move& move : std::exchange(_moves, {})) {
     if (const std::shared_ptr<Region> home = move.home.lock()) *home = AddToPages(move.bordered);
+  }
+  // Every picture in a spare has moved, so a spare may be written afresh.
+  for (Page& spare : _spares) {
+    if (spare.texture->Size() == PixelSize(kSpareSize) && _idleSpares.size() < kIdleSpares)
+      _idleSpares.push_back(std::move(spare.texture));
   }
   _spares.clear();
   _arePagesDrawn = false;

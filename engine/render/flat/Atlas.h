@@ -12,7 +12,8 @@ namespace zv {
 ///
 /// A device that draws later than it is told, as a software rasteriser does, must finish what it was given before a
 /// texture that it reads can change. So once a frame has drawn from the pages, the pictures that it adds go to a spare
-/// texture instead, and move into a page before the next frame draws anything.
+/// texture instead, and move into a page before the next frame draws anything. Spares are kept for later frames, as
+/// making a texture costs such a device more than writing one.
 class Atlas {
  public:
   /// A point of every page that is plain white, for shapes.
@@ -50,6 +51,7 @@ class Atlas {
 
   Region AddToPages(const Bitmap& bordered);
   Region AddToSpare(const Bitmap& bordered);
+  std::shared_ptr<Texture> NewSpare(PixelSize size);
   void AddPage();
 
   std::vector<Page> _pages;
@@ -60,6 +62,8 @@ class Atlas {
   /// This frame's spare textures. Only the last is written; a draw call that reads it closes it.
   std::vector<Page> _spares;
   bool _isSpareDrawn = false;
+  /// Spares of the usual size that earlier frames used, to be written again.
+  std::vector<std::shared_ptr<Texture>> _idleSpares;
   std::vector<Move> _moves;
 };
 

@@ -116,8 +116,9 @@ TEST_F(BatchTest, APictureNewInAFrameThatHasDrawnShowsAtOnceAndCostsNoDrawCall) 
     batch.DrawSprite(fresh, kRight);
     batch.DrawCircle({500, 1500}, 50, {.color = kRed});
   });
-  // The second is higher than a spare texture would be for smaller pictures.
-  for (const auto& [color, height] : {std::pair{kGreen, 1}, std::pair{kWhite, 601}}) {
+  // The second is higher than a spare texture would be for smaller pictures; the third is written into the spare
+  // that the first used.
+  for (const auto& [color, height] : {std::pair{kGreen, 1}, std::pair{kWhite, 601}, std::pair{Color{0, 1, 1}, 1}}) {
     std::vector<uint8_t> pixels;
     for (int i = 0; i < height; ++i) {
       pixels.insert(pixels.end(), {uint8_t(color.r * 255), 255, uint8_t(color.b * 255), 255});
