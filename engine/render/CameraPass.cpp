@@ -24,17 +24,6 @@ bool BelongsToOverlay(const GameObject& object, const std::vector<Overlay*>& ove
   return false;
 }
 
-bool IsOutOfView(const Bounds3D& bounds, const Mat4& localToClip) {
-  glm::bvec3 isBelow(true);
-  glm::bvec3 isAbove(true);
-  for (int i = 0; i < Bounds3D::kCorners; ++i) {
-    const Vec4 corner = localToClip * Vec4(bounds.Corner(i), 1);
-    isBelow = isBelow && glm::lessThan(Vec3(corner), Vec3(-corner.w));
-    isAbove = isAbove && glm::greaterThan(Vec3(corner), Vec3(corner.w));
-  }
-  return glm::any(isBelow) || glm::any(isAbove);
-}
-
 }  // namespace
 
 struct CameraPass::Blended {
@@ -64,7 +53,7 @@ void CameraPass::Draw(const Camera& camera, Vec2 pixels) {
     const GameObject& object = mesh->Object();
     if (!camera.Sees(object.Layer())) continue;
     const float opacity = object.WorldOpacity();
-    if (opacity <= 0 || IsOutOfView(mesh->LocalBounds(), view.worldToClip * object.LocalToWorld())) continue;
+    if (opacity <= 0 || mesh->LocalBounds().IsOutOfView(view.worldToClip * object.LocalToWorld())) continue;
     if (opacity * mesh->GetColor().a >= 1) {
       solid.push_back(mesh);
     } else {
@@ -88,7 +77,12 @@ void CameraPass::Draw(const Camera& camera, Vec2 pixels) {
     const GameObject& object = flat->Object();
     if (!camera.Sees(object.Layer()) || BelongsToOverlay(object, overlays)) continue;
     const float opacity = object.WorldOpacity();
-    if (opacity > 0) blended.push_back({flat->Order(), distanceOf(object), opacity, flat, nullptr});
+    if (opacity <= 0) continue;
+    if (const std::optional<Bounds2D> extent = flat->Extent()) {
+      const Bounds3D bounds{Vec3(extent->min, 0), Vec3(extent->max, 0)};
+      if (bounds.IsOutOfView(view.worldToClip * object.LocalToWorld())) continue;
+    }
+    blended.push_back({flat->Order(), distanceOf(object), opacity, flat, nullptr});
   }
   std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
     return a.order != b.order ? a.order < b.order : a.distance > b.distance;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace zv {
@@ -13,6 +16,9 @@ class Renderer : public Component {
  public:
   /// Draws in the object's own space. The caller has given the batch the object's transform and opacity.
   virtual void Draw(Batch& batch) = 0;
+  /// All that it may draw on, in its object's xy plane, so that a camera can leave it out where it cannot see it.
+  /// Nothing for a renderer that is always drawn.
+  virtual std::optional<Bounds2D> Extent() const { return std::nullopt; }
 
   int Order() const { return _order; }
   void SetOrder(int order) { _order = order; }

@@ -18,7 +18,10 @@ void Transform::SetLocalRotation(Quat rotation) {
   Invalidate();
 }
 
-Quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _rotation : _rotation; }
+Quat Transform::Rotation() const {
+  LocalToWorld();
+  return _worldRotation;
+}
 
 void Transform::SetRotation(Quat rotation) {
   SetLocalRotation(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
@@ -29,7 +32,10 @@ void Transform::SetLocalScale(Vec3 scale) {
   Invalidate();
 }
 
-Vec3 Transform::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
+Vec3 Transform::WorldScale() const {
+  LocalToWorld();
+  return _worldScale;
+}
 
 void Transform::SetOrigin(Vec2 origin) {
   if (origin == _origin) return;
@@ -43,6 +49,8 @@ const Mat4& Transform::LocalToWorld() const {
     for (int axis = 0; axis < 3; ++axis) local[axis] *= _scale[axis];
     local[3] = Vec4(_position + Vec3(_origin, 0), 1);
     _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+    _worldRotation = _parent ? _parent->_worldRotation * _rotation : _rotation;
+    _worldScale = _parent ? _parent->_worldScale * _scale : _scale;
     _isStale = false;
   }
   return _localToWorld;

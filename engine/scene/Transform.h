@@ -61,7 +61,10 @@ class Transform {
   Quat _rotation = kNoRotation;
   Vec3 _scale{1};
   Vec2 _origin{0};
+  // Worked out together when something above or here has moved, as physics and drawing ask for them many times.
   mutable Mat4 _localToWorld{1};
+  mutable Quat _worldRotation = kNoRotation;
+  mutable Vec3 _worldScale{1};
   mutable bool _isStale = true;
 };
 

@@ -55,4 +55,15 @@ void ShapeRenderer::Draw(Batch& batch) {
   }
 }
 
+std::optional<Bounds2D> ShapeRenderer::Extent() const {
+  Bounds2D extent = CenteredBounds(Vec2(0), _shape.size);
+  if (!_shape.corners.empty()) {
+    extent = {_shape.corners.front(), _shape.corners.front()};
+    for (const Vec2 corner : _shape.corners) extent = {glm::min(extent.min, corner), glm::max(extent.max, corner)};
+  }
+  // A blur reaches half its width past the edge, and an outlined polygon's line half its width.
+  const float reach = _brush.softness + _shape.outline;
+  return Bounds2D{extent.min - reach, extent.max + reach};
+}
+
 }  // namespace zv

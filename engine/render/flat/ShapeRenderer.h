@@ -45,6 +45,7 @@ class ShapeRenderer : public ChainedRenderer<ShapeRenderer> {
   ShapeRenderer& SetFill(Fill fill);
 
   void Draw(Batch& batch) override;
+  std::optional<Bounds2D> Extent() const override;
 
  private:
   Shape _shape;

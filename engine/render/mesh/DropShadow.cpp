@@ -137,6 +137,11 @@ void DropShadow::Draw(Batch& batch) {
     _slope = slope;
   }
   if (!_shape) return;
+  Bounds3D extent{Vec3(_shape->outline[0], kLift), Vec3(_shape->outline[0], kLift)};
+  for (const Vec2 corner : _shape->outline) extent.Include(Vec3(corner, kLift));
+  extent = {extent.min - Vec3(_shape->softness, _shape->softness, 0),
+            extent.max + Vec3(_shape->softness, _shape->softness, 0)};
+  if (extent.IsOutOfView(batch.GetView().worldToClip * _planeToWorld)) return;
 
   float strength =
       (1 - 0.6f * _shape->farness) * InverseLerp(lighting.shadowDistance, lighting.shadowDistance * 0.8f, distance);

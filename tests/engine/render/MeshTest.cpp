@@ -90,6 +90,30 @@ TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {
   EXPECT_TRUE(Looks(InWorld({1.2f, -1.6f, 0}), kWhite));
 }
 
+TEST_F(MeshTest, WhatLiesOutOfViewCostsNoVerticesButWhatReachesIntoItShows) {
+  camera->SetBackground(kWhite);
+  Shoot();
+  const int empty = Graphics::Vertices();
+  for (int i = 0; i < 10; ++i) {
+    GameObject& ball = Spawn({20, 3.0f * i, 0});
+    ball.Add<MeshRenderer>(Mesh::Sphere(1));
+    ball.Add<DropShadow>().OnWall(4);
+    Spawn({-20, 3.0f * i, 0}).Add<ShapeRenderer>(Shape::Circle(1), kRed).SetSoftness(0.5f);
+  }
+  Shoot();
+  EXPECT_EQ(Graphics::Vertices(), empty);
+
+  // Both lie wholly beyond the left edge, at x = -5.4, but the shadow and the blur reach over it.
+  GameObject& ball = Spawn({-6.5f, 1.6f, 0});
+  ball.Add<MeshRenderer>(Mesh::Sphere(1));
+  ball.Add<DropShadow>().OnWall(4);
+  Spawn({-6, -5, 0}).Add<ShapeRenderer>(Shape::Circle(0.5f), kRed).SetSoftness(0.6f);
+  Shoot();
+  EXPECT_GT(Graphics::Vertices(), empty);
+  EXPECT_LT(InWorld({-5.3f, 0, 0}).r, 0.9f) << "the shadow";
+  EXPECT_LT(InWorld({-5.35f, -5, 0}).g, 0.9f) << "the blur";
+}
+
 TEST_F(MeshTest, AShadowOnASurfaceGoesWithItAndStaysWithinItsReach) {
   camera->SetBackground(kWhite);
   GameObject& ball = Spawn();
