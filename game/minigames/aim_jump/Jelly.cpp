@@ -11,6 +11,8 @@ namespace {
 
 /// The eye's own units are small, so that the pupil's reach is a short way across the jelly.
 constexpr float kEyeScale = 0.07f;
+constexpr int kEyeSegments = 16;
+constexpr int kGlintSegments = 8;
 
 /// A drop with a flat foot and a soft round top, turned about its upright axis.
 Mesh DropMesh() {
@@ -25,10 +27,11 @@ Mesh DropMesh() {
 AimJump_Eye& AddEye(GameObject& jelly) {
   GameObject& eye = jelly.AddChild("Eye", {0, 0.06f, -Jelly::kHalfWidth - 0.04f});
   eye.SetLocalScale(kEyeScale);
-  eye.AddChild("White", {0, 0, 2}).Add<MeshRenderer>(Mesh::Sphere(2.4f), kChalk).SetGloss(0.6f);
+  // A few pixels across: more segments would not show, and the shadow and the edges go through every vertex.
+  eye.AddChild("White", {0, 0, 2}).Add<MeshRenderer>(Mesh::Sphere(2.4f, kEyeSegments), kChalk).SetGloss(0.6f);
   GameObject& pupil = eye.AddChild("Pupil");
-  Mesh look = Mesh::Sphere(1.05f).Placed(Vec3(0), Vec3(0), {1, 1, 0.45f}).Painted(kInk);
-  look.Add(Mesh::Sphere(0.32f).Painted(kWhite), {-0.35f, 0.4f, -0.45f});
+  Mesh look = Mesh::Sphere(1.05f, kEyeSegments).Placed(Vec3(0), Vec3(0), {1, 1, 0.45f}).Painted(kInk);
+  look.Add(Mesh::Sphere(0.32f, kGlintSegments).Painted(kWhite), {-0.35f, 0.4f, -0.45f});
   pupil.Add<MeshRenderer>(std::move(look)).SetGloss(0.9f);
   return eye.Add<AimJump_Eye>(pupil);
 }

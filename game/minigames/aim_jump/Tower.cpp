@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Batch.h"
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/mesh/DropShadow.h"
 #include "engine/render/mesh/MeshRenderer.h"
@@ -32,6 +33,33 @@ Color WallColorAt(float share) {
   return Lerp(kWallColors[below], kWallColors[below + 1], place - static_cast<float>(below));
 }
 
+/// Soft round marks scattered over a band of the wall. One renderer holds them all, so that the camera weighs the
+/// band's marks once a frame rather than each of them.
+class Specks final : public ChainedRenderer<Specks> {
+ public:
+  struct Speck {
+    Vec2 at;
+    float radius;
+    float opacity;
+  };
+
+  Specks(std::vector<Speck> specks, const Bounds2D& band) : _specks(std::move(specks)), _extent(band) {
+    for (const Speck& speck : _specks) {
+      _extent = {glm::min(_extent.min, speck.at - speck.radius), glm::max(_extent.max, speck.at + speck.radius)};
+    }
+  }
+
+  void Draw(Batch& batch) override {
+    for (const Speck& speck : _specks)
+      batch.DrawCircle(speck.at, speck.radius, {.color = kWhite.WithAlpha(speck.opacity)});
+  }
+  std::optional<Bounds2D> Extent() const override { return _extent; }
+
+ private:
+  std::vector<Speck> _specks;
+  Bounds2D _extent;
+};
+
 /// Bands of colour up the wall, with soft round marks scattered over them.
 void AddWall(GameObject& world, float height) {
   GameObject& wall = world.AddChild("Wall", {0, 0, Tower::kWallZ});
@@ -44,13 +72,14 @@ void AddWall(GameObject& world, float height) {
     band.Add<ShapeRenderer>(Shape::Rectangle({kWallWidth, kBandHeight + 0.02f}), kWhite)
         .SetGradient(high, low)
         .SetOrder(kWallOrder);
+    std::vector<Specks::Speck> marks;
     for (int i = 0; i < 14; ++i) {
-      const Vec3 at{specks.Real(-kWallWidth / 2, kWallWidth / 2), specks.Real(-kBandHeight / 2, kBandHeight / 2), 0};
+      const Vec2 at{specks.Real(-kWallWidth / 2, kWallWidth / 2), specks.Real(-kBandHeight / 2, kBandHeight / 2)};
       const float radius = specks.Real(0.06f, 0.2f);
-      band.AddChild("Speck", at)
-          .Add<ShapeRenderer>(Shape::Circle(radius), kWhite.WithAlpha(specks.Real(0.18f, 0.4f)))
-          .SetOrder(kSpeckOrder);
+      marks.push_back({at, radius, specks.Real(0.18f, 0.4f)});
     }
+    const Bounds2D extent = CenteredBounds(Vec2(0), {kWallWidth, kBandHeight});
+    band.AddChild("Specks").Add<Specks>(std::move(marks), extent).SetOrder(kSpeckOrder);
   }
 }
 
