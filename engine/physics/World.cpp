@@ -46,6 +46,7 @@ void World::Step() {
     return _solver.reset();
   }
   if (!_solver) MakeSolver();
+  NoteRunningBodies();
   UpdateSolver();
   _solver->Step(Time::kPhysicsStep);
   for (BodyEntry& entry : _bodies) {
@@ -70,12 +71,33 @@ void World::MakeSolver() {
   _solver = (_space == Space::Flat ? MakeFlatSolver : MakeSolidSolver)(Physics::kGravity, referee);
 }
 
+void World::NoteRunningBodies() {
+  _runningBodies.clear();
+  for (const BodyEntry& entry : _bodies) {
+    Body* body = entry.body.Get();
+    if (body && body->IsRunning() && body->Object().Get<Body>() == body)
+      _runningBodies.emplace_back(&body->Object(), body);
+  }
+}
+
+Body* World::BodyOf(const Collider& collider) const {
+  for (const GameObject* object = &collider.Object(); object; object = object->Parent()) {
+    for (const auto& [carrier, body] : _runningBodies) {
+      if (carrier == object) {
+        if (body->GetSpace() == collider.GetSpace()) return body;
+        break;
+      }
+    }
+  }
+  return nullptr;
+}
+
 void World::UpdateSolver() {
   std::unordered_map<const Body*, std::vector<BodyPart>> parts;
   for (ColliderEntry& entry : _colliders) {
     Collider* collider = entry.collider.Get();
     const bool isSolid = collider && collider->IsRunning() && !collider->IsTrigger() && collider->ScaledGeometry();
-    const Body* body = isSolid ? collider->GetBody() : nullptr;
+    const Body* body = isSolid ? BodyOf(*collider) : nullptr;
     if (body) parts[body].push_back({collider, collider->ScaledGeometry(), collider->PoseIn(body->Object())});
     if (isSolid && !body) {
       entry.whenStatic.Follow(*_solver, {.isStatic = true, .parts = {{collider, collider->ScaledGeometry()}}},
@@ -106,7 +128,7 @@ void World::NoteOverlaps() {
   ForEachRunningCollider([&](Collider& collider) {
     if (!collider.ScaledGeometry()) return;
     const Pose pose = collider.WorldPose();
-    all.push_back({&collider, collider.GetBody(), pose, collider._geometry->Bounds(pose)});
+    all.push_back({&collider, BodyOf(collider), pose, collider._geometry->Bounds(pose)});
   });
   for (const Placed& mover : all) {
     if (!mover.body) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Body.h"
@@ -50,6 +51,10 @@ class World {
   };
 
   void MakeSolver();
+  /// Notes which objects carry a running body, as a collider's body is asked for many times in a step.
+  void NoteRunningBodies();
+  /// As Collider::GetBody, within a step.
+  Body* BodyOf(const Collider& collider) const;
   void UpdateSolver();
   void NoteOverlaps();
 
@@ -58,6 +63,8 @@ class World {
   std::unique_ptr<Solver> _solver;  ///< Declared first, as the proxies must go before it.
   std::vector<BodyEntry> _bodies;
   std::vector<ColliderEntry> _colliders;
+  /// Each object's first body, where that runs; a few at most.
+  std::vector<std::pair<const GameObject*, Body*>> _runningBodies;
 };
 
 }  // namespace zv
