@@ -100,8 +100,10 @@ void World::UpdateSolver() {
     const Body* body = isSolid ? BodyOf(*collider) : nullptr;
     if (body) parts[body].push_back({collider, collider->ScaledGeometry(), collider->PoseIn(body->Object())});
     if (isSolid && !body) {
+      const Pose pose = collider->WorldPose();
+      if (entry.whenStatic.HoldsStill(*collider, pose)) continue;
       entry.whenStatic.Follow(*_solver, {.isStatic = true, .parts = {{collider, collider->ScaledGeometry()}}},
-                              {.pose = collider->WorldPose()});
+                              {.pose = pose});
     } else {
       entry.whenStatic = {};
     }

@@ -36,6 +36,11 @@ class World {
   /// A body in the solver, with what it was made from and last told.
   struct Proxy {
     void Follow(Solver& solver, BodyPlan wanted, const BodyState& state);
+    /// Whether it is the collider's static body already, where it stands: most are, at most steps.
+    bool HoldsStill(const Collider& collider, const Pose& pose) const {
+      return body && plan.isStatic && plan.parts.size() == 1 && plan.parts[0].collider == &collider &&
+             plan.parts[0].geometry == collider.ScaledGeometry() && written.pose == pose;
+    }
 
     BodyPlan plan;
     BodyState written;
