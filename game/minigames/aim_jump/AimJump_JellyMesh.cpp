@@ -45,6 +45,8 @@ void AimJump_JellyMesh::OnPhysicsStep() {
   const bool isCollapsed = IsCollapsed(Object());
   const Bounds3D bounds = renderer.WorldBounds();
   const float height = std::max(bounds.Size().y, 1e-4f);
+  // Unused when collapsed, where it has no inverse.
+  const Mat4 worldToLocal = isCollapsed ? Mat4(1) : glm::inverse(Object().LocalToWorld());
   for (JellyVertex& vertex : jv) {
     MeshVertex& corner = vertexArray[vertex.ID];
     const Vec3 target = Object().TransformPoint(corner.position);
@@ -54,7 +56,7 @@ void AimJump_JellyMesh::OnPhysicsStep() {
     }
     const float intensity = glm::clamp(Intensity * (1 - (bounds.max.y - target.y) / height), 0.0f, 1.0f);
     vertex.Shake(target, Mass, stiffness, damping);
-    corner.position = glm::mix(corner.position, Object().InverseTransformPoint(vertex.Position), intensity);
+    corner.position = glm::mix(corner.position, Vec3(worldToLocal * Vec4(vertex.Position, 1)), intensity);
   }
   renderer.EditMesh().vertices = vertexArray;
 }
