@@ -91,9 +91,7 @@ class GameObject final : public Trackable, public Transform {
   template <class T>
   std::vector<T*> GetAllInChildren() const {
     std::vector<T*> matches;
-    for (Component* component : ComponentsInTree()) {
-      if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
-    }
+    CollectInChildren(matches);
     return matches;
   }
 
@@ -113,6 +111,13 @@ class GameObject final : public Trackable, public Transform {
   void Attach(Component* component);
   void Detach();
   std::vector<Component*> ComponentsInTree() const;
+  template <class T>
+  void CollectInChildren(std::vector<T*>& matches) const {
+    for (const auto& component : _components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+    }
+    for (const GameObject* child : _children) child->CollectInChildren(matches);
+  }
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   void ForEachInTree(void (*visit)(GameObject&));
