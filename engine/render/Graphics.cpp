@@ -142,6 +142,9 @@ void Graphics::DrawToTarget(const Camera& camera) {
   if (!state->hasDrawn) return;
   const Camera* const cameras[] = {&camera};
   DrawInto(*camera.Target(), cameras, kTransparent);
+  // A device that draws later than it is told, as a software rasteriser does, would otherwise keep the picture's
+  // triangles until something else is drawn: when frames are not drawn, capture after capture piles up there.
+  glFlush();
 }
 
 }  // namespace zv
