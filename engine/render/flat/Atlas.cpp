@@ -37,20 +37,38 @@ Region Atlas::Add(const Bitmap& bitmap, std::weak_ptr<Region> home) {
   if (size.x > kPageSize || size.y > kPageSize - kWhiteSize - kShelfStep) return Add(bitmap.Halved(), home);
 
   Bitmap bordered = WithBorder(bitmap);
-  if (!_arePagesDrawn || home.expired()) return AddToPages(bordered);
+  if (home.expired()) return *PutInPages(bordered, true);
+  if (!_arePagesDrawn && !_isFull) {
+    if (const std::optional<Region> region = PutInPages(bordered, MayAddPage())) return *region;
+    _isFull = true;
+  }
   const Region region = AddToSpare(bordered);
   _moves.push_back({std::move(bordered), std::move(home)});
   return region;
 }
 
-Region Atlas::AddToPages(const Bitmap& bordered) {
+bool Atlas::MayAddPage() const { return _isFreshStart || _pages.size() < _pagesNeeded; }
+
+std::optional<Region> Atlas::PutInPages(const Bitmap& bordered, bool mayAddPage) {
   AnyPage();
   std::optional<PixelSize> corner = _pages.back().Reserve(bordered.size);
   if (!corner) {
+    if (!mayAddPage) return std::nullopt;
     AddPage();
     corner = _pages.back().Reserve(bordered.size);
   }
   return _pages.back().Put(*corner, bordered);
+}
+
+bool Atlas::PutMovesInPages() {
+  for (Move& move : _moves) {
+    const std::shared_ptr<Region> home = move.home.lock();
+    if (!home) continue;
+    const std::optional<Region> region = PutInPages(move.bordered, MayAddPage());
+    if (!region) return false;
+    *home = *region;
+  }
+  return true;
 }
 
 Region Atlas::AddToSpare(const Bitmap& bordered) {
@@ -83,12 +101,14 @@ bool Atlas::IsSpare(const Texture& texture) const {
 
 void Atlas::BeginFrame() {
   if (_isFreshStart) _pagesNeeded = std::max<size_t>(_pages.size(), 1);
-  _isFreshStart = _pages.size() > _pagesNeeded;
+  _isFreshStart = std::exchange(_isFull, false);
   if (_isFreshStart) _pages.clear();
-
-  for (Move& move : std::exchange(_moves, {})) {
-    if (const std::shared_ptr<Region> home = move.home.lock()) *home = AddToPages(move.bordered);
+  if (!PutMovesInPages()) {
+    _isFreshStart = true;
+    _pages.clear();
+    PutMovesInPages();
   }
+  _moves.clear();
   _spares.clear();
   _arePagesDrawn = false;
 }
