@@ -101,11 +101,11 @@ bool Atlas::IsSpare(const Texture& texture) const {
 
 void Atlas::BeginFrame() {
   if (_isFreshStart) _pagesNeeded = std::max<size_t>(_pages.size(), 1);
-  _isFreshStart = std::exchange(_isFull, false);
-  if (_isFreshStart) _pages.clear();
+  _isFreshStart = false;
+  _unusedPages.clear();
+  if (std::exchange(_isFull, false)) StartAfresh();
   if (!PutMovesInPages()) {
-    _isFreshStart = true;
-    _pages.clear();
+    StartAfresh();
     PutMovesInPages();
   }
   _moves.clear();
@@ -113,8 +113,24 @@ void Atlas::BeginFrame() {
   _arePagesDrawn = false;
 }
 
+void Atlas::StartAfresh() {
+  // The storage is kept for the pages to come, in a new texture for the pictures that point at the old to see that
+  // they are gone. A device may hold on to a texture for a while after it is deleted, and a page is large.
+  for (Page& page : _pages) {
+    if (page.texture.use_count() == 1) _unusedPages.push_back(std::make_shared<Texture>(std::move(*page.texture)));
+  }
+  _pages.clear();
+  _isFreshStart = true;
+}
+
 void Atlas::AddPage() {
-  auto texture = std::make_shared<Texture>(PixelSize(kPageSize));
+  std::shared_ptr<Texture> texture;
+  if (_unusedPages.empty()) {
+    texture = std::make_shared<Texture>(PixelSize(kPageSize));
+  } else {
+    texture = std::move(_unusedPages.back());
+    _unusedPages.pop_back();
+  }
   texture->Write({0, 0}, {PixelSize(kWhiteSize), std::vector<uint8_t>(kWhiteSize * kWhiteSize * 4, 255)});
   _pages.push_back({std::move(texture), {{0, kWhiteSize, kWhiteSize}}});
 }

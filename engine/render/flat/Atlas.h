@@ -55,9 +55,13 @@ class Atlas {
   /// Says whether all of this frame's spare pictures found room.
   bool PutMovesInPages();
   Region AddToSpare(const Bitmap& bordered);
+  /// Drops every picture.
+  void StartAfresh();
   void AddPage();
 
   std::vector<Page> _pages;
+  /// The textures of the pages that a fresh start dropped, for its frame to fill again.
+  std::vector<std::shared_ptr<Texture>> _unusedPages;
   /// How many pages the last fresh start needed; only more than these call for another.
   size_t _pagesNeeded = 1;
   /// All pictures in the pages have been added since the frame began, and so are in use.
