@@ -64,7 +64,7 @@ View ScreenView() {
 
 void DrawWorld(std::span<const Camera* const> cameras) {
   const PixelSize resolution = Graphics::Resolution();
-  if (state->renderScale >= 1 || cameras.empty()) {
+  if (resolution == PixelSize(Screen::Viewport().Size()) || cameras.empty()) {
     EnterScreen();
     for (const Camera* camera : cameras) state->cameraPass.Draw(*camera, Screen::Viewport().Size());
     return;
@@ -136,7 +136,10 @@ void Graphics::SetRenderScale(float scale) { state->renderScale = std::clamp(sca
 
 float Graphics::RenderScale() { return state->renderScale; }
 
-PixelSize Graphics::Resolution() { return glm::max(PixelSize(Screen::Viewport().Size() * state->renderScale), 1); }
+PixelSize Graphics::Resolution() {
+  // Rounded, as a scale a hair below 1 is often measured on a device that keeps up, and means the screen's own size.
+  return glm::max(PixelSize(glm::round(Vec2(Screen::Viewport().Size()) * state->renderScale)), 1);
+}
 
 void Graphics::DrawToTarget(const Camera& camera) {
   if (!state->hasDrawn) return;
