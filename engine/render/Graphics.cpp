@@ -104,6 +104,8 @@ void Graphics::DrawFrame() {
     // All at the start, where a moment is not missed, in place of some in the first frame of each game.
     state->batch.Prepare();
     state->cameraPass.Prepare();
+    // The compiler's own tables are large, and nothing is left for it to do.
+    glReleaseShaderCompiler();
   }
   state->hasDrawn = true;
   state->batch.BeginFrame();
