@@ -37,7 +37,7 @@ struct ClippedPolygon {
 Batch::Batch() : _pipeline(std::make_unique<FlatPipeline>()) {}
 Batch::~Batch() = default;
 
-void Batch::BeginFrame() { _pipeline->GetAtlas().BeginFrame(); }
+void Batch::BeginFrame() { _pipeline->BeginFrame(); }
 
 void Batch::Begin(const View& view) {
   if (view.worldToClip != _view.worldToClip) Flush();

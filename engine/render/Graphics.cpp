@@ -67,7 +67,7 @@ View ScreenView() {
 
 void DrawWorld(std::span<const Camera* const> cameras) {
   const PixelSize resolution = Graphics::Resolution();
-  if (state->renderScale >= 1 || cameras.empty()) {
+  if (resolution == PixelSize(Screen::Viewport().Size()) || cameras.empty()) {
     EnterScreen();
     for (const Camera* camera : cameras) state->cameraPass.Draw(*camera, Screen::Viewport().Size());
     return;
@@ -107,6 +107,8 @@ void Graphics::DrawFrame() {
     // All at the start, where a moment is not missed, in place of some in the first frame of each game.
     state->batch.Prepare();
     state->cameraPass.Prepare();
+    // The compiler's own tables are large, and nothing is left for it to do.
+    glReleaseShaderCompiler();
   }
   state->hasDrawn = true;
   state->batch.BeginFrame();
@@ -145,12 +147,18 @@ void Graphics::SetRenderScale(float scale) { state->renderScale = std::clamp(sca
 
 float Graphics::RenderScale() { return state->renderScale; }
 
-PixelSize Graphics::Resolution() { return glm::max(PixelSize(Screen::Viewport().Size() * state->renderScale), 1); }
+PixelSize Graphics::Resolution() {
+  // Rounded, as a scale a hair below 1 is often measured on a device that keeps up, and means the screen's own size.
+  return glm::max(PixelSize(glm::round(Vec2(Screen::Viewport().Size()) * state->renderScale)), 1);
+}
 
 void Graphics::DrawToTarget(const Camera& camera) {
   if (!state->hasDrawn) return;
   const Camera* const cameras[] = {&camera};
   DrawInto(*camera.Target(), cameras, kTransparent);
+  // A device that draws later than it is told, as a software rasteriser does, would otherwise keep the picture's
+  // triangles until something else is drawn: when frames are not drawn, capture after capture piles up there.
+  glFlush();
 }
 
 }  // namespace zv

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace zv {
 
 Texture::Texture(PixelSize size) : _size(size) {
@@ -14,7 +16,11 @@ Texture::Texture(PixelSize size) : _size(size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Texture::~Texture() { glDeleteTextures(1, &_handle); }
+Texture::Texture(Texture&& other) noexcept : _size(other._size), _handle(std::exchange(other._handle, 0)) {}
+
+Texture::~Texture() {
+  if (_handle) glDeleteTextures(1, &_handle);
+}
 
 void Texture::Write(PixelSize corner, const Bitmap& bitmap) {
   glBindTexture(GL_TEXTURE_2D, _handle);

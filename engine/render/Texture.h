@@ -31,6 +31,8 @@ struct Bitmap {
 class Texture {
  public:
   explicit Texture(PixelSize size);
+  /// Takes over the other's picture, which is left with none.
+  Texture(Texture&& other) noexcept;
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <utility>
 
-
 namespace zv {
 namespace {
 
@@ -40,20 +39,38 @@ Region Atlas::Add(const Bitmap& bitmap, std::weak_ptr<Region> home) {
   if (size.x > kPageSize || size.y > kPageSize - kWhiteSize - kShelfStep) return Add(bitmap.Halved(), home);
 
   Bitmap bordered = WithBorder(bitmap);
-  if (!_arePagesDrawn || home.expired()) return AddToPages(bordered);
+  if (home.expired()) return *PutInPages(bordered, true);
+  if (!_arePagesDrawn && !_isFull) {
+    if (const std::optional<Region> region = PutInPages(bordered, MayAddPage())) return *region;
+    _isFull = true;
+  }
   const Region region = AddToSpare(bordered);
   _moves.push_back({std::move(bordered), std::move(home)});
   return region;
 }
 
-Region Atlas::AddToPages(const Bitmap& bordered) {
+bool Atlas::MayAddPage() const { return _isFreshStart || _pages.size() < _pagesNeeded; }
+
+std::optional<Region> Atlas::PutInPages(const Bitmap& bordered, bool mayAddPage) {
   AnyPage();
   std::optional<PixelSize> corner = _pages.back().Reserve(bordered.size);
   if (!corner) {
+    if (!mayAddPage) return std::nullopt;
     AddPage();
     corner = _pages.back().Reserve(bordered.size);
   }
   return _pages.back().Put(*corner, bordered);
+}
+
+bool Atlas::PutMovesInPages() {
+  for (Move& move : _moves) {
+    const std::shared_ptr<Region> home = move.home.lock();
+    if (!home) continue;
+    const std::optional<Region> region = PutInPages(move.bordered, MayAddPage());
+    if (!region) return false;
+    *home = *region;
+  }
+  return true;
 }
 
 Region Atlas::AddToSpare(const Bitmap& bordered) {
@@ -93,23 +110,43 @@ bool Atlas::IsSpare(const Texture& texture) const {
 
 void Atlas::BeginFrame() {
   if (_isFreshStart) _pagesNeeded = std::max<size_t>(_pages.size(), 1);
-  _isFreshStart = _pages.size() > _pagesNeeded;
-  if (_isFreshStart) _pages.clear();
-
-  for (Move& move : std::exchange(_moves, {})) {
-    if (const std::shared_ptr<Region> home = move.home.lock()) *home = AddToPages(move.bordered);
+  _isFreshStart = false;
+  _unusedPages.clear();
+  if (std::exchange(_isFull, false)) StartAfresh();
+  if (!PutMovesInPages()) {
+    StartAfresh();
+    PutMovesInPages();
   }
-  // Every picture in a spare has moved, so a spare may be written afresh.
+  _moves.clear();
+  // Every picture in a spare has moved. The storage is kept for later spares, in a new texture so that nothing can
+  // still point at what was there.
   for (Page& spare : _spares) {
-    if (spare.texture->Size() == PixelSize(kSpareSize) && _idleSpares.size() < kIdleSpares)
-      _idleSpares.push_back(std::move(spare.texture));
+    const bool isUsual = spare.texture->Size() == PixelSize(kSpareSize);
+    if (isUsual && spare.texture.use_count() == 1 && _idleSpares.size() < kIdleSpares)
+      _idleSpares.push_back(std::make_shared<Texture>(std::move(*spare.texture)));
   }
   _spares.clear();
   _arePagesDrawn = false;
 }
 
+void Atlas::StartAfresh() {
+  // The storage is kept for the pages to come, in a new texture for the pictures that point at the old to see that
+  // they are gone. A device may hold on to a texture for a while after it is deleted, and a page is large.
+  for (Page& page : _pages) {
+    if (page.texture.use_count() == 1) _unusedPages.push_back(std::make_shared<Texture>(std::move(*page.texture)));
+  }
+  _pages.clear();
+  _isFreshStart = true;
+}
+
 void Atlas::AddPage() {
-  auto texture = std::make_shared<Texture>(PixelSize(kPageSize));
+  std::shared_ptr<Texture> texture;
+  if (_unusedPages.empty()) {
+    texture = std::make_shared<Texture>(PixelSize(kPageSize));
+  } else {
+    texture = std::move(_unusedPages.back());
+    _unusedPages.pop_back();
+  }
   texture->Write({0, 0}, {PixelSize(kWhiteSize), std::vector<uint8_t>(kWhiteSize * kWhiteSize * 4, 255)});
   _pages.push_back({std::move(texture), {{0, kWhiteSize, kWhiteSize}}});
 }

@@ -7,8 +7,9 @@
 
 namespace zv {
 
-/// Packs pictures into shared textures as they are first drawn. Nothing is taken out singly: when the pictures have
-/// spilled onto another page, all are dropped between two frames, and those still in use come back side by side.
+/// Packs pictures into shared textures as they are first drawn. Nothing is taken out singly: when a page is full, all
+/// are dropped between two frames, and those still in use come back side by side. Only when those of one frame do not
+/// fit in the pages that there are does another page come, so that there is never a page more than the pictures need.
 ///
 /// A device that draws later than it is told, as a software rasteriser does, must finish what it was given before a
 /// texture that it reads can change. So once a frame has drawn from the pages, the pictures that it adds go to a spare
@@ -49,15 +50,26 @@ class Atlas {
     std::weak_ptr<Region> home;
   };
 
-  Region AddToPages(const Bitmap& bordered);
+  /// Whether a full page may be followed by another rather than a fresh start.
+  bool MayAddPage() const;
+  std::optional<Region> PutInPages(const Bitmap& bordered, bool mayAddPage);
+  /// Says whether all of this frame's spare pictures found room.
+  bool PutMovesInPages();
   Region AddToSpare(const Bitmap& bordered);
   std::shared_ptr<Texture> NewSpare(PixelSize size);
+  /// Drops every picture.
+  void StartAfresh();
   void AddPage();
 
   std::vector<Page> _pages;
+  /// The textures of the pages that a fresh start dropped, for its frame to fill again.
+  std::vector<std::shared_ptr<Texture>> _unusedPages;
   /// How many pages the last fresh start needed; only more than these call for another.
   size_t _pagesNeeded = 1;
+  /// All pictures in the pages have been added since the frame began, and so are in use.
   bool _isFreshStart = false;
+  /// A picture found no room in this frame, and waits in the spare for a fresh start.
+  bool _isFull = false;
   bool _arePagesDrawn = false;
   /// This frame's spare textures. Only the last is written; a draw call that reads it closes it.
   std::vector<Page> _spares;

@@ -69,6 +69,12 @@ FlatPipeline::FlatPipeline()
       _plain(kVertexShader, kPlainShader),
       _stream({3, 4, 4, 2, 3, 1}) {}
 
+void FlatPipeline::BeginFrame() {
+  Flush();
+  _texture.reset();
+  _atlas.BeginFrame();
+}
+
 void FlatPipeline::UseTexture(const std::shared_ptr<Texture>& texture) {
   _readsSpare = texture && _atlas.IsSpare(*texture);
   if (!_readsSpare) {

@@ -29,6 +29,8 @@ class FlatPipeline {
   FlatPipeline();
 
   Atlas& GetAtlas() { return _atlas; }
+  /// Lets go of the last frame's texture, which would keep a page that the atlas drops alive beside the new one.
+  void BeginFrame();
   void SetWorldToClip(const Mat4& worldToClip) { _worldToClip = worldToClip; }
 
   /// What follows reads this texture, which may be the atlas's spare.

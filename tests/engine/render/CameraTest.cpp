@@ -130,6 +130,16 @@ TEST_F(WideWindowTest, DrawsOnlyInTheColumnAtAnyRenderScale) {
   EXPECT_EQ(Graphics::Resolution(), PixelSize(135, 240));
 }
 
+TEST_F(CameraTest, AScaleThatRoundsToTheScreensSizeDrawsAsTheScreenItself) {
+  Dot(Spawn({0.3f, 0.2f, 0}), kRed);
+  Shoot();
+  const Bitmap full = picture;
+  Graphics::SetRenderScale(0.9999f);
+  EXPECT_EQ(Graphics::Resolution(), PixelSize(Screen::Viewport().Size()));
+  Shoot();
+  EXPECT_EQ(picture.bytes, full.bytes) << "not drawn apart and stretched";
+}
+
 TEST_F(TallWindowTest, AFittedCameraKeepsItsWidth) {
   EXPECT_LT(camera->HalfExtent().x, 4.5f);
   camera->SetFitsWidth(true);
