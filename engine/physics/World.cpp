@@ -127,11 +127,19 @@ void World::NoteOverlaps() {
     Bounds3D bounds;
   };
   std::vector<Placed> all;
+  bool isAnyMoverTrigger = false;
   ForEachRunningCollider([&](Collider& collider) {
     if (!collider.ScaledGeometry()) return;
-    const Pose pose = collider.WorldPose();
-    all.push_back({&collider, BodyOf(collider), pose, collider._geometry->Bounds(pose)});
+    const Body* body = BodyOf(collider);
+    isAnyMoverTrigger |= body && collider.IsTrigger();
+    all.push_back({&collider, body, {}, {}});
   });
+  // Where no mover is a trigger, only triggers can be met, so the others need no place.
+  for (Placed& placed : all) {
+    if (!placed.body && !placed.collider->IsTrigger() && !isAnyMoverTrigger) continue;
+    placed.pose = placed.collider->WorldPose();
+    placed.bounds = placed.collider->_geometry->Bounds(placed.pose);
+  }
   for (const Placed& mover : all) {
     if (!mover.body) continue;
     for (const Placed& other : all) {
