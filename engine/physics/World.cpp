@@ -104,7 +104,7 @@ void World::UpdateSolver() {
       if (entry.whenStatic.HoldsStill(*collider, pose)) continue;
       entry.whenStatic.Follow(*_solver, {.isStatic = true, .parts = {{collider, collider->ScaledGeometry()}}},
                               {.pose = pose});
-    } else {
+    } else if (entry.whenStatic.body) {
       entry.whenStatic = {};
     }
   }
