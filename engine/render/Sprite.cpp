@@ -3,7 +3,9 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
@@ -24,6 +26,15 @@ class AtlasPicture final : public SpriteSource {
  public:
   AtlasPicture(PixelSize size, std::function<Bitmap()> load) : SpriteSource(size), _load(std::move(load)) {}
 
+  /// Whether decoding it ahead would spare its first draw the work.
+  bool NeedsDecoding() const { return _decoded.bytes.empty() && std::none_of(_copies.begin(), _copies.end(), IsThere); }
+  /// Safe to call on the worker.
+  const std::function<Bitmap()>& Loader() const { return _load; }
+  /// Keeps the picture, decoded ahead, until it is drawn.
+  void Give(Bitmap decoded) {
+    if (NeedsDecoding()) _decoded = std::move(decoded);
+  }
+
   Region Locate(Atlas& atlas, Vec2 pixelsCovered) override {
     const Vec2 density = Vec2(Size()) / pixelsCovered;
     int level = 0;
@@ -39,7 +50,7 @@ class AtlasPicture final : public SpriteSource {
     if (!isResting) {
       if (const Copy* nearest = NearestThere(level)) return *nearest->region;
     }
-    Bitmap bitmap = _load();
+    Bitmap bitmap = _decoded.bytes.empty() ? _load() : std::exchange(_decoded, {});
     if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
     for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
     copy.region = std::make_shared<Region>();
@@ -67,6 +78,7 @@ class AtlasPicture final : public SpriteSource {
   }
 
   std::function<Bitmap()> _load;
+  Bitmap _decoded;
   std::array<Copy, kLevels> _copies;
 };
 
@@ -92,6 +104,32 @@ Sprite Sprite::Named(std::string_view name) {
 }
 
 bool Sprite::Exists(std::string_view name) { return ReadArt(name).has_value(); }
+
+void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()> ready) {
+  std::vector<std::shared_ptr<AtlasPicture>> pictures;
+  for (const std::string& name : names) {
+    // Named art is always an AtlasPicture.
+    auto picture = std::static_pointer_cast<AtlasPicture>(Named(name)._source);
+    if (picture && picture->NeedsDecoding()) pictures.push_back(std::move(picture));
+  }
+  if (pictures.empty()) return ready();
+
+  auto decoded = std::make_shared<std::vector<Bitmap>>(pictures.size());
+  std::vector<std::function<Bitmap()>> loaders;
+  for (const auto& picture : pictures) loaders.push_back(picture->Loader());
+  Application::Platform().RunInBackground(
+      [decoded, loaders = std::move(loaders)] {
+        // What fails here is only left to the first draw, which decodes on its own.
+        try {
+          for (size_t i = 0; i < loaders.size(); ++i) (*decoded)[i] = loaders[i]();
+        } catch (const std::bad_alloc&) {
+        }
+      },
+      [decoded, pictures = std::move(pictures), ready = std::move(ready)] {
+        for (size_t i = 0; i < pictures.size(); ++i) pictures[i]->Give(std::move((*decoded)[i]));
+        ready();
+      });
+}
 
 Sprite Sprite::FromCoverage(PixelSize size, std::vector<uint8_t> coverage) {
   return FromLoader(size, [size, coverage = std::move(coverage)] {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "game/framework/catalogue/GameEntry.h"
 #include "game/framework/catalogue/ScoreTable.h"
@@ -27,8 +28,8 @@ class Catalogue {
  public:
   /// Lists a game, and registers its template and that of its versus copy as assets.
   static void Add(GameEntry entry, MiniGameTemplate plain, std::optional<MiniGameTemplate> versus = {});
-  /// Registers a template under a type without listing it, as for the main menu.
-  static void AddTemplate(MiniGameTypes type, MiniGameTemplate game);
+  /// Registers a template under a type without listing it, as for the main menu; each load of it waits for `prepare`.
+  static void AddTemplate(MiniGameTypes type, MiniGameTemplate game, Assets::Preparation prepare = {});
 
   /// In the order added. Entries never move.
   static const std::deque<GameEntry>& All();

@@ -128,6 +128,7 @@ GameEntry Entry() {
           .category = ChallengeGameCategory::Accuracy,
           .icon = "icons/find_center",
           .build = BuildScene,
+          .art = {"find_center/note", "find_center/photo", "find_center/face", "find_center/pin"},
           .background = kWall,
           .jokers = {.helpsInPlay = true},
           .versus = VersusRules{.rivalActivity = "aiming"}};

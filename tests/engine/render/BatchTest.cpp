@@ -149,6 +149,33 @@ TEST_F(BatchTest, SeeThroughLinesAndPolygonsCoverEachPixelOnce) {
   EXPECT_TRUE(Looks(OnScreen({536, 964}), kBlack)) << "the join is round";
 }
 
+TEST_F(BatchTest, ArtDecodedAheadDrawsAsArtDecodedAtItsDraw) {
+  // Drawn at sizes that take the full picture and a halved copy.
+  constexpr Bounds2D kLarge{{100, 100}, {700, 700}};
+  constexpr Bounds2D kSmall{{750, 100}, {950, 300}};
+  const auto draw = [&] {
+    Sketch([&](Batch& batch) {
+      batch.DrawSprite(Sprite::Named("icons/circle"), kLarge);
+      batch.DrawSprite(Sprite::Named("icons/circle"), kSmall);
+    });
+    Shoot();
+    return picture;
+  };
+  const Bitmap decodedAtDraw = draw();
+  SetUp();  // Afresh, with nothing decoded.
+  bool isReady = false;
+  Sprite::Prepare({"icons/circle", "no/such/art"}, [&] { isReady = true; });
+  EXPECT_FALSE(isReady);
+  Step();
+  EXPECT_TRUE(isReady);
+  ExpectLog(LogType::Error, "no/such/art");
+  EXPECT_EQ(draw().bytes, decodedAtDraw.bytes);
+
+  bool isReadyAgain = false;
+  Sprite::Prepare({"icons/circle"}, [&] { isReadyAgain = true; });
+  EXPECT_TRUE(isReadyAgain) << "art on the device needs no decoding";
+}
+
 TEST_F(BatchTest, MissingArtIsLoggedOnceAndDrawsNothing) {
   EXPECT_FALSE(Sprite::Named("no/such/art"));
   EXPECT_FALSE(Sprite::Named("no/such/art"));
