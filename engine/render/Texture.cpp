@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace zv {
 
 Texture::Texture(PixelSize size) : _size(size) {
@@ -13,6 +15,8 @@ Texture::Texture(PixelSize size) : _size(size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
+
+Texture::Texture(Texture&& other) noexcept : _size(other._size), _handle(std::exchange(other._handle, 0)) {}
 
 Texture::~Texture() { glDeleteTextures(1, &_handle); }
 

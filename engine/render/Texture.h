@@ -32,6 +32,8 @@ class Texture {
  public:
   explicit Texture(PixelSize size);
   ~Texture();
+  /// Takes over the other's storage, which is left with none.
+  Texture(Texture&& other) noexcept;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 

@@ -37,19 +37,24 @@ Region Atlas::Add(const Bitmap& bitmap, std::weak_ptr<Region> home) {
   if (size.x > kPageSize || size.y > kPageSize - kWhiteSize - kShelfStep) return Add(bitmap.Halved(), home);
 
   Bitmap bordered = WithBorder(bitmap);
-  if (!_arePagesDrawn || home.expired()) return AddToPages(bordered);
+  if (home.expired()) return *AddToPages(bordered, true);
+  if (!_arePagesDrawn && !_isFull) {
+    if (const std::optional<Region> region = AddToPages(bordered)) return *region;
+    _isFull = true;
+  }
   const Region region = AddToSpare(bordered);
   _moves.push_back({std::move(bordered), std::move(home)});
   return region;
 }
 
-Region Atlas::AddToPages(const Bitmap& bordered) {
+std::optional<Region> Atlas::AddToPages(const Bitmap& bordered, bool mayGrow) {
   AnyPage();
   std::optional<PixelSize> corner = _pages.back().Reserve(bordered.size);
-  if (!corner) {
+  if (!corner && (mayGrow || _isFreshStart || _pages.size() < _pagesNeeded)) {
     AddPage();
     corner = _pages.back().Reserve(bordered.size);
   }
+  if (!corner) return std::nullopt;
   return _pages.back().Put(*corner, bordered);
 }
 
@@ -82,15 +87,38 @@ bool Atlas::IsSpare(const Texture& texture) const {
 }
 
 void Atlas::BeginFrame() {
-  if (_isFreshStart) _pagesNeeded = std::max<size_t>(_pages.size(), 1);
-  _isFreshStart = _pages.size() > _pagesNeeded;
-  if (_isFreshStart) _pages.clear();
-
-  for (Move& move : std::exchange(_moves, {})) {
-    if (const std::shared_ptr<Region> home = move.home.lock()) *home = AddToPages(move.bordered);
+  // What came back in the frame after a fresh start, and waits to move, is all that is in use.
+  const bool wasFreshStart = std::exchange(_isFreshStart, false);
+  if (std::exchange(_isFull, false)) StartAfresh();
+  const std::vector<Move> moves = std::exchange(_moves, {});
+  if (!PlaceMoves(moves, wasFreshStart)) {
+    StartAfresh();
+    PlaceMoves(moves, true);
   }
+  if (wasFreshStart) _pagesNeeded = std::max<size_t>(_pages.size(), 1);
   _spares.clear();
   _arePagesDrawn = false;
+}
+
+bool Atlas::PlaceMoves(const std::vector<Move>& moves, bool mayGrow) {
+  for (const Move& move : moves) {
+    const std::shared_ptr<Region> home = move.home.lock();
+    if (!home) continue;
+    const std::optional<Region> region = AddToPages(move.bordered, mayGrow);
+    if (!region) return false;
+    *home = *region;
+  }
+  return true;
+}
+
+void Atlas::StartAfresh() {
+  _isFreshStart = true;
+  if (_pages.empty()) return;
+  _pages.resize(1);
+  Page& page = _pages.front();
+  // A new texture object on the same storage: the regions of the old one read as gone.
+  page.texture = std::make_shared<Texture>(std::move(*page.texture));
+  page.shelves = {{0, kWhiteSize, kWhiteSize}};
 }
 
 void Atlas::AddPage() {

@@ -7,8 +7,9 @@
 
 namespace zv {
 
-/// Packs pictures into shared textures as they are first drawn. Nothing is taken out singly: when the pictures have
-/// spilled onto another page, all are dropped between two frames, and those still in use come back side by side.
+/// Packs pictures into shared textures as they are first drawn. Nothing is taken out singly: when the pages are full,
+/// all pictures are dropped between two frames, and those still in use come back side by side. Another page is made
+/// only when those alone fill the pages, since making one costs a software rasteriser more than a frame's time.
 ///
 /// A device that draws later than it is told, as a software rasteriser does, must finish what it was given before a
 /// texture that it reads can change. So once a frame has drawn from the pages, the pictures that it adds go to a spare
@@ -48,14 +49,21 @@ class Atlas {
     std::weak_ptr<Region> home;
   };
 
-  Region AddToPages(const Bitmap& bordered);
+  /// Nothing when the pages are full and may not grow.
+  std::optional<Region> AddToPages(const Bitmap& bordered, bool mayGrow = false);
   Region AddToSpare(const Bitmap& bordered);
+  /// False when the pages are full.
+  bool PlaceMoves(const std::vector<Move>& moves, bool mayGrow);
+  /// Drops every picture, and keeps the storage of the first page for those that come back.
+  void StartAfresh();
   void AddPage();
 
   std::vector<Page> _pages;
-  /// How many pages the last fresh start needed; only more than these call for another.
+  /// How many pages the last fresh start needed; the pages grow to these without another fresh start.
   size_t _pagesNeeded = 1;
   bool _isFreshStart = false;
+  /// A picture did not fit in the pages this frame.
+  bool _isFull = false;
   bool _arePagesDrawn = false;
   /// This frame's spare textures. Only the last is written; a draw call that reads it closes it.
   std::vector<Page> _spares;
