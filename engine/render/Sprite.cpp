@@ -34,6 +34,7 @@ class AtlasPicture final : public SpriteSource {
   void Give(Bitmap decoded) {
     if (NeedsDecoding()) _decoded = std::move(decoded);
   }
+  void DropDecoded() { _decoded = {}; }
 
   Region Locate(Atlas& atlas, Vec2 pixelsCovered) override {
     const Vec2 density = Vec2(Size()) / pixelsCovered;
@@ -83,6 +84,8 @@ class AtlasPicture final : public SpriteSource {
 };
 
 AppLocal<std::map<std::string, Sprite, std::less<>>> namedSprites;
+/// What the last preparations decoded. The next drops what is still not drawn, which may never be.
+AppLocal<std::vector<std::weak_ptr<AtlasPicture>>> decodedAhead;
 
 std::optional<std::string> ReadArt(std::string_view name) { return Assets::ReadFile(fmt::format("art/{}.png", name)); }
 
@@ -106,6 +109,9 @@ Sprite Sprite::Named(std::string_view name) {
 bool Sprite::Exists(std::string_view name) { return ReadArt(name).has_value(); }
 
 void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()> ready) {
+  for (const auto& left : std::exchange(*decodedAhead, {})) {
+    if (const auto picture = left.lock()) picture->DropDecoded();
+  }
   std::vector<std::shared_ptr<AtlasPicture>> pictures;
   for (const std::string& name : names) {
     // Named art is always an AtlasPicture.
@@ -126,7 +132,10 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
         }
       },
       [decoded, pictures = std::move(pictures), ready = std::move(ready)] {
-        for (size_t i = 0; i < pictures.size(); ++i) pictures[i]->Give(std::move((*decoded)[i]));
+        for (size_t i = 0; i < pictures.size(); ++i) {
+          pictures[i]->Give(std::move((*decoded)[i]));
+          decodedAhead->push_back(pictures[i]);
+        }
         ready();
       });
 }

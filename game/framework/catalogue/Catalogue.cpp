@@ -27,13 +27,13 @@ Assets::Preparation DecodingArt(std::vector<std::string> art) {
 }  // namespace
 
 void Catalogue::Add(GameEntry entry, MiniGameTemplate plain, std::optional<MiniGameTemplate> versus) {
-  AddTemplate(entry.type, std::move(plain), DecodingArt(entry.art));
+  AddTemplate(entry.type, std::move(plain), entry.art);
   if (versus) Assets::Register(VersusAddressOf(entry.type), std::move(*versus), DecodingArt(entry.art));
   catalogue->entries.push_back(std::move(entry));
 }
 
-void Catalogue::AddTemplate(MiniGameTypes type, MiniGameTemplate game, Assets::Preparation prepare) {
-  Assets::Register(AddressOf(type), std::move(game), std::move(prepare));
+void Catalogue::AddTemplate(MiniGameTypes type, MiniGameTemplate game, std::vector<std::string> art) {
+  Assets::Register(AddressOf(type), std::move(game), DecodingArt(std::move(art)));
   catalogue->templates.MiniGamePrefabs.at(static_cast<size_t>(type)) = AddressOf(type);
   Assets::Register(MiniGamesPrefabList::kAddress, catalogue->templates);
 }
