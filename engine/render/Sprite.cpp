@@ -120,24 +120,25 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
   }
   if (pictures.empty()) return ready();
 
-  auto decoded = std::make_shared<std::vector<Bitmap>>(pictures.size());
-  std::vector<std::function<Bitmap()>> loaders;
-  for (const auto& picture : pictures) loaders.push_back(picture->Loader());
-  Application::Platform().RunInBackground(
-      [decoded, loaders = std::move(loaders)] {
-        // What fails here is only left to the first draw, which decodes on its own.
-        try {
-          for (size_t i = 0; i < loaders.size(); ++i) (*decoded)[i] = loaders[i]();
-        } catch (const std::bad_alloc&) {
-        }
-      },
-      [decoded, pictures = std::move(pictures), ready = std::move(ready)] {
-        for (size_t i = 0; i < pictures.size(); ++i) {
-          pictures[i]->Give(std::move((*decoded)[i]));
-          decodedAhead->push_back(pictures[i]);
-        }
-        ready();
-      });
+  // A job a picture, so that a worker that runs between frames can spread them over several.
+  auto left = std::make_shared<size_t>(pictures.size());
+  auto whenAllAre = std::make_shared<std::function<void()>>(std::move(ready));
+  for (const std::shared_ptr<AtlasPicture>& picture : pictures) {
+    auto decoded = std::make_shared<Bitmap>();
+    Application::Platform().RunInBackground(
+        [decoded, load = picture->Loader()] {
+          // What fails here is left to the first draw, which decodes again and reports it.
+          try {
+            *decoded = load();
+          } catch (const std::exception&) {
+          }
+        },
+        [decoded, picture, left, whenAllAre] {
+          picture->Give(std::move(*decoded));
+          decodedAhead->push_back(picture);
+          if (--*left == 0) (*whenAllAre)();
+        });
+  }
 }
 
 Sprite Sprite::FromCoverage(PixelSize size, std::vector<uint8_t> coverage) {
