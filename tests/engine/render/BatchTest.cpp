@@ -97,7 +97,10 @@ TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
   for (int i = 0; i < 9; ++i) {
     passing = Checkered(900);
     Shoot();
-    ASSERT_TRUE(Looks(OnScreen(kBox.Center()), kGreen));
+    ASSERT_TRUE(Looks(OnScreen(kBox.Center()), kGreen)) << "frame " << i;
+    float brightest = 0;
+    for (float x = 500; x < 520; ++x) brightest = std::max(brightest, OnScreen({x, 1240}).r);
+    ASSERT_GT(brightest, 0.4f) << "the new picture shows, though the pages are full, in frame " << i;
   }
   Shoot();
   EXPECT_EQ(Graphics::DrawCalls(), 1);
