@@ -1,5 +1,7 @@
 #include "app/Games.h"
 
+#include <algorithm>
+
 #include "game/drawing/circle/DrawCircle.h"
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
@@ -11,6 +13,7 @@
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/modes/menu/MainMenuManager.h"
+#include "game/modes/menu/home/HomeScreen.h"
 
 namespace zv {
 
@@ -33,8 +36,16 @@ std::vector<GameEntry> GameEntries() {
 }
 
 void RegisterGames() {
-  Catalogue::AddTemplate(MiniGameTypes::MainMenu, menu::MainMenuTemplate());
-  for (GameEntry& entry : GameEntries()) RegisterGame(std::move(entry));
+  std::vector<GameEntry> entries = GameEntries();
+  // The menu comes back to the list that holds the game just played.
+  std::vector<std::string> menuArt;
+  for (const GameEntry& entry : entries) {
+    menuArt.push_back(entry.icon);
+    const std::string category = menu::ArtOf(entry.category);
+    if (std::find(menuArt.begin(), menuArt.end(), category) == menuArt.end()) menuArt.push_back(category);
+  }
+  Catalogue::AddTemplate(MiniGameTypes::MainMenu, menu::MainMenuTemplate(), std::move(menuArt));
+  for (GameEntry& entry : entries) RegisterGame(std::move(entry));
 }
 
 }  // namespace zv

@@ -14,6 +14,7 @@ namespace {
 
 struct AssetState {
   std::map<std::string, std::any, std::less<>> byAddress;
+  std::map<std::string, Assets::Preparation, std::less<>> preparations;
   std::vector<std::function<void()>> pendingLoads;
 };
 
@@ -21,7 +22,14 @@ AppLocal<AssetState> assets;
 
 }  // namespace
 
-void Assets::Register(std::string address, std::any asset) { assets->byAddress[std::move(address)] = std::move(asset); }
+void Assets::Register(std::string address, std::any asset, Preparation prepare) {
+  if (prepare) {
+    assets->preparations[address] = std::move(prepare);
+  } else {
+    assets->preparations.erase(address);
+  }
+  assets->byAddress[std::move(address)] = std::move(asset);
+}
 
 void Assets::Withdraw(std::string_view address) { Register(std::string(address), {}); }
 
@@ -36,8 +44,13 @@ const std::any* Assets::FindAny(std::string_view address) {
   return found == assets->byAddress.end() ? nullptr : &found->second;
 }
 
-void Assets::Defer(const Trackable& owner, std::function<void()> completion) {
-  assets->pendingLoads.emplace_back(WhileAlive(owner, std::move(completion)));
+void Assets::Defer(const Trackable& owner, std::string_view address, std::function<void()> completion) {
+  auto pending = WhileAlive(owner, std::move(completion));
+  const auto preparation = assets->preparations.find(address);
+  if (preparation == assets->preparations.end()) return assets->pendingLoads.push_back(std::move(pending));
+  // A copy, as the preparation may register assets; the state is looked up again, as `ready` may come much later.
+  const Preparation prepare = preparation->second;
+  prepare([pending = std::move(pending)] { assets->pendingLoads.push_back(pending); });
 }
 
 void Assets::CompleteLoads() {

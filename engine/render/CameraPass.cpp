@@ -99,6 +99,13 @@ void CameraPass::Draw(const Camera& camera, Vec2 pixels) {
   glDisable(GL_DEPTH_TEST);
 }
 
+void CameraPass::Prepare() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  _meshes.Prepare();
+  glDisable(GL_DEPTH_TEST);
+}
+
 void CameraPass::DrawBackground(const Camera& camera, Vec2 pixels) {
   const std::optional<Sky>& sky = Lighting::Current().sky;
   if (camera.ShowsSky() && sky) {

@@ -13,8 +13,8 @@ class CameraPass {
   explicit CameraPass(Batch& batch) : _batch(batch) {}
 
   void Draw(const Camera& camera, Vec2 pixels);
-  /// Compiles the shaders of meshes.
-  void Prepare() { _meshes.Prepare(); }
+  /// Compiles the shaders of meshes, and has the device ready them for each state that they are drawn in.
+  void Prepare();
 
  private:
   /// A flat Renderer or a see-through mesh, which must be drawn in its turn.

@@ -3,7 +3,9 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
@@ -24,6 +26,16 @@ class AtlasPicture final : public SpriteSource {
  public:
   AtlasPicture(PixelSize size, std::function<Bitmap()> load) : SpriteSource(size), _load(std::move(load)) {}
 
+  /// Whether decoding it ahead would spare its first draw the work.
+  bool NeedsDecoding() const { return _decoded.bytes.empty() && std::none_of(_copies.begin(), _copies.end(), IsThere); }
+  /// Safe to call on the worker.
+  const std::function<Bitmap()>& Loader() const { return _load; }
+  /// Keeps the picture, decoded ahead, until it is drawn.
+  void Give(Bitmap decoded) {
+    if (NeedsDecoding()) _decoded = std::move(decoded);
+  }
+  void DropDecoded() { _decoded = {}; }
+
   Region Locate(Atlas& atlas, Vec2 pixelsCovered) override {
     const Vec2 density = Vec2(Size()) / pixelsCovered;
     int level = 0;
@@ -39,7 +51,7 @@ class AtlasPicture final : public SpriteSource {
     if (!isResting) {
       if (const Copy* nearest = NearestThere(level)) return *nearest->region;
     }
-    Bitmap bitmap = _load();
+    Bitmap bitmap = _decoded.bytes.empty() ? _load() : std::exchange(_decoded, {});
     if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
     for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
     copy.region = std::make_shared<Region>();
@@ -67,10 +79,13 @@ class AtlasPicture final : public SpriteSource {
   }
 
   std::function<Bitmap()> _load;
+  Bitmap _decoded;
   std::array<Copy, kLevels> _copies;
 };
 
 AppLocal<std::map<std::string, Sprite, std::less<>>> namedSprites;
+/// What the last preparations decoded. The next drops what is still not drawn, which may never be.
+AppLocal<std::vector<std::weak_ptr<AtlasPicture>>> decodedAhead;
 
 std::optional<std::string> ReadArt(std::string_view name) { return Assets::ReadFile(fmt::format("art/{}.png", name)); }
 
@@ -92,6 +107,39 @@ Sprite Sprite::Named(std::string_view name) {
 }
 
 bool Sprite::Exists(std::string_view name) { return ReadArt(name).has_value(); }
+
+void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()> ready) {
+  for (const auto& left : std::exchange(*decodedAhead, {})) {
+    if (const auto picture = left.lock()) picture->DropDecoded();
+  }
+  std::vector<std::shared_ptr<AtlasPicture>> pictures;
+  for (const std::string& name : names) {
+    // Named art is always an AtlasPicture.
+    auto picture = std::static_pointer_cast<AtlasPicture>(Named(name)._source);
+    if (picture && picture->NeedsDecoding()) pictures.push_back(std::move(picture));
+  }
+  if (pictures.empty()) return ready();
+
+  // A job a picture, so that a worker that runs between frames can spread them over several.
+  auto left = std::make_shared<size_t>(pictures.size());
+  auto whenAllAre = std::make_shared<std::function<void()>>(std::move(ready));
+  for (const std::shared_ptr<AtlasPicture>& picture : pictures) {
+    auto decoded = std::make_shared<Bitmap>();
+    Application::Platform().RunInBackground(
+        [decoded, load = picture->Loader()] {
+          // What fails here is left to the first draw, which decodes again and reports it.
+          try {
+            *decoded = load();
+          } catch (const std::exception&) {
+          }
+        },
+        [decoded, picture, left, whenAllAre] {
+          picture->Give(std::move(*decoded));
+          decodedAhead->push_back(picture);
+          if (--*left == 0) (*whenAllAre)();
+        });
+  }
+}
 
 Sprite Sprite::FromCoverage(PixelSize size, std::vector<uint8_t> coverage) {
   return FromLoader(size, [size, coverage = std::move(coverage)] {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -20,6 +23,9 @@ class Sprite {
   /// The art in assets/art/<name>.svg, such as "icons/circle". A missing one is logged once and gives no picture.
   static Sprite Named(std::string_view name);
   static bool Exists(std::string_view name);
+  /// Decodes named art on the worker, so that its first draw finds it ready, and then calls `ready` on the main
+  /// thread. Art that is missing or already on the device is passed over.
+  static void Prepare(const std::vector<std::string>& names, std::function<void()> ready);
   /// A white picture from one byte of opacity a pixel, the top row first: a glyph.
   static Sprite FromCoverage(PixelSize size, std::vector<uint8_t> coverage);
   static Sprite FromBitmap(Bitmap bitmap);

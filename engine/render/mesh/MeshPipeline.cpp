@@ -121,6 +121,21 @@ void MeshPipeline::AddFringe(const MeshRenderer& renderer, std::span<const Verte
   }
 }
 
+void MeshPipeline::Prepare() {
+  _program.Prepare();
+  Begin({}, true, Lighting());
+  // Far less than a pixel in the corner, so that nothing shows even where the frame does not clear it.
+  constexpr float kSpeck = 1e-4f;
+  for (auto* list : {&_vertices, &_fringeVertices}) {
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, -1 + kSpeck), Vec2(-1 + kSpeck, -1)}) {
+      list->push_back({Vec3(corner, 0), Vec3(0, 0, -1), Vec4(0), 0, 0});
+    }
+  }
+  _indices = _fringeIndices = {0, 1, 2};
+  Flush();
+  FlushFringes();
+}
+
 void MeshPipeline::Flush() { Draw(_vertices, _indices, false); }
 
 void MeshPipeline::FlushFringes() { Draw(_fringeVertices, _fringeIndices, true); }

@@ -17,8 +17,10 @@ class MeshPipeline {
   void Begin(const View& view, bool isOrthographic, const Lighting& lighting);
   void Add(const MeshRenderer& renderer, float opacity);
   void Flush();
-  /// Compiles the shader, which would otherwise come at the first frame with a mesh: a game's first.
-  void Prepare() { _program.Prepare(); }
+  /// Compiles the shader, and draws a speck in the corner of the current target under each state that meshes are
+  /// drawn in, with the depth test that they need already on. A software rasteriser builds a shader anew for each
+  /// state at the first draw under it; this keeps that work from the first frame of a game with meshes.
+  void Prepare();
   /// Smooths the silhouettes of the solid meshes added so far, with a fringe that fades out over one pixel. Call it
   /// once what lies behind them has been drawn.
   void FlushFringes();

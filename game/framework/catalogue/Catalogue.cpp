@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/AppLocal.h"
+#include "engine/render/Sprite.h"
 
 namespace zv {
 namespace {
@@ -18,16 +19,21 @@ struct CatalogueState {
 
 AppLocal<CatalogueState> catalogue;
 
+Assets::Preparation DecodingArt(std::vector<std::string> art) {
+  if (art.empty()) return {};
+  return [art = std::move(art)](std::function<void()> ready) { Sprite::Prepare(art, std::move(ready)); };
+}
+
 }  // namespace
 
 void Catalogue::Add(GameEntry entry, MiniGameTemplate plain, std::optional<MiniGameTemplate> versus) {
-  AddTemplate(entry.type, std::move(plain));
-  if (versus) Assets::Register(VersusAddressOf(entry.type), std::move(*versus));
+  AddTemplate(entry.type, std::move(plain), entry.art);
+  if (versus) Assets::Register(VersusAddressOf(entry.type), std::move(*versus), DecodingArt(entry.art));
   catalogue->entries.push_back(std::move(entry));
 }
 
-void Catalogue::AddTemplate(MiniGameTypes type, MiniGameTemplate game) {
-  Assets::Register(AddressOf(type), std::move(game));
+void Catalogue::AddTemplate(MiniGameTypes type, MiniGameTemplate game, std::vector<std::string> art) {
+  Assets::Register(AddressOf(type), std::move(game), DecodingArt(std::move(art)));
   catalogue->templates.MiniGamePrefabs.at(static_cast<size_t>(type)) = AddressOf(type);
   Assets::Register(MiniGamesPrefabList::kAddress, catalogue->templates);
 }

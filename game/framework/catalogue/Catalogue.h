@@ -27,8 +27,9 @@ class Catalogue {
  public:
   /// Lists a game, and registers its template and that of its versus copy as assets.
   static void Add(GameEntry entry, MiniGameTemplate plain, std::optional<MiniGameTemplate> versus = {});
-  /// Registers a template under a type without listing it, as for the main menu.
-  static void AddTemplate(MiniGameTypes type, MiniGameTemplate game);
+  /// Registers a template under a type without listing it, as for the main menu. Each load of it first decodes the
+  /// art that it shows from its first frame.
+  static void AddTemplate(MiniGameTypes type, MiniGameTemplate game, std::vector<std::string> art = {});
 
   /// In the order added. Entries never move.
   static const std::deque<GameEntry>& All();

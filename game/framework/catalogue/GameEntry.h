@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/framework/MiniGameTypes.h"
 #include "game/framework/catalogue/ChallengeGameCategory.h"
@@ -41,6 +42,8 @@ struct GameEntry {
   ChallengeGameCategory category;
   std::string icon;  ///< The art's name; it is shown on an ink tile.
   SceneBuilder build;
+  /// The art that the scene shows from its first frame, which is decoded while the game loads.
+  std::vector<std::string> art;
   Color background = kInk;  ///< Behind the scene; the hub picks text colours that read on it.
   JokerRules jokers;
   std::optional<VersusRules> versus;

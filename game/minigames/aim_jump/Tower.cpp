@@ -1,5 +1,7 @@
 #include "game/minigames/aim_jump/Tower.h"
 
+#include <array>
+
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Batch.h"
@@ -93,6 +95,19 @@ void AddGround(GameObject& world) {
   ground.Add<Collider3D>(ColliderShape::Box(kSize)).SetFriction(kGrip);
 }
 
+/// Ledges differ only in colour, and a tower has many: each colour's mesh is made once and copied.
+const Mesh& LedgeLook(int index) {
+  static const auto kLooks = [] {
+    const Mesh shape = Mesh::RoundedBox(Tower::kPlatformSize, 0.12f);
+    std::array<Mesh, std::size(kLedgeColors)> looks;
+    for (size_t i = 0; i < looks.size(); ++i) {
+      looks[i] = shape.Painted(kLedgeColors[i].Darker(0.18f), kLedgeColors[i].Lighter(0.2f));
+    }
+    return looks;
+  }();
+  return kLooks[index % kLooks.size()];
+}
+
 }  // namespace
 
 void Tower::AddTo(GameObject& world, float height) {
@@ -102,9 +117,7 @@ void Tower::AddTo(GameObject& world, float height) {
 
 GameObject& Tower::AddPlatform(GameObject& parent, Vec3 localPosition, int index) {
   GameObject& platform = parent.AddChild("Platform" + std::to_string(index + 1), localPosition);
-  const Color color = kLedgeColors[index % std::size(kLedgeColors)];
-  platform.Add<MeshRenderer>(Mesh::RoundedBox(kPlatformSize, 0.12f).Painted(color.Darker(0.18f), color.Lighter(0.2f)))
-      .SetGloss(0.55f);
+  platform.Add<MeshRenderer>(LedgeLook(index)).SetGloss(0.55f);
   platform.Add<DropShadow>().OnWall(kWallZ);
   platform.Add<Collider3D>(ColliderShape::Box(kPlatformSize)).SetFriction(kGrip);
 

@@ -85,6 +85,15 @@ ParticleSystem& BuildJokerSparkle(GameObject& board) {
   return board.AddChild("JokerSparkle").Add<ParticleSystem>(sparkle);
 }
 
+/// What shows from the first frame: the board's and the figures' art, whichever outline each round picks.
+std::vector<std::string> Art() {
+  std::vector<std::string> art{"find_center/note", "find_center/photo", "find_center/face", "find_center/pin"};
+  for (const FigurePlan& plan : kFigures) {
+    for (const std::string& outline : plan.outlines) art.push_back("find_center/" + outline);
+  }
+  return art;
+}
+
 void BuildScene(GameStage& stage) {
   GameAdapter& game = stage.game;
   const bool isVersus = game.IsChallengeLevel();
@@ -128,6 +137,7 @@ GameEntry Entry() {
           .category = ChallengeGameCategory::Accuracy,
           .icon = "icons/find_center",
           .build = BuildScene,
+          .art = Art(),
           .background = kWall,
           .jokers = {.helpsInPlay = true},
           .versus = VersusRules{.rivalActivity = "aiming"}};

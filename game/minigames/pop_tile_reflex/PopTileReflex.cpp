@@ -76,6 +76,7 @@ GameEntry Entry() {
           .category = ChallengeGameCategory::Reflex,
           .icon = "icons/pop_tile_reflex",
           .build = BuildScene,
+          .art = {"pop_tile_reflex/tune", "pop_tile_reflex/speaker", "pop_tile_reflex/face"},
           .background = kRoom,
           .jokers = {.helpsInPlay = true, .continues = true},
           .versus = VersusRules{.rivalActivity = "tapping"}};

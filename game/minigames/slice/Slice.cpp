@@ -84,6 +84,7 @@ GameEntry Entry() {
           .category = ChallengeGameCategory::Accuracy,
           .icon = "icons/slice",
           .build = BuildScene,
+          .art = {"slice/cake", "slice/knife"},
           .background = kCloth,
           .jokers = {.helpsInPlay = true}};
 }

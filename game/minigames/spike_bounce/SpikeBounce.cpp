@@ -42,6 +42,8 @@ GameEntry Entry() {
           .category = ChallengeGameCategory::Reflex,
           .icon = "icons/spike_bounce",
           .build = BuildScene,
+          .art = {"spike_bounce/penguin", "spike_bounce/wing", "spike_bounce/spike", "spike_bounce/wall",
+                  "spike_bounce/drift", "spike_bounce/peaks"},
           .background = Cave::kRock,
           .jokers = {.helpsInPlay = true, .continues = true}};
 }

@@ -70,6 +70,8 @@ GameEntry Entry() {
           .category = ChallengeGameCategory::Accuracy,
           .icon = "icons/tap_on_time",
           .build = BuildScene,
+          .art = {"tap_on_time/watch", "tap_on_time/crown", "tap_on_time/eye", "tap_on_time/eyelid",
+                  "tap_on_time/shutter", "tap_on_time/star", "tap_on_time/moon", "tap_on_time/cloud"},
           .background = kNight,
           .jokers = {.helpsInPlay = true},
           .versus = VersusRules{.rivalActivity = "counting"}};

@@ -97,7 +97,10 @@ TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
   for (int i = 0; i < 9; ++i) {
     passing = Checkered(900);
     Shoot();
-    ASSERT_TRUE(Looks(OnScreen(kBox.Center()), kGreen));
+    ASSERT_TRUE(Looks(OnScreen(kBox.Center()), kGreen)) << "frame " << i;
+    float brightest = 0;
+    for (float x = 500; x < 520; ++x) brightest = std::max(brightest, OnScreen({x, 1240}).r);
+    ASSERT_GT(brightest, 0.4f) << "the new picture shows, though the pages are full, in frame " << i;
   }
   Shoot();
   EXPECT_EQ(Graphics::DrawCalls(), 1);
@@ -148,6 +151,33 @@ TEST_F(BatchTest, SeeThroughLinesAndPolygonsCoverEachPixelOnce) {
   }
   EXPECT_TRUE(Looks(OnScreen({260, 260}), kBlack)) << "the hollow";
   EXPECT_TRUE(Looks(OnScreen({536, 964}), kBlack)) << "the join is round";
+}
+
+TEST_F(BatchTest, ArtDecodedAheadDrawsAsArtDecodedAtItsDraw) {
+  // Drawn at sizes that take the full picture and a halved copy.
+  constexpr Bounds2D kLarge{{100, 100}, {700, 700}};
+  constexpr Bounds2D kSmall{{750, 100}, {950, 300}};
+  const auto draw = [&] {
+    Sketch([&](Batch& batch) {
+      batch.DrawSprite(Sprite::Named("icons/circle"), kLarge);
+      batch.DrawSprite(Sprite::Named("icons/circle"), kSmall);
+    });
+    Shoot();
+    return picture;
+  };
+  const Bitmap decodedAtDraw = draw();
+  SetUp();  // Afresh, with nothing decoded.
+  bool isReady = false;
+  Sprite::Prepare({"icons/circle", "no/such/art"}, [&] { isReady = true; });
+  EXPECT_FALSE(isReady);
+  Step();
+  EXPECT_TRUE(isReady);
+  ExpectLog(LogType::Error, "no/such/art");
+  EXPECT_EQ(draw().bytes, decodedAtDraw.bytes);
+
+  bool isReadyAgain = false;
+  Sprite::Prepare({"icons/circle"}, [&] { isReadyAgain = true; });
+  EXPECT_TRUE(isReadyAgain) << "art on the device needs no decoding";
 }
 
 TEST_F(BatchTest, MissingArtIsLoggedOnceAndDrawsNothing) {

@@ -192,6 +192,26 @@ TEST_F(SceneTest, ALoadCompletesInTheNextFrameUnlessItsOwnerIsGone) {
   EXPECT_THAT(steps, ElementsAre("42", "failed"));
 }
 
+TEST_F(SceneTest, ALoadOfAnAssetThatIsPreparedWaitsForItsPreparation) {
+  std::function<void()> ready;
+  Assets::Register("answer", 42, [&ready](std::function<void()> done) { ready = std::move(done); });
+  Assets::Load<int>(Scene::Root(), "answer", [this](const int* asset) { steps.push_back(std::to_string(*asset)); });
+  Step(3);
+  ASSERT_TRUE(ready);
+  EXPECT_TRUE(steps.empty());
+  ready();
+  EXPECT_TRUE(steps.empty()) << "the asset comes at the start of a frame";
+  Step();
+  EXPECT_THAT(steps, ElementsAre("42"));
+
+  Assets::Register("answer", 43);
+  ready = nullptr;
+  Assets::Load<int>(Scene::Root(), "answer", [this](const int* asset) { steps.push_back(std::to_string(*asset)); });
+  Step();
+  EXPECT_FALSE(ready) << "registering again dropped the preparation";
+  EXPECT_THAT(steps, ElementsAre("42", "43"));
+}
+
 TEST_F(SceneTest, ABootStartsAfreshAndTheSeedDecidesTheNumbers) {
   static AppLocal<int> counter;
   ++*counter;
