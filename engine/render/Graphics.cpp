@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Overlay.h"
@@ -26,6 +27,8 @@ struct State {
   TriangleStream::Tally drawn;
   double deviceWork = 0;
   bool hasDrawn = false;
+  /// The frame in which the batch last tidied its atlas.
+  int64_t tidiedAt = -1;
 };
 
 AppLocal<State> state;
@@ -46,6 +49,11 @@ void DrawInto(const RenderTexture& target, std::span<const Camera* const> camera
   glViewport(0, 0, target.Size().x, target.Size().y);
   Clear(backdrop);
   for (const Camera* camera : cameras) state->cameraPass.Draw(*camera, target.Size());
+}
+
+void Tidy() {
+  state->batch.BeginFrame();
+  state->tidiedAt = Time::FrameCount();
 }
 
 /// Clears the window and confines all that follows to the screen's part of it.
@@ -111,7 +119,7 @@ void Graphics::DrawFrame() {
     glReleaseShaderCompiler();
   }
   state->hasDrawn = true;
-  state->batch.BeginFrame();
+  Tidy();
   *TriangleStream::Drawn = {};
   *DeviceWork::Seconds = 0;
 
@@ -154,6 +162,8 @@ PixelSize Graphics::Resolution() {
 
 void Graphics::DrawToTarget(const Camera& camera) {
   if (!state->hasDrawn) return;
+  // A frame that is not drawn still tidies the atlas, or what its captures add would pile up until one is.
+  if (state->tidiedAt != Time::FrameCount()) Tidy();
   const Camera* const cameras[] = {&camera};
   DrawInto(*camera.Target(), cameras, kTransparent);
   // A device that draws later than it is told, as a software rasteriser does, would otherwise keep the picture's

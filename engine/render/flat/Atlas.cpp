@@ -9,7 +9,7 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kSpareSize = 512;
 /// Enough for the pictures that a frame of play adds; a new screen may need more for a frame.
-constexpr size_t kIdleSpares = 2;
+constexpr size_t kIdleSpares = 1;
 /// A picture's edge is repeated this far, so that smoothing never reaches a neighbour.
 constexpr int kBorder = 2;
 constexpr int kWhiteSize = 8;
