@@ -147,6 +147,8 @@ int Graphics::Vertices() { return state->drawn.vertices; }
 
 double Graphics::DeviceSeconds() { return state->deviceWork; }
 
+void Graphics::CountDeviceWork(bool isCounting) { *DeviceWork::IsCounting = isCounting; }
+
 void Graphics::Finish() {
   if (state->hasDrawn) glFinish();
 }

@@ -19,8 +19,10 @@ class Graphics {
   /// Of the last frame that was drawn.
   static int DrawCalls();
   static int Vertices();
-  /// The processor time of the last frame's drawing that the device spent clearing and taking the triangles.
+  /// The processor time of the last frame's drawing that the device spent clearing and drawing the triangles, while
+  /// it is counted.
   static double DeviceSeconds();
+  static void CountDeviceWork(bool isCounting);
   /// Waits until the device has drawn all that it was asked to, as showing the frame would.
   static void Finish();
 

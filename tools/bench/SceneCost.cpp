@@ -22,6 +22,7 @@ void SceneCost::Add(const Harness::FrameCost& frame) {
 
 void SceneCost::AddSwap(const Harness::FrameCost& frame) {
   _longestSwap = std::max(_longestSwap, (frame.update + frame.draw + frame.finish) * kMilliseconds);
+  _swapWorker += frame.worker * kMilliseconds;
 }
 
 double SceneCost::Percentile(std::vector<double> samples, double share) {

@@ -27,6 +27,9 @@ class SceneCost {
   double UpdateP99() const { return Percentile(_update, 0.99); }
   /// The longest frame of the swaps.
   double LongestSwap() const { return _longestSwap; }
+  /// The worker's jobs that the swaps queued, such as decoding the art of the first frame, in all. On a device they
+  /// run beside the frames, while the scene before stays up.
+  double SwapWorker() const { return _swapWorker; }
   int MostDrawCalls() const { return _mostDrawCalls; }
   int MostVertices() const { return _mostVertices; }
 
@@ -37,6 +40,7 @@ class SceneCost {
   std::string _name;
   std::vector<double> _update, _cpu, _device, _finish, _frame;
   double _longestSwap = 0;
+  double _swapWorker = 0;
   int _mostDrawCalls = 0;
   int _mostVertices = 0;
 };

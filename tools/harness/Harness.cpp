@@ -68,11 +68,8 @@ bool Harness::StepUntil(const std::function<bool()>& condition, double seconds) 
 void Harness::StepFrame(double seconds, bool draw) {
   if (!_application) throw std::logic_error("no application is running; call Boot first");
   _platform->Advance(seconds);
-  if (frameMeter) {
-    MeasureFrame(seconds);
-  } else {
-    _application->RunFrame(static_cast<float>(seconds), draw);
-  }
+  if (frameMeter) return MeasureFrame(seconds);
+  _application->RunFrame(static_cast<float>(seconds), draw);
   _platform->WaitForWorker();
 }
 
@@ -89,7 +86,9 @@ void Harness::MeasureFrame(double seconds) {
   cost.updateWork = Time::ThreadTime() - work;
   start = Clock::now();
   work = Time::ThreadTime();
+  Graphics::CountDeviceWork(true);
   Graphics::DrawFrame();
+  Graphics::CountDeviceWork(false);
   cost.draw = since(start);
   cost.drawWork = Time::ThreadTime() - work;
   start = Clock::now();
@@ -98,6 +97,9 @@ void Harness::MeasureFrame(double seconds) {
   cost.deviceWork = Graphics::DeviceSeconds();
   cost.drawCalls = Graphics::DrawCalls();
   cost.vertices = Graphics::Vertices();
+  start = Clock::now();
+  _platform->WaitForWorker();
+  cost.worker = since(start);
   frameMeter(cost);
 }
 

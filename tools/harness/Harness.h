@@ -52,10 +52,12 @@ class Harness {
     double draw = 0;    ///< Issuing the drawing to the graphics device.
     double finish = 0;  ///< Waiting for the device to finish the picture.
     /// The main thread's processor time for the update and for issuing the drawing, which leaves out what other
-    /// programs take, and the part of the drawing's spent in the device's own calls.
+    /// programs take, and the part of the latter that the device's own calls took.
     double updateWork = 0;
     double drawWork = 0;
     double deviceWork = 0;
+    /// Waiting after the frame for the worker's jobs that it queued, which a device runs beside the frames that follow.
+    double worker = 0;
     int drawCalls = 0;
     int vertices = 0;
   };
