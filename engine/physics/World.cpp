@@ -53,6 +53,7 @@ void World::Step() {
     if (entry.proxy.body) entry.body->EndStep(entry.proxy.written, entry.proxy.body->Read());
   }
   NoteOverlaps();
+  _runningBodies.clear();
 }
 
 void World::ShowPoses(float blend) {
@@ -126,19 +127,20 @@ void World::NoteOverlaps() {
     Pose pose;
     Bounds3D bounds;
   };
-  std::vector<Placed> all;
+  std::vector<std::pair<Collider*, const Body*>> running;
   bool isAnyMoverTrigger = false;
   ForEachRunningCollider([&](Collider& collider) {
     if (!collider.ScaledGeometry()) return;
     const Body* body = BodyOf(collider);
     isAnyMoverTrigger |= body && collider.IsTrigger();
-    all.push_back({&collider, body, {}, {}});
+    running.emplace_back(&collider, body);
   });
-  // Where no mover is a trigger, only triggers can be met, so the others need no place.
-  for (Placed& placed : all) {
-    if (!placed.body && !placed.collider->IsTrigger() && !isAnyMoverTrigger) continue;
-    placed.pose = placed.collider->WorldPose();
-    placed.bounds = placed.collider->_geometry->Bounds(placed.pose);
+  // Where no mover is a trigger, only triggers can be met.
+  std::vector<Placed> all;
+  for (const auto& [collider, body] : running) {
+    if (!body && !collider->IsTrigger() && !isAnyMoverTrigger) continue;
+    const Pose pose = collider->WorldPose();
+    all.push_back({collider, body, pose, collider->_geometry->Bounds(pose)});
   }
   for (const Placed& mover : all) {
     if (!mover.body) continue;

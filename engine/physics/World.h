@@ -68,7 +68,7 @@ class World {
   std::unique_ptr<Solver> _solver;  ///< Declared first, as the proxies must go before it.
   std::vector<BodyEntry> _bodies;
   std::vector<ColliderEntry> _colliders;
-  /// Each object's first body, where that runs; a few at most.
+  /// Each object's first body, where that runs; a few at most, and only during a step.
   std::vector<std::pair<const GameObject*, Body*>> _runningBodies;
 };
 

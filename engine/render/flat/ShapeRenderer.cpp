@@ -61,8 +61,9 @@ std::optional<Bounds2D> ShapeRenderer::Extent() const {
     extent = {_shape.corners.front(), _shape.corners.front()};
     for (const Vec2 corner : _shape.corners) extent = {glm::min(extent.min, corner), glm::max(extent.max, corner)};
   }
-  // A blur reaches half its width past the edge, and an outlined polygon's line half its width.
-  const float reach = _brush.softness + _shape.outline;
+  // A blur reaches half its width past a straight edge and nearly twice its width past a sharp corner of a polygon;
+  // an outlined polygon's line reaches half its width.
+  const float reach = 2 * _brush.softness + _shape.outline;
   return Bounds2D{extent.min - reach, extent.max + reach};
 }
 
