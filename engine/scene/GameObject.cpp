@@ -126,15 +126,7 @@ void GameObject::ForEachInTree(void (*visit)(GameObject&)) {
   for (GameObject* child : _children) child->ForEachInTree(visit);
 }
 
-std::vector<Component*> GameObject::ComponentsInTree() const {
-  std::vector<Component*> components;
-  const auto collect = [&components](const auto& self, const GameObject& object) -> void {
-    for (const auto& component : object._components) components.push_back(component.get());
-    for (const GameObject* child : object._children) self(self, *child);
-  };
-  collect(collect, *this);
-  return components;
-}
+std::vector<Component*> GameObject::ComponentsInTree() const { return GetAllInChildren<Component>(); }
 
 // All flags settle before any callback runs, so a callback sees a consistent tree and may change it again.
 void GameObject::RefreshActivity() {

@@ -30,6 +30,20 @@ Bitmap WithBorder(const Bitmap& bitmap) {
   return result;
 }
 
+/// Keeps a texture's storage for later, in a new texture, so that the pictures that point at the old see that they are
+/// gone: a device may free a deleted texture late, and making one costs it more than writing one. Nothing is kept
+/// while something else still holds the texture.
+void KeepStorage(std::shared_ptr<Texture>& texture, std::vector<std::shared_ptr<Texture>>& kept) {
+  if (texture.use_count() == 1) kept.push_back(std::make_shared<Texture>(std::move(*texture)));
+}
+
+std::shared_ptr<Texture> TakeOrMake(std::vector<std::shared_ptr<Texture>>& kept, PixelSize size) {
+  if (kept.empty()) return std::make_shared<Texture>(size);
+  std::shared_ptr<Texture> texture = std::move(kept.back());
+  kept.pop_back();
+  return texture;
+}
+
 }  // namespace
 
 Vec2 Atlas::WhiteUv() { return Vec2(kWhiteSize / 2.0f / kPageSize); }
@@ -87,10 +101,7 @@ Region Atlas::AddToSpare(const Bitmap& bordered) {
 }
 
 std::shared_ptr<Texture> Atlas::NewSpare(PixelSize size) {
-  if (size != PixelSize(kSpareSize) || _idleSpares.empty()) return std::make_shared<Texture>(size);
-  std::shared_ptr<Texture> spare = std::move(_idleSpares.back());
-  _idleSpares.pop_back();
-  return spare;
+  return size == PixelSize(kSpareSize) ? TakeOrMake(_idleSpares, size) : std::make_shared<Texture>(size);
 }
 
 const std::shared_ptr<Texture>& Atlas::AnyPage() {
@@ -118,35 +129,23 @@ void Atlas::BeginFrame() {
     PutMovesInPages();
   }
   _moves.clear();
-  // Every picture in a spare has moved. The storage is kept for later spares, in a new texture so that nothing can
-  // still point at what was there.
+  // Every picture in a spare has moved, so its storage can serve a later spare.
   for (Page& spare : _spares) {
-    const bool isUsual = spare.texture->Size() == PixelSize(kSpareSize);
-    if (isUsual && spare.texture.use_count() == 1 && _idleSpares.size() < kIdleSpares)
-      _idleSpares.push_back(std::make_shared<Texture>(std::move(*spare.texture)));
+    if (spare.texture->Size() == PixelSize(kSpareSize) && _idleSpares.size() < kIdleSpares)
+      KeepStorage(spare.texture, _idleSpares);
   }
   _spares.clear();
   _arePagesDrawn = false;
 }
 
 void Atlas::StartAfresh() {
-  // The storage is kept for the pages to come, in a new texture for the pictures that point at the old to see that
-  // they are gone. A device may hold on to a texture for a while after it is deleted, and a page is large.
-  for (Page& page : _pages) {
-    if (page.texture.use_count() == 1) _unusedPages.push_back(std::make_shared<Texture>(std::move(*page.texture)));
-  }
+  for (Page& page : _pages) KeepStorage(page.texture, _unusedPages);
   _pages.clear();
   _isFreshStart = true;
 }
 
 void Atlas::AddPage() {
-  std::shared_ptr<Texture> texture;
-  if (_unusedPages.empty()) {
-    texture = std::make_shared<Texture>(PixelSize(kPageSize));
-  } else {
-    texture = std::move(_unusedPages.back());
-    _unusedPages.pop_back();
-  }
+  std::shared_ptr<Texture> texture = TakeOrMake(_unusedPages, PixelSize(kPageSize));
   texture->Write({0, 0}, {PixelSize(kWhiteSize), std::vector<uint8_t>(kWhiteSize * kWhiteSize * 4, 255)});
   _pages.push_back({std::move(texture), {{0, kWhiteSize, kWhiteSize}}});
 }

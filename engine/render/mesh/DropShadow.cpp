@@ -12,6 +12,8 @@
 namespace zv {
 namespace {
 
+constexpr int kSides = DropShadow::kSides;
+
 /// Lifts the shadow off the surface that it lies on, which would otherwise hide it in patches.
 constexpr float kLift = 0.01f;
 /// However low the sun, a shadow moves no more than this for each unit of height: it stays with its caster.
@@ -19,7 +21,6 @@ constexpr float kLongestSlope = 0.5f;
 /// Of the caster's width, where it touches the plane and where it is far above.
 constexpr float kNearSoftness = 0.2f;
 constexpr float kFarSoftness = 0.55f;
-constexpr int kSides = DropShadow::Shape::kSides;
 
 /// A convex outline of points with rounded corners, kept as its reach in each of a few directions.
 class Silhouette {
@@ -95,7 +96,7 @@ DropShadow& DropShadow::SetColor(Color color) {
   return *this;
 }
 
-std::optional<DropShadow::Shape> DropShadow::ShapeOf(const std::vector<Cast>& casts, Vec2 slope) const {
+std::optional<DropShadow::Outline> DropShadow::OutlineOf(const std::vector<Cast>& casts, Vec2 slope) const {
   Silhouette silhouette;
   float gap = 1e30f;
   for (const Cast& cast : casts) {
@@ -109,12 +110,12 @@ std::optional<DropShadow::Shape> DropShadow::ShapeOf(const std::vector<Cast>& ca
   }
   const float width = silhouette.LeastWidth();
   if (width <= 0) return std::nullopt;
-  Shape shape;
-  shape.farness = gap / (gap + 2 * width);
-  shape.softness = width * Lerp(kNearSoftness, kFarSoftness, shape.farness);
-  shape.outline = silhouette.Outline(shape.softness * 0.6f);
-  shape.center = silhouette.Center();
-  return shape;
+  Outline outline;
+  outline.farness = gap / (gap + 2 * width);
+  outline.softness = width * Lerp(kNearSoftness, kFarSoftness, outline.farness);
+  outline.corners = silhouette.Outline(outline.softness * 0.6f);
+  outline.center = silhouette.Center();
+  return outline;
 }
 
 void DropShadow::Draw(Batch& batch) {
@@ -132,27 +133,27 @@ void DropShadow::Draw(Batch& batch) {
       casts.push_back({caster, caster->MeshStamp(), worldToPlane * caster->Object().LocalToWorld()});
   }
   if (casts != _casts || slope != _slope) {
-    _shape = ShapeOf(casts, slope);
+    _outline = OutlineOf(casts, slope);
     _casts = std::move(casts);
     _slope = slope;
   }
-  if (!_shape) return;
-  Bounds3D extent{Vec3(_shape->outline[0], kLift), Vec3(_shape->outline[0], kLift)};
-  for (const Vec2 corner : _shape->outline) extent.Include(Vec3(corner, kLift));
-  extent = {extent.min - Vec3(_shape->softness, _shape->softness, 0),
-            extent.max + Vec3(_shape->softness, _shape->softness, 0)};
+  if (!_outline) return;
+  Bounds3D extent{Vec3(_outline->corners[0], kLift), Vec3(_outline->corners[0], kLift)};
+  for (const Vec2 corner : _outline->corners) extent.Include(Vec3(corner, kLift));
+  extent = {extent.min - Vec3(_outline->softness, _outline->softness, 0),
+            extent.max + Vec3(_outline->softness, _outline->softness, 0)};
   if (extent.IsOutOfView(batch.GetView().worldToClip * _planeToWorld)) return;
 
   float strength =
-      (1 - 0.6f * _shape->farness) * InverseLerp(lighting.shadowDistance, lighting.shadowDistance * 0.8f, distance);
-  if (_reach > 0) strength *= InverseLerp(_reach, _reach * 2 / 3, glm::length(_shape->center));
+      (1 - 0.6f * _outline->farness) * InverseLerp(lighting.shadowDistance, lighting.shadowDistance * 0.8f, distance);
+  if (_reach > 0) strength *= InverseLerp(_reach, _reach * 2 / 3, glm::length(_outline->center));
   if (strength <= 0) return;
   // Drawn about its own first corner: the batch judges the size of a pixel at the origin.
-  auto outline = _shape->outline;
+  auto outline = _outline->corners;
   const Vec2 origin = outline[0];
   for (Vec2& point : outline) point -= origin;
   batch.SetTransform(glm::translate(_planeToWorld, Vec3(origin, kLift)));
-  batch.DrawPolygon(outline, _color.WithAlpha(_color.a * strength), {}, _shape->softness);
+  batch.DrawPolygon(outline, _color.WithAlpha(_color.a * strength), {}, _outline->softness);
 }
 
 }  // namespace zv

@@ -33,18 +33,20 @@ class DropShadow : public ChainedRenderer<DropShadow> {
 
   void Draw(Batch& batch) override;
 
+  /// Of the outline that it follows its casters with.
+  static constexpr int kSides = 24;
+
+ private:
   /// Of the casters as they stand towards the plane and the sun. Most do not move in a frame, so it is kept.
-  struct Shape {
-    static constexpr int kSides = 24;
-    std::array<Vec2, kSides> outline;
+  struct Outline {
+    std::array<Vec2, kSides> corners;
     Vec2 center;
     float softness = 0;
     /// From 0, touching the plane, towards 1, far above it.
     float farness = 0;
   };
 
- private:
-  /// A caster as it was seen: the shape stays while they all stay as they were. The stamp tells renderers apart
+  /// A caster as it was seen: the outline stays while they all stay as they were. The stamp tells renderers apart
   /// even where one takes the place of another.
   struct Cast {
     const MeshRenderer* caster;
@@ -53,7 +55,7 @@ class DropShadow : public ChainedRenderer<DropShadow> {
     bool operator==(const Cast&) const = default;
   };
 
-  std::optional<Shape> ShapeOf(const std::vector<Cast>& casts, Vec2 slope) const;
+  std::optional<Outline> OutlineOf(const std::vector<Cast>& casts, Vec2 slope) const;
 
   /// From the shadow's own space, whose z is the height above the plane.
   Mat4 _planeToWorld{Vec4(kRight, 0), Vec4(-kForward, 0), Vec4(kUp, 0), Vec4(0, 0, 0, 1)};
@@ -64,7 +66,7 @@ class DropShadow : public ChainedRenderer<DropShadow> {
   Color _color{0.08f, 0.04f, 0.2f, 0.26f};
   std::vector<Cast> _casts;
   Vec2 _slope{0};
-  std::optional<Shape> _shape;
+  std::optional<Outline> _outline;
 };
 
 }  // namespace zv

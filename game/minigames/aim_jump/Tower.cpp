@@ -45,6 +45,7 @@ class Specks final : public ChainedRenderer<Specks> {
     float opacity;
   };
 
+  /// The extent starts as the band's, in which the marks lie, and grows by the part of a mark that crosses its edge.
   Specks(std::vector<Speck> specks, const Bounds2D& band) : _specks(std::move(specks)), _extent(band) {
     for (const Speck& speck : _specks) {
       _extent = {glm::min(_extent.min, speck.at - speck.radius), glm::max(_extent.max, speck.at + speck.radius)};

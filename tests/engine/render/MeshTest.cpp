@@ -90,6 +90,25 @@ TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {
   EXPECT_TRUE(Looks(InWorld({1.2f, -1.6f, 0}), kWhite));
 }
 
+TEST_F(MeshTest, AKeptShadowFollowsItsCasterWhenItMovesOrChangesShape) {
+  camera->SetBackground(kWhite);
+  GameObject& ball = Spawn();
+  auto& look = ball.Add<MeshRenderer>(Mesh::Sphere(1));
+  ball.Add<DropShadow>().OnWall(4);
+  Shoot();
+  ASSERT_LT(InWorld({1.2f, -1.6f, 0}).r, 0.9f);
+
+  ball.SetPosition({-3, 0, 0});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({1.2f, -1.6f, 0}), kWhite)) << "where it was";
+  EXPECT_LT(InWorld({-1.8f, -1.6f, 0}).r, 0.9f) << "where it is";
+
+  // Stretched far to the right, the same caster shades what lies beyond its old shadow.
+  look.EditMesh() = Mesh::Sphere(1).Placed(Vec3(0), Vec3(0), {3.5f, 1, 1});
+  Shoot();
+  EXPECT_LT(InWorld({1.2f, -1.6f, 0}).r, 0.9f);
+}
+
 TEST_F(MeshTest, WhatLiesOutOfViewCostsNoVerticesButWhatReachesIntoItShows) {
   camera->SetBackground(kWhite);
   Shoot();

@@ -177,6 +177,13 @@ TEST_F(SceneTest, TransformsAreLeftHandedAndSurviveANewParent) {
   EXPECT_TRUE(near(child.WorldScale(), Vec3(1)));
   parent.SetLocalX(5);
   EXPECT_TRUE(near(child.Position(), {5, 4, 3}));
+
+  // What was worked out for the child follows a change above it.
+  EXPECT_TRUE(near(child.Rotation() * kRight, kRight));
+  parent.SetLocalEuler({0, 0, 180});
+  parent.SetLocalScale(3);
+  EXPECT_TRUE(near(child.Rotation() * kRight, kUp));
+  EXPECT_TRUE(near(child.WorldScale(), Vec3(1.5f)));
 }
 
 TEST_F(SceneTest, ALoadCompletesInTheNextFrameUnlessItsOwnerIsGone) {
