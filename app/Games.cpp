@@ -37,10 +37,9 @@ std::vector<GameEntry> GameEntries() {
 
 void RegisterGames() {
   std::vector<GameEntry> entries = GameEntries();
-  // The menu comes back to the list that holds the game just played.
+  // The menu opens on its home screen, which shows a picture for each category; a list's icons wait for the list.
   std::vector<std::string> menuArt;
   for (const GameEntry& entry : entries) {
-    menuArt.push_back(entry.icon);
     const std::string category = menu::ArtOf(entry.category);
     if (std::find(menuArt.begin(), menuArt.end(), category) == menuArt.end()) menuArt.push_back(category);
   }

@@ -85,13 +85,10 @@ ParticleSystem& BuildJokerSparkle(GameObject& board) {
   return board.AddChild("JokerSparkle").Add<ParticleSystem>(sparkle);
 }
 
-/// What shows from the first frame: the board's and the figures' art, whichever outline each round picks.
+/// What shows from the first frame and is decoded ahead. Of the nine outlines a round shows three, picked at random:
+/// decoded ahead, all would be held at once, 4 MB, so each is decoded at its first draw instead.
 std::vector<std::string> Art() {
-  std::vector<std::string> art{"find_center/note", "find_center/photo", "find_center/face", "find_center/pin"};
-  for (const FigurePlan& plan : kFigures) {
-    for (const std::string& outline : plan.outlines) art.push_back("find_center/" + outline);
-  }
-  return art;
+  return {"find_center/note", "find_center/photo", "find_center/face", "find_center/pin"};
 }
 
 void BuildScene(GameStage& stage) {
