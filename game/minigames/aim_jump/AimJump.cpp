@@ -8,6 +8,7 @@
 #include "game/kit/Motion.h"
 #include "game/minigames/aim_jump/AimJump_Controller.h"
 #include "game/minigames/aim_jump/Jelly.h"
+#include "game/minigames/aim_jump/LedgeWindow.h"
 #include "game/minigames/aim_jump/Tower.h"
 
 namespace zv::aim_jump {
@@ -21,6 +22,8 @@ constexpr float kCameraDistance = 10;
 constexpr float kWallHeight = 460;
 /// Where the jelly waits for the first pull, on the ground.
 constexpr Vec3 kFoot{0, -2.5f, 0};
+/// Past the view, above and below, and past the character: more than its highest jump rises.
+constexpr float kLedgeMargin = 6;
 constexpr float kPortalDepth = 2.4f;  ///< Above the bottom of the view, clear of the banner.
 constexpr Color kPortalColor = Color::Hex(0xB06CFF);
 constexpr Color kLineColor = kChalk;
@@ -107,8 +110,10 @@ void BuildScene(GameStage& stage) {
   Tower::AddTo(world, kWallHeight);
   Tower::AddEdges(rig, viewHalfHeight);
 
-  auto& spawner = world.AddChild("Platforms").Add<AimJump_PlatformSpawner>(&Tower::AddPlatform);
+  GameObject& platforms = world.AddChild("Platforms");
+  auto& spawner = platforms.Add<AimJump_PlatformSpawner>(&Tower::AddPlatform);
   const Jelly::Parts jelly = Jelly::AddTo(world, game, rig, kFoot);
+  platforms.Add<LedgeWindow>(rig, jelly.character.Object(), viewHalfHeight + kLedgeMargin);
   GameObject& line = world.AddChild("AimLine", {0, 0, AimJump_Controller::kLineDepth});
   auto& lineRenderer = line.Add<LineRenderer>(0.13f, kLineColor).SetDashes(0, 0.24f);
   lineRenderer.SetColor(kLineColor, kLineColor.WithAlpha(0.45f));
