@@ -99,13 +99,22 @@ DropShadow& DropShadow::SetColor(Color color) {
 std::optional<DropShadow::Outline> DropShadow::OutlineOf(const std::vector<Cast>& casts, Vec2 slope) const {
   Silhouette silhouette;
   float gap = 1e30f;
+  const auto include = [&](Vec3 point) {
+    if (point.z < -kLift) return;
+    silhouette.Include(Vec2(point) + slope * point.z);
+    gap = std::min(gap, point.z);
+  };
   for (const Cast& cast : casts) {
     const MeshTransform toPlane(cast.toPlane);
-    for (const MeshVertex& vertex : cast.caster->GetMesh().vertices) {
-      const Vec3 point = toPlane.Point(vertex.position);
-      if (point.z < -kLift) continue;
-      silhouette.Include(Vec2(point) + slope * point.z);
-      gap = std::min(gap, point.z);
+    // The hull's corners give the same outline and gap, unless the caster dips below the plane: then a vertex within
+    // the hull may be the outermost of those above it.
+    const std::vector<Vec3>* corners = cast.caster->HullCorners();
+    const bool dips = corners && std::any_of(corners->begin(), corners->end(),
+                                             [&](Vec3 corner) { return toPlane.Point(corner).z < -kLift; });
+    if (corners && !dips) {
+      for (const Vec3 corner : *corners) include(toPlane.Point(corner));
+    } else {
+      for (const MeshVertex& vertex : cast.caster->GetMesh().vertices) include(toPlane.Point(vertex.position));
     }
   }
   const float width = silhouette.LeastWidth();

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/render/Roster.h"
+#include "engine/render/mesh/MeshHull.h"
 #include "engine/scene/GameObject.h"
 
 namespace zv {
@@ -21,6 +22,7 @@ MeshRenderer::MeshRenderer(Mesh mesh, Color color) : _mesh(std::move(mesh)), _co
 
 Mesh& MeshRenderer::EditMesh() {
   _bounds.reset();
+  _hullCorners.reset();
   _meshStamp = NewStamp();
   return _mesh;
 }
@@ -43,6 +45,11 @@ MeshRenderer& MeshRenderer::SetLit(bool isLit) {
 const Bounds3D& MeshRenderer::LocalBounds() const {
   if (!_bounds) _bounds = _mesh.Bounds();
   return *_bounds;
+}
+
+const std::vector<Vec3>* MeshRenderer::HullCorners() const {
+  if (!_hullCorners && std::exchange(_hullAskedAt, _meshStamp) == _meshStamp) _hullCorners = zv::HullCorners(_mesh);
+  return _hullCorners ? &*_hullCorners : nullptr;
 }
 
 Bounds3D MeshRenderer::WorldBounds() const {

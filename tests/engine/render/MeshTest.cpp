@@ -1,6 +1,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/mesh/DropShadow.h"
+#include "engine/render/mesh/MeshHull.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "tests/engine/render/RenderTest.h"
 
@@ -74,6 +75,17 @@ TEST_F(MeshTest, SunFogAndSkyShow) {
   EXPECT_TRUE(Looks(InWorld({}), kBlue));
   EXPECT_TRUE(Looks(OnScreen({10, 1910}), kRed));
   EXPECT_TRUE(Looks(OnScreen({10, 10}), kGreen));
+}
+
+TEST(MeshHull, KeepsOnlyTheCornersThatCanBeOutermost) {
+  // Each corner of a box is repeated for its three faces, and the small box lies wholly inside.
+  const Mesh nested = Mesh::Box(Vec3(2)).Add(Mesh::Box(Vec3(0.5f)), {0.2f, 0, 0});
+  const std::vector<Vec3> corners = HullCorners(nested);
+  ASSERT_EQ(corners.size(), 8u);
+  for (const Vec3 corner : corners) EXPECT_EQ(glm::abs(corner), Vec3(1));
+  const std::vector<Vec3> rim = HullCorners(Mesh::Disc(1, 12));
+  EXPECT_EQ(rim.size(), 12u) << "a flat mesh keeps its rim, not its middle";
+  for (const Vec3 corner : rim) EXPECT_NEAR(glm::length(corner), 1, 1e-6f);
 }
 
 TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {
