@@ -48,7 +48,10 @@ const Bounds3D& MeshRenderer::LocalBounds() const {
 }
 
 const std::vector<Vec3>* MeshRenderer::HullCorners() const {
-  if (!_hullCorners && std::exchange(_hullAskedAt, _meshStamp) == _meshStamp) _hullCorners = zv::HullCorners(_mesh);
+  constexpr int kAsksOfAStillMesh = 8;
+  if (_hullCorners) return &*_hullCorners;
+  _hullAsks = std::exchange(_hullAskedAt, _meshStamp) == _meshStamp ? _hullAsks + 1 : 1;
+  if (_hullAsks >= kAsksOfAStillMesh) _hullCorners = zv::HullCorners(_mesh);
   return _hullCorners ? &*_hullCorners : nullptr;
 }
 

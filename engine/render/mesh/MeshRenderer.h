@@ -35,8 +35,8 @@ class MeshRenderer : public Component {
   Bounds3D WorldBounds() const;
   const std::vector<MeshEdges::Edge>& Edges() const { return _edges.Of(_mesh); }
   /// The corners of the mesh's convex hull, the only vertices that can be outermost, as a shadow's outline needs.
-  /// Worked out once the mesh has stayed as it is between two asks, and null until then: a mesh deformed at every
-  /// step would cost more to work out than to go through.
+  /// Worked out once the mesh has stayed as it is over several asks, and null until then: for a mesh that is deformed
+  /// as it moves, working them out would cost more than going through all of its vertices.
   const std::vector<Vec3>* HullCorners() const;
 
  private:
@@ -47,7 +47,8 @@ class MeshRenderer : public Component {
   uint64_t _meshStamp;
   mutable std::optional<Bounds3D> _bounds;
   mutable MeshEdges _edges;
-  mutable uint64_t _hullAskedAt = 0;  ///< The mesh's stamp when its hull was last asked for.
+  mutable uint64_t _hullAskedAt = 0;  ///< The mesh's stamp when its hull was last asked for,
+  mutable int _hullAsks = 0;          ///< and how many times in a row.
   mutable std::optional<std::vector<Vec3>> _hullCorners;
 };
 
