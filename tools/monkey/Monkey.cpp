@@ -6,6 +6,7 @@
 #include "app/Games.h"
 #include "engine/scene/Scene.h"
 #include "game/framework/minigame/GameAdapter.h"
+#include "game/modes/menu/MainMenu_Controller.h"
 #include "services/Services.h"
 #include "tools/autoplay/Journey.h"
 #include "tools/autoplay/Player.h"
@@ -131,7 +132,11 @@ void Monkey::Act() {
 void Monkey::ReachHome() {
   Record("find the way to the menu");
   const double startedAt = Played();
-  const auto isHome = [this] { return _hands.IsPressable("PlayButton"); };
+  // A game chosen just before a way back was taken is still loading, and the menu waits for it.
+  const auto isHome = [this] {
+    const auto* menu = Scene::Root().GetInChildren<menu::MainMenu_Controller>();
+    return _hands.IsPressable("PlayButton") && menu && menu->IsIdle();
+  };
   while (!isHome()) {
     const double waited = Played() - startedAt;
     if (waited > kWayHomeSeconds) {
