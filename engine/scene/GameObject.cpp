@@ -126,6 +126,20 @@ void GameObject::ForEachInTree(void (*visit)(GameObject&)) {
   for (GameObject* child : _children) child->ForEachInTree(visit);
 }
 
+const GameObject::Found* GameObject::Recalled(const std::type_info* type) const {
+  for (const Found& found : _found) {
+    if (found.type == type) return found.components == _components.size() ? &found : nullptr;
+  }
+  return nullptr;
+}
+
+void GameObject::Remember(const std::type_info* type, void* match) const {
+  for (Found& found : _found) {
+    if (found.type == type) return void(found = {type, match, _components.size()});
+  }
+  _found.push_back({type, match, _components.size()});
+}
+
 std::vector<Component*> GameObject::ComponentsInTree() const { return GetAllInChildren<Component>(); }
 
 // All flags settle before any callback runs, so a callback sees a consistent tree and may change it again.

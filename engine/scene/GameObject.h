@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,10 +66,14 @@ class GameObject final : public Trackable, public Transform {
   /// The first component that is a T, or null. T may be an interface.
   template <class T>
   T* Get() const {
+    const std::type_info* type = &typeid(T);
+    if (const Found* found = Recalled(type)) return static_cast<T*>(found->match);
+    T* match = nullptr;
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if ((match = dynamic_cast<T*>(component.get()))) break;
     }
-    return nullptr;
+    Remember(type, match);
+    return match;
   }
   template <class T>
   T& GetOrAdd() {
@@ -118,12 +123,23 @@ class GameObject final : public Trackable, public Transform {
     }
     for (const GameObject* child : _children) child->CollectInChildren(matches);
   }
+  /// What Get found for a type, which holds while the object has as many components: they are added at the end and
+  /// only taken, from the end, as it goes. Drawing, layout and physics ask for the same few many times a frame.
+  struct Found {
+    const std::type_info* type;
+    void* match;
+    size_t components;  ///< How many there were when it was looked for.
+  };
+  const Found* Recalled(const std::type_info* type) const;
+  void Remember(const std::type_info* type, void* match) const;
+
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   void ForEachInTree(void (*visit)(GameObject&));
 
   std::string _name;
   std::vector<std::unique_ptr<Component>> _components;
+  mutable std::vector<Found> _found;
   float _opacity = 1;
   int _layer = 0;
   bool _isActive = true;
