@@ -64,6 +64,19 @@ TEST_F(SceneTest, CreationWaitsForTheTemplateAndForTheFirstActivation) {
   EXPECT_THAT(steps, ElementsAre("disable", "disable", "destroy", "destroy"));
 }
 
+TEST_F(SceneTest, AComponentSearchSeesWhatIsAddedLaterAndKeepsTheFirst) {
+  GameObject& object = Scene::Root().AddChild("Searched");
+  EXPECT_EQ(object.Get<Recorder>(), nullptr);
+  EXPECT_EQ(object.Get<PointerHandler>(), nullptr);
+  Recorder& first = object.Add<Recorder>(steps);
+  // The handler is Recorder's second base, at another address.
+  EXPECT_EQ(object.Get<PointerHandler>(), static_cast<PointerHandler*>(&first));
+  EXPECT_EQ(object.Get<Recorder>(), &first);
+  object.Add<Recorder>(steps);
+  EXPECT_EQ(object.Get<Recorder>(), &first);
+  EXPECT_EQ(object.Get<PointerHandler>(), static_cast<PointerHandler*>(&first));
+}
+
 TEST_F(SceneTest, AFrameRunsItsStepsInOrder) {
   GameObject& object = ui::Node(ui::CanvasNode(Scene::Root()), "Area").Add<TouchArea>().Object();
   object.Add<Recorder>(steps);
