@@ -8,6 +8,7 @@ namespace zv {
 void GameAdapter::UpdateScore(float score) { EndChallengeUI->UpdateScore(score); }
 
 void GameAdapter::Finish(float score) {
+  if (std::exchange(_hasFinished, true)) return;
   Finished.Raise(score);
   ChallengeUI ? ChallengeUI->SubmitUserScoreAndStartTurnBasedPanelSequence(score) : LevelEndSequence(score, false);
 }
@@ -19,10 +20,17 @@ void GameAdapter::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
 }
 
 void GameAdapter::OnJustAfterMiniGameActivated() {
-  if (std::exchange(_hasStarted, true)) return NextRoundStarted.Raise();
+  // The game hears that play goes on only once it may end again.
+  if (std::exchange(_hasStarted, true)) {
+    _hasFinished = false;
+    return NextRoundStarted.Raise();
+  }
   if (IsChallengeLevel()) Preparing.Raise();
   Started.Raise();
-  EndChallengeUI->JokerUsed.Add(this, [this](bool isEndOfGame) { JokerUsed.Raise(isEndOfGame); });
+  EndChallengeUI->JokerUsed.Add(this, [this](bool isEndOfGame) {
+    if (isEndOfGame) _hasFinished = false;
+    JokerUsed.Raise(isEndOfGame);
+  });
   EndChallengeUI->EndJokerTapToStartPressed.Add(this, [this] { EndJokerTapToStartPressed.Raise(); });
 }
 
