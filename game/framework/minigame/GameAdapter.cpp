@@ -5,7 +5,9 @@
 
 namespace zv {
 
-void GameAdapter::UpdateScore(float score) { EndChallengeUI->UpdateScore(score); }
+void GameAdapter::UpdateScore(float score) {
+  if (!_isPreparing) EndChallengeUI->UpdateScore(score);
+}
 
 void GameAdapter::Finish(float score) {
   if (std::exchange(_hasFinished, true)) return;
@@ -16,7 +18,7 @@ void GameAdapter::Finish(float score) {
 void GameAdapter::CloseJokerButton() { EndChallengeUI->CloseJokerButton(); }
 
 void GameAdapter::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
-  if (!IsChallengeLevel()) Preparing.Raise();
+  if (!IsChallengeLevel()) Prepare();
 }
 
 void GameAdapter::OnJustAfterMiniGameActivated() {
@@ -25,13 +27,20 @@ void GameAdapter::OnJustAfterMiniGameActivated() {
     _hasFinished = false;
     return NextRoundStarted.Raise();
   }
-  if (IsChallengeLevel()) Preparing.Raise();
+  if (IsChallengeLevel()) Prepare();
   Started.Raise();
   EndChallengeUI->JokerUsed.Add(this, [this](bool isEndOfGame) {
     if (isEndOfGame) _hasFinished = false;
     JokerUsed.Raise(isEndOfGame);
   });
   EndChallengeUI->EndJokerTapToStartPressed.Add(this, [this] { EndJokerTapToStartPressed.Raise(); });
+}
+
+// A plain game prepares before the hub is ready and a versus copy after it, under the description either way.
+void GameAdapter::Prepare() {
+  _isPreparing = true;
+  Preparing.Raise();
+  _isPreparing = false;
 }
 
 void GameAdapter::OnJustBeforeMiniGameDeActivated() {

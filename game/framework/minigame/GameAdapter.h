@@ -24,7 +24,8 @@ class GameAdapter final : public MiniGameManager {
   GameAdapter(MiniGameSettings settings, Camera& camera, Canvas& canvas)
       : MiniGameManager(std::move(settings), camera, canvas) {}
 
-  /// Shows the live score.
+  /// Shows the live score, which closes the description. While Preparing sets the board up, play has not begun, and a
+  /// score given then is not shown.
   void UpdateScore(float score);
   /// Ends the run, or the player's round of a versus match, once: a game may call it for every ball that drops, and
   /// the first score stands until a continue or the next round has begun.
@@ -38,9 +39,11 @@ class GameAdapter final : public MiniGameManager {
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
   void OnJustBeforeMiniGameDeActivated() override;
+  void Prepare();
 
   bool _hasStarted = false;
   bool _hasFinished = false;
+  bool _isPreparing = false;
 };
 
 }  // namespace zv

@@ -19,7 +19,7 @@ void PopTileReflex_GameplayManager::InitGameplay() {
 }
 
 void PopTileReflex_GameplayManager::ResetGameplayAndStart() {
-  _score.Clear();
+  _score.Set(0);
   _level = 0;
   _tresholdCounter = TapsOfLevel();
   for (PopTileReflex_Tile* tile : _tiles) tile->TurnWhite();

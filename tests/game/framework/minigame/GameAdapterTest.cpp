@@ -33,5 +33,20 @@ TEST_F(GameAdapterTest, AVersusRoundEndsOnceUntilTheNextRoundBegins) {
   EXPECT_EQ(scores, (std::vector<float>{120, 90}));
 }
 
+// A plain game prepares before its description shows, a versus copy after; in neither does the set-up's count show.
+TEST_F(GameAdapterTest, AScoreGivenWhileTheBoardIsSetUpLeavesTheDescriptionUp) {
+  Open(MiniGameTypes::FindCenter, true);
+  game->Preparing.Add([this] { game->UpdateScore(0); });
+  ASSERT_TRUE(StepUntil([this] { return game->ChallengeUI->IsUsersRound(); }));
+  StepSeconds(0.5);
+  EXPECT_TRUE(ShowsTheDescription());
+  EXPECT_FALSE(Find("LiveScore"));
+
+  game->UpdateScore(40);
+  StepSeconds(0.5);
+  EXPECT_FALSE(ShowsTheDescription());
+  EXPECT_EQ(TextOf("LiveScore"), "40.0%");
+}
+
 }  // namespace
 }  // namespace zv
