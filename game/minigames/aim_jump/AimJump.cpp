@@ -87,11 +87,24 @@ AimJump_Portal& BuildPortal(GameObject& rig, float viewHalfHeight, Jelly::Parts 
   return portal.Add<AimJump_Portal>(jelly.character.Object(), jelly.character, animator, trigger);
 }
 
+/// A release that pulled less than this is no jump.
+constexpr float kLeastJump = 1;
+
+/// The ground gives way under the first jump, and comes back for a continue with nothing scored.
+void ConnectGround(Ground& ground, GameAdapter& game, AimJump_Controller& controller, AimJump_Character& character) {
+  controller.Launched.Add(&ground, [&ground](Vec3 impulse) {
+    if (glm::length(impulse) >= kLeastJump) ground.GiveWay();
+  });
+  game.JokerUsed.Add(&ground, [&ground, &character](bool isEndOfGame) {
+    if (isEndOfGame && character.Score() == 0) ground.Restore();
+  });
+}
+
 /// The sparkle of a launch, the bounce of a new ledge and the shake of a fall.
 void AddFeedback(GameObject& world, GameObject& camera, AimJump_Controller& controller, const Jelly::Parts& jelly) {
   GameObject& character = jelly.character.Object();
   controller.Launched.Add(&world, [&world, &character](Vec3 impulse) {
-    if (glm::length(impulse) < 1) return;
+    if (glm::length(impulse) < kLeastJump) return;
     kit::Burst(world, character.Position() - kUp * Jelly::kHalfHeight, kChalk, 0.6f, 8);
   });
   jelly.character.Climbed.Add(&world, [&world, &character](int /*score*/, GameObject& platform) {
@@ -107,7 +120,7 @@ void BuildScene(GameStage& stage) {
   GameObject& world = stage.world;
   GameObject& rig = BuildCamera(stage);
   const float viewHalfHeight = stage.camera.HalfExtent().y;
-  Tower::AddTo(world, kWallHeight);
+  Ground& ground = Tower::AddTo(world, kWallHeight);
   Tower::AddEdges(rig, viewHalfHeight);
 
   GameObject& platforms = world.AddChild("Platforms");
@@ -130,6 +143,7 @@ void BuildScene(GameStage& stage) {
   auto& controller = world.Add<AimJump_Controller>(parts, kSnapBack);
   game.Started.Add(&controller, &AimJump_Controller::Init);
   game.JokerUsed.Add(&controller, &AimJump_Controller::JokerClicked);
+  ConnectGround(ground, game, controller, jelly.character);
   AddFeedback(world, stage.camera.Object(), controller, jelly);
 }
 

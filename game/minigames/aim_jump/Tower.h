@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/GameObject.h"
+#include "game/minigames/aim_jump/Ground.h"
 
 namespace zv::aim_jump {
 
@@ -15,7 +15,7 @@ struct Tower {
   static constexpr float kEdgeHalfWidth = 0.2f;
 
   /// The wall and the ground. `height` is how far up the wall goes.
-  static void AddTo(GameObject& world, float height);
+  static Ground& AddTo(GameObject& world, float height);
   /// One ledge with its trigger on top; the template of the platform spawner.
   static GameObject& AddPlatform(GameObject& parent, Vec3 localPosition, int index);
   /// The side edges and the border below the view, on the camera's rig; `viewHalfHeight` is in world units.
