@@ -8,6 +8,7 @@
 #include "game/kit/Motion.h"
 #include "game/minigames/aim_jump/AimJump_Controller.h"
 #include "game/minigames/aim_jump/Jelly.h"
+#include "game/minigames/aim_jump/LedgeFade.h"
 #include "game/minigames/aim_jump/LedgeWindow.h"
 #include "game/minigames/aim_jump/Tower.h"
 
@@ -21,7 +22,7 @@ constexpr float kCameraPitch = 10;
 constexpr float kCameraDistance = 10;
 constexpr float kWallHeight = 460;
 /// Where the jelly waits for the first pull, on the ground.
-constexpr Vec3 kFoot{0, -2.5f, 0};
+constexpr Vec3 kFoot{0, Tower::kGroundTop + Jelly::kHalfHeight, 0};
 /// Past the view, above and below, and past the character: more than its highest jump rises.
 constexpr float kLedgeMargin = 6;
 constexpr float kPortalDepth = 2.4f;  ///< Above the bottom of the view, clear of the banner.
@@ -87,6 +88,17 @@ AimJump_Portal& BuildPortal(GameObject& rig, float viewHalfHeight, Jelly::Parts 
   return portal.Add<AimJump_Portal>(jelly.character.Object(), jelly.character, animator, trigger);
 }
 
+/// Between the side of the first ledge and the side of the jelly at the start.
+constexpr float kStartClearance = 0.6f;
+
+/// Beside the first ledge rather than under it, since a jump from under a ledge meets its underside, and the ground
+/// gives way under the first jump.
+Vec3 StartBeside(const GameObject& ledge) {
+  const float x = ledge.Position().x;
+  const float reach = Tower::kPlatformSize.x / 2 + Jelly::kHalfWidth + kStartClearance;
+  return {x - glm::sign(x) * reach, kFoot.y, 0};
+}
+
 /// A release that pulled less than this is no jump.
 constexpr float kLeastJump = 1;
 
@@ -127,6 +139,7 @@ void BuildScene(GameStage& stage) {
   auto& spawner = platforms.Add<AimJump_PlatformSpawner>(&Tower::AddPlatform);
   const Jelly::Parts jelly = Jelly::AddTo(world, game, rig, kFoot);
   platforms.Add<LedgeWindow>(rig, jelly.character.Object(), viewHalfHeight + kLedgeMargin);
+  platforms.Add<LedgeFade>(stage.camera, *stage.content.Get<Rect>());
   GameObject& line = world.AddChild("AimLine", {0, 0, AimJump_Controller::kLineDepth});
   auto& lineRenderer = line.Add<LineRenderer>(0.13f, kLineColor).SetDashes(0, 0.24f);
   lineRenderer.SetColor(kLineColor, kLineColor.WithAlpha(0.45f));
@@ -142,6 +155,9 @@ void BuildScene(GameStage& stage) {
                                         lineRenderer};
   auto& controller = world.Add<AimJump_Controller>(parts, kSnapBack);
   game.Started.Add(&controller, &AimJump_Controller::Init);
+  game.Started.Add(&jelly.character, [&spawner, &character = jelly.character] {
+    character.SetStart(StartBeside(*spawner.Object().Children().front()));
+  });
   game.JokerUsed.Add(&controller, &AimJump_Controller::JokerClicked);
   ConnectGround(ground, game, controller, jelly.character);
   AddFeedback(world, stage.camera.Object(), controller, jelly);

@@ -119,7 +119,7 @@ Ground& Tower::AddTo(GameObject& world, float height) {
 GameObject& Tower::AddPlatform(GameObject& parent, Vec3 localPosition, int index) {
   GameObject& platform = parent.AddChild("Platform" + std::to_string(index + 1), localPosition);
   platform.Add<MeshRenderer>(LedgeLook(index)).SetGloss(0.55f);
-  platform.Add<DropShadow>().OnWall(kWallZ);
+  platform.Add<DropShadow>().OnWall(kWallZ).SetColor(kLedgeShadow);
   platform.Add<Collider3D>(ColliderShape::Box(kPlatformSize)).SetFriction(kGrip);
 
   GameObject& top = platform.AddChild("Top", {0, (kPlatformSize.y + kTriggerHeight) / 2, 0});

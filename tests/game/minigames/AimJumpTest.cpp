@@ -128,7 +128,7 @@ TEST_F(AimJumpTest, AtRestInASideEdgeItStillComesRoundWhenLaunchedOutwards) {
   DropAt({-(Tower::kSideX - Tower::kEdgeHalfWidth), Tower::kGroundTop + Jelly::kHalfHeight + 0.05f, 0});
   ASSERT_LT(glm::length(body->Velocity()), 0.05f);
   Launch({8, -8}, 25);
-  StepSeconds(0.5);
+  StepSeconds(0.3);
   EXPECT_GT(character->Object().Position().x, 0) << "out to the left, round to the right";
   EXPECT_LT(body->Velocity().x, 0) << "it keeps its way";
 }
@@ -161,7 +161,7 @@ TEST_F(AimJumpTest, AHopFromTheStartEndsTheRunAndAContinueWithNothingScoredStart
 
   ContinueAfterAnAd(0.6);
   StepSeconds(1);
-  EXPECT_NEAR(character->Object().Position().x, AimJump_Character::kStart.x, 1e-4f);
+  EXPECT_NEAR(character->Object().Position().x, character->Start().x, 1e-4f);
   EXPECT_NEAR(character->Object().Position().y, Tower::kGroundTop + Jelly::kHalfHeight, 0.05f);
   Launch({0, -10}, 8);
   StepSeconds(2.5);
@@ -171,9 +171,9 @@ TEST_F(AimJumpTest, AHopFromTheStartEndsTheRunAndAContinueWithNothingScoredStart
 TEST_F(AimJumpTest, AFallFromTheFirstLedgeEndsTheRun) {
   DropOn(0);
   ASSERT_EQ(character->Score(), 1);
-  // Off its side, away from the middle and with most of the pull across: the ground is gone, and nothing lies below.
+  // Off its side, away from the middle: the ground is gone, and nothing lies below.
   const float away = glm::sign(platforms[0]->Position().x);
-  Launch({-away * 10, -3}, 40);
+  Launch({-away * 10, 0}, 25);
   StepSeconds(4);
   EXPECT_EQ(scores, std::vector<float>{1});
 }
