@@ -10,7 +10,9 @@ namespace {
 
 using Rules = PopTileReflex_GameplayManager;
 
-constexpr Rules::Settings kSettings{.startBlackTileCount = 3, .timePerLevel = 5.75f};
+// Each level asks for 14 more taps in the same time, so that even the quickest fingers fall behind within a minute.
+constexpr Rules::Settings kSettings{
+    .startBlackTileCount = 3, .timePerLevel = 7.25f, .startSuccesTreshold = 6, .nextLevelIncrementAmount = 14};
 
 constexpr Color kRoom = Color::Hex(0xFFDDE4);
 constexpr Color kPlastic = Color::Hex(0xF2668B);

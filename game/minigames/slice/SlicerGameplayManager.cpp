@@ -23,7 +23,7 @@ void SlicerGameplayManager::InitGameplay() {
 }
 
 void SlicerGameplayManager::JokerClicked(bool isEndOfGame) {
-  if (isEndOfGame || _finished) return;
+  if (isEndOfGame || _game.HasFinished()) return;
   Object().DestroyChildren();
   BuildCake(Object());
   const Vec2 from = Vec2(Object().Position()) + kJokerCutReach * CakeAxis();
@@ -61,7 +61,6 @@ float SlicerGameplayManager::CalculateScore(const std::vector<Sliceable*>& piece
 }
 
 void SlicerGameplayManager::FinishGameplay(float score) {
-  _finished = true;
   _cutter.SetEnabled(false);
   VibrationManager::Vibrate(HapticKind::Failure);
   ClearLabels(Object());

@@ -29,7 +29,6 @@ class SlicerGameplayManager : public Component {
   double _totalSize = 1;
   size_t _currentItemCount = 1;  ///< The most pieces the cake has been in.
   bool _fromJoker = false;       ///< The cut being labelled is the joker's.
-  bool _finished = false;
 };
 
 }  // namespace zv::slice
