@@ -63,7 +63,10 @@ void BuildScene(GameStage& stage) {
   game.Preparing.Add(&rules, &Rules::InitGameplay);
   game.NextRoundStarted.Add(&rules, &Rules::ResetGameplayAndStart);
   game.JokerUsed.Add(&rules, &Rules::JokerClicked);
-  game.Finished.Add(&toy, [&toy] { kit::Shake(toy, 24); });
+  game.Finished.Add(&toy, [&toy, tiles] {
+    kit::Shake(toy, 24);
+    for (PopTileReflex_Tile* tile : tiles) tile->HideFace();
+  });
   rules.LevelledUp.Add(&timer, [&dial = timer.Object()] {
     kit::Pulse(dial, 1.3f, 0.15f);
     kit::Ripple(dial, {}, kAmber, 170);

@@ -81,9 +81,8 @@ void PopTileReflex_GameplayManager::FinishGameplay() {
 
 void PopTileReflex_GameplayManager::ResetGame() {
   _level /= 2;
-  for (PopTileReflex_Tile* tile : _tiles) {
-    if (!tile->IsBlack()) tile->TurnWhite();  // Wipes the mistake away.
-  }
+  // Wipes the mistake away, and wakes the faces.
+  for (PopTileReflex_Tile* tile : _tiles) tile->IsBlack() ? tile->TurnBlack() : tile->TurnWhite();
   AwaitFirstTap();
 }
 
