@@ -7,6 +7,7 @@
 #include "game/framework/minigame/GameStage.h"
 #include "game/minigames/aim_jump/AimJump.h"
 #include "game/minigames/find_center/FindCenter.h"
+#include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/slice/Slice.h"
@@ -31,6 +32,7 @@ std::vector<GameEntry> GameEntries() {
       tap_on_time::Entry(),
       pancake_flip::Entry(),
       aim_jump::Entry(),
+      green_light_reflex::Entry(),
   };
   // clang-format on
 }
