@@ -13,6 +13,7 @@
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
+#include "game/minigames/tap_tap/TapTap.h"
 #include "game/modes/menu/MainMenuManager.h"
 #include "game/modes/menu/home/HomeScreen.h"
 
@@ -33,6 +34,7 @@ std::vector<GameEntry> GameEntries() {
       pancake_flip::Entry(),
       aim_jump::Entry(),
       green_light_reflex::Entry(),
+      tap_tap::Entry(),
   };
   // clang-format on
 }

@@ -63,6 +63,14 @@ void WriteGreenLightReflex(SoundBook& book) {
       .Room(0.2f);
 }
 
+void WriteTapTap(SoundBook& book) {
+  // A firm plastic click of the arcade button, short enough for ten a second.
+  book[TapTapTap_Tap]
+      .Add({.wave = Triangle, .hz = 900, .toHz = 420, .seconds = 0.05f, .decay = 4})
+      .Add({.wave = Noise, .seconds = 0.02f, .gain = 0.4f, .filter = {BandPass, 3200, 0, 1.5f}})
+      .Level(-3);
+}
+
 void WritePancakeFlip(SoundBook& book) {
   // The swing, with a faint ring of the pan.
   book[FlipPancake_Flip]
@@ -160,6 +168,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WritePopTileReflex(book);
   WriteTapOnTime(book);
   WriteGreenLightReflex(book);
+  WriteTapTap(book);
   WritePancakeFlip(book);
   WriteSpikeBounce(book);
   WriteAimJump(book);
