@@ -209,7 +209,8 @@ TEST_P(ScreenShapesTest, AnAlertOfEveryGameStandsClearOfTheHintBubble) {
     autoplay::SwapTo(*this, entry.type, 0);
     StepSeconds(1.5);
     kit::Alert* alert = Scene::Root().GetInChildren<kit::Alert>();
-    if (!alert) continue;
+    // A game with no help in play has no hint bubble.
+    if (!alert || !entry.jokers.helpsInPlay) continue;
     alert->Show("Complete the shape!");
     ASSERT_TRUE(Find("TutorialPointer/Bubble/Card"));
     Look(std::string(ToString(entry.type)) + " with an alert");
