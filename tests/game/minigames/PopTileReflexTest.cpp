@@ -79,6 +79,21 @@ TEST_F(PopTileReflexTest, TheCountdownEndsTheRunWhenNoLevelIsFinishedInTime) {
   EXPECT_EQ(scores, std::vector<float>{3});
 }
 
+// The result covers the board at once, so the tap is handed to the tile as one that got through would be.
+TEST_F(PopTileReflexTest, ABlackTileTappedOnceTheTimeHasRunOutScoresNothing) {
+  TapBlack(3);
+  ASSERT_TRUE(StepUntil([this] { return !scores.empty(); }, 8));
+  PopTileReflex_Tile& black = *TilesThatAre(true).front();
+  black.Tapped.Raise(black);
+  EXPECT_EQ(Score(), 3);
+  EXPECT_TRUE(black.IsBlack());
+
+  ContinueAfterAnAd(1);
+  EXPECT_EQ(Score(), 3) << "a continue goes on from the score that the run ended with";
+  TapBlack();
+  EXPECT_EQ(Score(), 4);
+}
+
 TEST_F(PopTileReflexTest, TheJokerAddsThreeBlackTiles) {
   TapBlack();
   Press("JokerButton");
