@@ -10,6 +10,7 @@
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
+#include "game/minigames/quick_math/QuickMath.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
@@ -35,6 +36,7 @@ std::vector<GameEntry> GameEntries() {
       aim_jump::Entry(),
       green_light_reflex::Entry(),
       tap_tap::Entry(),
+      quick_math::Entry(),
   };
   // clang-format on
 }
