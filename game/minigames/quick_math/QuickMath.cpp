@@ -2,12 +2,12 @@
 
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/framework/minigame/GameStage.h"
+#include "game/kit/CountdownBar.h"
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
 #include "game/kit/Widgets.h"
 #include "game/minigames/quick_math/Balance.h"
 #include "game/minigames/quick_math/QuickMath_Controller.h"
-#include "game/minigames/quick_math/QuickMath_Timer.h"
 
 namespace zv::quick_math {
 namespace {
@@ -17,15 +17,6 @@ constexpr Vec2 kCardSize{460, 400};
 constexpr float kCardX = 245;
 constexpr float kCardsY = kCardSize.y / 2 + 10;
 constexpr float kStarsTime = 1;
-
-QuickMath_Timer& BuildTimer(GameObject& playArea, const kit::Countdown& countdown) {
-  GameObject& row = ui::Node(playArea, "Timer", Place::Top({0, -40}, {860, 90}));
-  Image& fill = kit::ProgressBar(row, "TimeBar", Place::Fill({110, 14, 0, 14}), kAmber, kInk);
-  fill.SetFillAmount(1);
-  GameObject& watch = kit::Card(row, "Watch", Place::Left({45, 0}, {90, 90}), kInk).SetCircle().Object();
-  kit::Symbol(watch, "Icon", Place::Fill(12), "timer", kAmber);
-  return row.Add<QuickMath_Timer>(countdown, fill);
-}
 
 /// Stars that fly off the card that was right, as a clone of its own that lasts a second.
 void Stars(GameObject& playArea, const QuickMath_Button& card) {
@@ -52,7 +43,7 @@ void BuildScene(GameStage& stage) {
   auto& first = QuickMath_Button::AddTo(playArea, "FirstCard", Place::Bottom({-kCardX, kCardsY}, kCardSize));
   auto& second = QuickMath_Button::AddTo(playArea, "SecondCard", Place::Bottom({kCardX, kCardsY}, kCardSize));
   auto& countdown = playArea.Add<kit::Countdown>();
-  QuickMath_Timer& timer = BuildTimer(playArea, countdown);
+  auto& timer = kit::CountdownBar::AddTo(playArea, Place::Top({0, -40}, {860, 90}), countdown);
   auto& help = kit::AnswerHelp::AddTo(playArea, Place::Top({0, -150}, {400, 90}), QuickMath_Controller::kHelpedAnswers);
 
   GameAdapter& game = stage.game;
