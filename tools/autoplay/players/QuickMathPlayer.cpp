@@ -11,7 +11,7 @@ using quick_math::QuickMath_Button;
 /// Seconds to read one digit and carry it through a sum or a product.
 constexpr float kSecondsPerDigit = 0.075f;
 /// Up to this many digits, a value is worked out exactly.
-constexpr int kExactDigits = 3;
+constexpr int kExactDigits = 4;
 /// How far off a careful guess of a value lies, as a share of it, for each digit beyond those.
 constexpr float kGuessPerDigit = 0.015f;
 
