@@ -151,7 +151,7 @@ TEST_F(OverlaysTest, ToastsAndParticleTransitionsGoByThemselves) {
   EXPECT_FALSE(Find("Toast") || isRaining());
 }
 
-TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
+TEST_F(OverlaysTest, SharingTheTrophiesSharesAPictureOnce) {
   options.settingsJson = R"({"playStoreUrl": "https://store.example/zelvantra"})";
   BootToMenu();
   Press("TrophyButton");
@@ -163,7 +163,9 @@ TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
   StepSeconds(0.2);
   ASSERT_EQ(Platform().GetDevice().shares.size(), 1);
   EXPECT_TRUE(Platform().GetDevice().shares[0].ends_with("?\nPlay Store:\nhttps://store.example/zelvantra"));
-  EXPECT_EQ(ReadData("share.png").value().substr(1, 3), "PNG");
+  EXPECT_THAT(Platform().GetDevice().sharedPictures, testing::ElementsAre("share.png"));
+  EXPECT_EQ(Platform().GetFiles().Read(platform::Folder::Temporary, "share.png").value().substr(1, 3), "PNG");
+  EXPECT_FALSE(ReadData("share.png")) << "a picture is no save";
   EXPECT_TRUE(IsPressable("ShareButton"));
   EXPECT_EQ(ScreenPosition(Get("ScoreCard")), card);
 }
