@@ -37,7 +37,7 @@ HouseBanner::HouseBanner()
 
 void HouseBanner::OnUpdate() {
   _timeLeft -= Time::UnscaledDelta();
-  if (_timeLeft <= 0) ShowNextPromotion();
+  if (_timeLeft <= 0 || Promotions::IsStale(_title)) ShowNextPromotion();
 }
 
 void HouseBanner::FitScreen() {
@@ -49,6 +49,7 @@ void HouseBanner::FitScreen() {
 void HouseBanner::ShowNextPromotion() {
   _timeLeft = kSecondsPerPromotion;
   const Promotion promotion = Promotions::Next();
+  _title = promotion.title;
   _content.DestroyChildren();
 
   AddPromotionTile(_content, promotion, Place::Left({120, 0}, {120, 120}));

@@ -8,7 +8,9 @@
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/screens/Toast.h"
 #include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
+#include "services/ads/house/Promotions.h"
 #include "tests/game/LevelTest.h"
+#include "tools/autoplay/Journey.h"
 
 namespace zv {
 namespace {
@@ -168,6 +170,21 @@ TEST_F(OverlaysTest, SharingTheTrophiesSharesAPictureOnce) {
   EXPECT_FALSE(ReadData("share.png")) << "a picture is no save";
   EXPECT_TRUE(IsPressable("ShareButton"));
   EXPECT_EQ(ScreenPosition(Get("ScoreCard")), card);
+}
+
+TEST_F(OverlaysTest, TheHouseAdsPromoteTheOtherGamesEachWithALineOfItsOwn) {
+  BootToMenu();
+  for (size_t turn = 0; turn < Catalogue::All().size(); ++turn) {
+    const services::Promotion promotion = services::Promotions::Next();
+    EXPECT_FALSE(promotion.tagline.empty()) << promotion.title;
+    EXPECT_NE(promotion.tagline, promotion.title);
+  }
+
+  autoplay::OpenGame(*this, MiniGameTypes::FlipPancake);
+  StepSeconds(2);
+  for (size_t turn = 0; turn < Catalogue::All().size(); ++turn) {
+    EXPECT_NE(services::Promotions::Next().title, "Flip Pancake");
+  }
 }
 
 }  // namespace
