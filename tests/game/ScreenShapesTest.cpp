@@ -6,6 +6,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/framework/prompts/RateUsManager.h"
+#include "game/kit/Alert.h"
 #include "game/kit/Theme.h"
 #include "services/Services.h"
 #include "tests/game/GameTest.h"
@@ -180,6 +181,22 @@ TEST_P(ScreenShapesTest, EveryGameFitsAtItsStartAndAtItsResults) {
     Press("MenuButton");
     if (StepUntil([this] { return IsPressable("CloseAdButton"); }, 2)) Press("CloseAdButton");
     ASSERT_TRUE(StepUntil([this] { return IsPressable("PlayButton"); })) << name;
+  }
+}
+
+// In a player's first game the hint bubble stands beside the joker key for the whole run, over the game's canvas.
+TEST_P(ScreenShapesTest, AnAlertOfEveryGameStandsClearOfTheHintBubble) {
+  BootToMenu();
+  autoplay::OpenGame(*this, GameEntries().front().type);
+  for (const GameEntry& entry : GameEntries()) {
+    Preferences::SetInt("IsHintTutorialShown", 0);
+    autoplay::SwapTo(*this, entry.type, 0);
+    StepSeconds(1.5);
+    kit::Alert* alert = Scene::Root().GetInChildren<kit::Alert>();
+    if (!alert) continue;
+    alert->Show("Complete the shape!");
+    ASSERT_TRUE(Find("TutorialPointer/Bubble/Card"));
+    Look(std::string(ToString(entry.type)) + " with an alert");
   }
 }
 

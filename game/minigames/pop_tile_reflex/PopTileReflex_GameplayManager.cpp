@@ -19,7 +19,7 @@ void PopTileReflex_GameplayManager::InitGameplay() {
 }
 
 void PopTileReflex_GameplayManager::ResetGameplayAndStart() {
-  _score.Clear();
+  _score.Set(0);
   _level = 0;
   _tresholdCounter = TapsOfLevel();
   for (PopTileReflex_Tile* tile : _tiles) tile->TurnWhite();
@@ -46,7 +46,7 @@ void PopTileReflex_GameplayManager::TapProcess(PopTileReflex_Tile& tile) {
     tile.Pop();
     IncreaseScore();
     if (!std::exchange(_gameStarted, true)) _timer.Initialize(_settings.timePerLevel);
-  } else if (_gameStarted && !_gameFinished) {
+  } else if (_gameStarted && !_game.HasFinished()) {
     tile.ShowMistake();
     FinishGameplay();
   }
@@ -73,7 +73,6 @@ void PopTileReflex_GameplayManager::NextLevel() {
 }
 
 void PopTileReflex_GameplayManager::FinishGameplay() {
-  _gameFinished = true;
   _timer.Stop();
   VibrationManager::Vibrate(HapticKind::Failure);
   _uiManager.CloseBar();
@@ -89,7 +88,7 @@ void PopTileReflex_GameplayManager::ResetGame() {
 }
 
 void PopTileReflex_GameplayManager::AwaitFirstTap() {
-  _gameStarted = _gameFinished = false;
+  _gameStarted = false;
   _timer.ResetTimer(_settings.timePerLevel);
   _uiManager.OpenBar();
 }
