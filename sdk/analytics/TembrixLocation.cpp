@@ -30,8 +30,9 @@ void FinishLookup(const std::string& country) {
 
 /// The answer goes into every event and every save, so a page that some host sends in its place must not.
 bool IsCountry(std::string_view answer) {
-  return !answer.empty() && answer.size() <= kLongestCountry &&
-         std::ranges::all_of(answer, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+  return !answer.empty() && answer.size() <= kLongestCountry && std::all_of(answer.begin(), answer.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
 }
 
 void OnAnswer(const platform::WebResponse& response) {
