@@ -53,6 +53,7 @@ void PopTileReflex_GameplayManager::TapProcess(PopTileReflex_Tile& tile) {
 }
 
 void PopTileReflex_GameplayManager::IncreaseScore() {
+  _score.Add();
   PlayNote();
   if (--_tresholdCounter <= 0) {
     NextLevel();
@@ -60,7 +61,6 @@ void PopTileReflex_GameplayManager::IncreaseScore() {
     VibrationManager::TransientVibration(0.5f, 0.7f);
   }
   _uiManager.UpdateTimerFillAmount(1 - static_cast<float>(_tresholdCounter) / static_cast<float>(TapsOfLevel()));
-  _score.Add();
 }
 
 void PopTileReflex_GameplayManager::NextLevel() {
@@ -81,9 +81,8 @@ void PopTileReflex_GameplayManager::FinishGameplay() {
 
 void PopTileReflex_GameplayManager::ResetGame() {
   _level /= 2;
-  for (PopTileReflex_Tile* tile : _tiles) {
-    if (!tile->IsBlack()) tile->TurnWhite();  // Wipes the mistake away.
-  }
+  // Wipes the mistake away, and wakes the faces.
+  for (PopTileReflex_Tile* tile : _tiles) tile->IsBlack() ? tile->TurnBlack() : tile->TurnWhite();
   AwaitFirstTap();
 }
 
