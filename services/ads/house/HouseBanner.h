@@ -20,7 +20,7 @@ class HouseBanner final : public Component {
  private:
   void OnUpdate() override;
   void FitScreen();
-  void ShowNextPromotion();
+  void ShowNextPromotion(bool fades = true);
 
   Rect& _strip;
   GameObject& _content;
