@@ -15,15 +15,16 @@ constexpr float kHeldToss = 1.1f;
 /// Tosses once the pancake lies still, holding on through the landing when it lies on the far side of the pan, to
 /// slide it back to the middle. Sloppiness misjudges the side, and makes the player impatient.
 void Toss(Player& player) {
-  const auto& cake = *player.Find<pancake_flip::PancakeFlip_Cake>().Object().Get<Body3D>();
-  const GameObject& panMiddle = player.Find<pancake_flip::PancakeFlip_FlipChecker>().Object();
+  // The game may be left, and its objects freed, while the player waits.
+  const Ref<const Body3D> cake = player.Find<pancake_flip::PancakeFlip_Cake>().Object().Get<Body3D>();
+  const Ref<const GameObject> panMiddle = &player.Find<pancake_flip::PancakeFlip_FlipChecker>().Object();
   const float sloppiness = player.GetSkill().sloppiness;
   const float patience = kStill * sloppiness * sloppiness;
-  const auto isStill = [&] { return glm::length(cake.Velocity()) < patience && !cake.IsKinematic(); };
-  if (!player.Hands().StepUntil(isStill, 5) || !player.IsPlaying()) return;
+  const auto isStill = [&] { return !cake || (glm::length(cake->Velocity()) < patience && !cake->IsKinematic()); };
+  if (!player.Hands().StepUntil(isStill, 5) || !player.IsPlaying() || !cake) return;
   player.React();
-  if (!player.IsPlaying()) return;
-  const float offset = cake.Object().Position().x - panMiddle.Position().x + player.Error(0.15f);
+  if (!player.IsPlaying() || !cake) return;
+  const float offset = cake->Object().Position().x - panMiddle->Position().x + player.Error(0.15f);
   player.Hands().Down(kThumb);
   player.Hands().StepSeconds(std::max((offset < 0 ? kHeldToss : kQuickToss) + player.Error(0.05f), 0.02f));
   player.Hands().Up();
