@@ -12,6 +12,7 @@
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
+#include "game/minigames/shape_memory/ShapeMemory.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
@@ -39,6 +40,7 @@ std::vector<GameEntry> GameEntries() {
       tap_tap::Entry(),
       color_blind::Entry(),
       chimp_test::Entry(),
+      shape_memory::Entry(),
   };
   // clang-format on
 }

@@ -80,6 +80,15 @@ void WriteColorBlind(SoundBook& book) {
       .Level(-2);
 }
 
+void WriteShapeMemory(SoundBook& book) {
+  // A soft wooden knock of a key, with the tap of a fingertip on it.
+  book[MemoryChallenge_Click]
+      .Add({.wave = Marimba, .hz = NoteHz("A4"), .seconds = 0.18f, .gain = 0.8f})
+      .Add({.wave = Noise, .seconds = 0.015f, .gain = 0.35f, .filter = {BandPass, 2400, 0, 1.4f}})
+      .Room(0.12f)
+      .Level(-3);
+}
+
 void WritePancakeFlip(SoundBook& book) {
   // The swing, with a faint ring of the pan.
   book[FlipPancake_Flip]
@@ -179,6 +188,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteGreenLightReflex(book);
   WriteTapTap(book);
   WriteColorBlind(book);
+  WriteShapeMemory(book);
   WritePancakeFlip(book);
   WriteSpikeBounce(book);
   WriteAimJump(book);
