@@ -71,6 +71,24 @@ void WriteTapTap(SoundBook& book) {
       .Level(-3);
 }
 
+void WriteColorBlind(SoundBook& book) {
+  // A bright two-note chime over a soft brush of paint; the combo lifts it at every right answer.
+  book[ColorBlind_Correct]
+      .Notes("E5 B5", 0.05f, {.wave = Bell, .seconds = 0.45f, .gain = 0.8f})
+      .Add({.wave = Noise, .seconds = 0.08f, .attack = 0.01f, .gain = 0.18f, .filter = {BandPass, 4200, 2600, 1.2f}})
+      .Room(0.25f)
+      .Level(-2);
+}
+
+void WriteShapeMemory(SoundBook& book) {
+  // A soft wooden knock of a key, with the tap of a fingertip on it.
+  book[MemoryChallenge_Click]
+      .Add({.wave = Marimba, .hz = NoteHz("A4"), .seconds = 0.18f, .gain = 0.8f})
+      .Add({.wave = Noise, .seconds = 0.015f, .gain = 0.35f, .filter = {BandPass, 2400, 0, 1.4f}})
+      .Room(0.12f)
+      .Level(-3);
+}
+
 void WritePancakeFlip(SoundBook& book) {
   // The swing, with a faint ring of the pan.
   book[FlipPancake_Flip]
@@ -181,6 +199,8 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteTapOnTime(book);
   WriteGreenLightReflex(book);
   WriteTapTap(book);
+  WriteColorBlind(book);
+  WriteShapeMemory(book);
   WritePancakeFlip(book);
   WriteSpikeBounce(book);
   WriteAimJump(book);
