@@ -58,10 +58,11 @@ void EndChallenge_UIController::ShowEndUI(float score) {
   if (std::exchange(_isOpen, true)) return;
   MiniGameDescriptionOverlayUI::Close();
   kit::FadeIn(_parts.levelEndUiBg, theme::kQuick);
-  _parts.yourScore.CloseInGameScore();
-  if (_isDailyChallenge) return _parts.dailyChallengeLevelEndUi.LevelEndSequence(score);
+  if (_isDailyChallenge) {
+    _parts.yourScore.CloseInGameScore();
+    return _parts.dailyChallengeLevelEndUi.LevelEndSequence(score);
+  }
 
-  _parts.highScore.HideHighScore(false);
   _isHighscore = IsNewBest(score);
   _isHighscore ? ShowNewBest() : ShowPlainResult();
   ShowLevelEndElements();
@@ -89,8 +90,10 @@ void EndChallenge_UIController::ShowBestLabel() {
   }
 }
 
+// The live score stays on show above the new best; the best at the top goes, as it is now the result.
 void EndChallenge_UIController::ShowNewBest() {
   GameDataManager::GameData().SetHighScore(_manager.GameType(), _score);
+  _parts.highScore.HideHighScore(false);
   SoundManager::PlayOneShot(SoundTypes::Leaderboard);
   if (IsUsingLeaderboard && _parts.leaderBoard.IsOnTable(_score)) {
     _parts.leaderBoard.ShowLeaderboard(_score);
@@ -99,10 +102,10 @@ void EndChallenge_UIController::ShowNewBest() {
   }
 }
 
+// The result takes the live score's place, under the best at the top.
 void EndChallenge_UIController::ShowPlainResult() {
   SoundManager::PlayOneShot(SoundTypes::Score);
-  const std::optional<float> best = StoredBest();
-  _parts.yourScore.ShowYourScore(_parts.leaderBoard.Format(_score), best ? _parts.leaderBoard.Format(*best) : "");
+  _parts.yourScore.ShowYourScore(_parts.leaderBoard.Format(_score));
 }
 
 void EndChallenge_UIController::ShowLevelEndElements() {
