@@ -17,10 +17,9 @@ constexpr float kCaptionFade = 0.22f;
 constexpr float kEmblemRow = 340;
 constexpr float kHeadingRow = 165;
 constexpr float kFootRow = -175;
-// A new best leaves the live score on show above it, so its trophy is smaller and lower.
-constexpr float kTrophyRow = 270;
-constexpr float kTrophySize = 160;
-constexpr float kNewBestHeadingRow = 140;
+// A new best leaves the live score on show above it, so its trophy is smaller and lower than the emblem.
+constexpr float kTrophyRow = 285;
+constexpr float kTrophySize = 150;
 
 constexpr int kColumnCount = 7;
 constexpr float kColumnPitch = 142;
@@ -74,7 +73,7 @@ General_HighscoreEndingPanel& BuildNewBest(GameObject& result, ParticleSystem& c
   Text& score = BigScore(panel);
   Icon& trophy =
       kit::Symbol(panel, "Trophy", Place::Center({0, kTrophyRow}, Vec2(kTrophySize)), "emoji_events", kAmber);
-  Line(panel, "Heading", kNewBestHeadingRow, "NEW BEST", kHeadingText, kAmber);
+  Line(panel, "Heading", kHeadingRow, "NEW BEST", kHeadingText, kAmber);
   Text& reference = Line(panel, "Reference", kFootRow, "", theme::kBodyText, kMuted);
   return panel.Add<General_HighscoreEndingPanel>(
       General_HighscoreEndingPanel::Parts{trophy.Object(), score, reference, confetti});
