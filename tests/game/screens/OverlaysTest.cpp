@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/microgame/MicroGameSystemManager.h"
@@ -164,6 +165,7 @@ TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
   ASSERT_EQ(Platform().GetDevice().shares.size(), 1);
   EXPECT_TRUE(Platform().GetDevice().shares[0].ends_with("?\nPlay Store:\nhttps://store.example/zelvantra"));
   EXPECT_EQ(ReadData("share.png").value().substr(1, 3), "PNG");
+  StepSeconds(Button::kAppearTime);
   EXPECT_TRUE(IsPressable("ShareButton"));
   EXPECT_EQ(ScreenPosition(Get("ScoreCard")), card);
 }
