@@ -9,7 +9,9 @@ void GameAdapter::UpdateScore(float score) { EndChallengeUI->UpdateScore(score);
 
 void GameAdapter::Finish(float score) {
   Finished.Raise(score);
-  ChallengeUI ? ChallengeUI->SubmitUserScoreAndStartTurnBasedPanelSequence(score) : LevelEndSequence(score, false);
+  if (!ChallengeUI) return LevelEndSequence(score, false);
+  EndChallengeUI->EndRound(score);
+  ChallengeUI->SubmitUserScoreAndStartTurnBasedPanelSequence(score);
 }
 
 void GameAdapter::CloseJokerButton() { EndChallengeUI->CloseJokerButton(); }
@@ -19,7 +21,10 @@ void GameAdapter::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
 }
 
 void GameAdapter::OnJustAfterMiniGameActivated() {
-  if (std::exchange(_hasStarted, true)) return NextRoundStarted.Raise();
+  if (std::exchange(_hasStarted, true)) {
+    EndChallengeUI->StartNextRound();
+    return NextRoundStarted.Raise();
+  }
   if (IsChallengeLevel()) Preparing.Raise();
   Started.Raise();
   EndChallengeUI->JokerUsed.Add(this, [this](bool isEndOfGame) { JokerUsed.Raise(isEndOfGame); });

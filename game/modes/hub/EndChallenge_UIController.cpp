@@ -48,9 +48,20 @@ void EndChallenge_UIController::InitEndChallengeUI(bool isDailyChallenge, int da
 }
 
 void EndChallenge_UIController::UpdateScore(float score) {
-  if (_isOpen) return;
+  if (_isOpen || _isRoundOver) return;
   MiniGameDescriptionOverlayUI::Close();
   _parts.yourScore.UpdateScore(_parts.leaderBoard.Format(score));
+}
+
+void EndChallenge_UIController::EndRound(float score) {
+  UpdateScore(score);
+  _isRoundOver = true;
+}
+
+void EndChallenge_UIController::StartNextRound() {
+  _isRoundOver = false;
+  _parts.yourScore.ClearInGameScore();
+  MiniGameDescriptionOverlayUI::ShowDescription(GameConfig::GetMiniGameDescription(_manager.GameType()));
 }
 
 void EndChallenge_UIController::ShowEndUI(float score) {

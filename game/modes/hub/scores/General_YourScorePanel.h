@@ -23,6 +23,11 @@ class General_YourScorePanel : public Component {
   void HideYourScore();
   void OpenInGameScore() { _parts.inGameScore.Object().SetActive(true); }
   void CloseInGameScore() { _parts.inGameScore.Object().SetActive(false); }
+  /// Closes it and forgets it, so that the next score pops in.
+  void ClearInGameScore() {
+    CloseInGameScore();
+    _parts.inGameScore.SetText("");
+  }
 
  private:
   Parts _parts;
