@@ -10,8 +10,7 @@ namespace zv {
 /// begin with a line break; one that is not set is left out.
 std::string StoreLinks();
 
-/// Hands the text, less any blanks at its end, to the device's share sheet. Where that means copying it, the player is
-/// told so.
+/// Hands the text, less any blanks at its end, to the device's share sheet, or copies it where there is none.
 platform::ShareOutcome ShareText(std::string text);
 
 }  // namespace zv

@@ -168,6 +168,10 @@ TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
   StepSeconds(Button::kAppearTime);
   EXPECT_TRUE(IsPressable("ShareButton"));
   EXPECT_EQ(ScreenPosition(Get("ScoreCard")), card);
+  EXPECT_EQ(TextOf("ShareButton/Face/Caption/Label"), "Copied!") << "the key says so, where a notice would cover cards";
+  EXPECT_FALSE(Find("FeedbackOverlay/Main/Content/Toast"));
+  StepSeconds(2);
+  EXPECT_EQ(TextOf("ShareButton/Face/Caption/Label"), "Share");
 }
 
 }  // namespace
