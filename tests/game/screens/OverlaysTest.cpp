@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/feedback/SoundManager.h"
 #include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/prompts/EasyTutorialHandler.h"
 #include "game/framework/prompts/RateUsManager.h"
@@ -150,6 +151,17 @@ TEST_F(OverlaysTest, ToastsAndParticleTransitionsGoByThemselves) {
   EXPECT_TRUE(isRaining());
   StepSeconds(3);
   EXPECT_FALSE(Find("Toast") || isRaining());
+}
+
+TEST_F(OverlaysTest, TheConsentDialogsKeysSoundAsTheGamesDo) {
+  BootGame();
+  Press("PrivacyPolicyButton");
+  EXPECT_TRUE(SoundManager::IsPlaying(SoundTypes::ButtonPress));
+  Press("ClosePageButton");
+  StepSeconds(1);
+  SoundManager::StopAll();
+  Press("ContinueButton");
+  EXPECT_TRUE(SoundManager::IsPlaying(SoundTypes::ButtonPress));
 }
 
 TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
