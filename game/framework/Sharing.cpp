@@ -16,9 +16,9 @@ std::string StoreLink(const std::string& store, std::string_view setting) {
 
 std::string StoreLinks() { return StoreLink("App Store", "appStoreUrl") + StoreLink("Play Store", "playStoreUrl"); }
 
-platform::ShareOutcome ShareText(std::string text) {
+platform::ShareOutcome ShareText(std::string text, std::string_view picture) {
   text.erase(text.find_last_not_of(' ') + 1);
-  return Application::Platform().GetDevice().Share(text);
+  return Application::Platform().GetDevice().Share(text, picture);
 }
 
 }  // namespace zv

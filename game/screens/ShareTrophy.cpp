@@ -16,11 +16,11 @@ constexpr float kKeyHiddenTime = 0.05f;
 constexpr float kCopiedTime = 2;
 
 void SavePicture() {
-  Application::Platform().GetFiles().Replace(platform::Folder::Data, kPictureFile, Graphics::Screenshot().ToPng());
+  Application::Platform().GetFiles().Replace(platform::Folder::Temporary, kPictureFile, Graphics::Screenshot().ToPng());
 }
 
 bool ShareDare() {
-  const bool wasCopied = ShareText(kDare + StoreLinks()) == platform::ShareOutcome::CopiedToClipboard;
+  const bool wasCopied = ShareText(kDare + StoreLinks(), kPictureFile) == platform::ShareOutcome::CopiedToClipboard;
   Log::Info("Shared {}", wasCopied ? "clipboard" : "sheet");
   return wasCopied;
 }

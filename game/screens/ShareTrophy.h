@@ -6,8 +6,8 @@
 
 namespace zv {
 
-/// Takes a picture of the screen without the share key, and shares a dare with the store links. Where that means
-/// copying it, the key says so for a moment: a notice would cover the trophies.
+/// Takes a picture of the screen without the share key, and shares it with a dare and the store links. Where that
+/// means copying the dare, the key says so for a moment: a notice would cover the trophies.
 class ShareTrophy : public Component {
  public:
   /// The container's local y in the picture, where the key needs no room.
