@@ -1,4 +1,3 @@
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex_GameplayManager.h"
 #include "tests/game/minigames/MiniGameTest.h"
@@ -21,12 +20,7 @@ class PopTileReflexTest : public MiniGameTest {
     return found;
   }
 
-  /// Once the board has appeared, as a player sees it before tapping.
-  void TapTile(const PopTileReflex_Tile& tile) {
-    ASSERT_TRUE(StepUntil([&tile] { return tile.Object().Get<Button>()->HasAppeared(); }));
-    Tap(ScreenPosition(tile.Object()));
-    Step();
-  }
+  void TapTile(const PopTileReflex_Tile& tile) { TapKey(tile.Object()); }
   void TapBlack(int count = 1) {
     for (int i = 0; i < count; ++i) TapTile(*TilesThatAre(true).front());
   }

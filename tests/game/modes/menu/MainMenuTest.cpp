@@ -68,9 +68,9 @@ TEST_F(MainMenuTest, AGameNeverPlayedShowsNoBestWhereLowerIsBetter) {
     return text;
   };
   EXPECT_EQ(best("Draw", "DrawCircle"), "0.0%");
-  EXPECT_EQ(best("Accuracy", "ColorMaster"), "-") << "a game without a score table counts as lower-is-better";
-  Data().SetHighScore(ColorMaster, 0);
-  EXPECT_EQ(best("Accuracy", "ColorMaster"), "0");
+  EXPECT_EQ(best("Reflex", "GreenLight"), "-");
+  Data().SetHighScore(GreenLight, 0.25f);
+  EXPECT_EQ(best("Reflex", "GreenLight"), "0.250sec");
 }
 
 TEST_F(MainMenuTest, ALongListScrollsToItsLastGameAndReopensAtItsStart) {
