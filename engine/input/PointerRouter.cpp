@@ -43,7 +43,6 @@ void PointerRouter::Press(int id, Vec2 position) {
   _selected = pressed;
   if (pressed) _lastPressed = pressed;
 
-  Guarded([&] { _began.Raise(_touches[finger]); });
   Hover(finger, hovered.Get());
   SendToHandlers(pressed, &PointerHandler::OnPointerDown, EventOf(finger));
 }
@@ -58,7 +57,6 @@ void PointerRouter::Lift(int id, Vec2 position) {
   Move(id, position);
   Follow(*finger);
   _touches[*finger].ended = true;
-  Guarded([&] { _ended.Raise(_touches[*finger]); });
   Release(*finger, true);
 }
 
@@ -74,6 +72,7 @@ void PointerRouter::EndFrame() {
   for (size_t finger = 0; finger < _touches.size(); ++finger) {
     if (IsHeld(_touches[finger])) Follow(finger);
   }
+  Guarded([this] { _routed.Raise(); });
 }
 
 std::optional<size_t> PointerRouter::FindHeld(int id) const {

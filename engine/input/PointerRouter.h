@@ -44,8 +44,7 @@ class PointerRouter {
   std::vector<Touch> _touches;
   std::vector<Route> _routes;
   std::vector<Touches::Picker> _pickers;
-  Event<const Touch&> _began;
-  Event<const Touch&> _ended;
+  Event<> _routed;
   Ref<GameObject> _selected;
   Ref<GameObject> _lastPressed;
   Vec2 _position{0};

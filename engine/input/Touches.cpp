@@ -33,9 +33,7 @@ bool Touches::AnyEnded() {
 
 Vec2 Touches::Position() { return PointerRouter::Current()._position; }
 
-Event<const Touch&>& Touches::Began() { return PointerRouter::Current()._began; }
-
-Event<const Touch&>& Touches::Ended() { return PointerRouter::Current()._ended; }
+Event<>& Touches::Routed() { return PointerRouter::Current()._routed; }
 
 GameObject* Touches::Selected() { return PointerRouter::Current()._selected.Get(); }
 

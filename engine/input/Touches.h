@@ -33,9 +33,8 @@ class Touches {
   /// Where the latest finger is, or last was.
   static Vec2 Position();
 
-  /// Raised for each finger before any handler hears of its press or its lift, with `pressed` filled in.
-  static Event<const Touch&>& Began();
-  static Event<const Touch&>& Ended();
+  /// Raised once a frame, when its touches have been routed to their handlers and before any component steps.
+  static Event<>& Routed();
 
   /// The object that got the latest press; null when that press met no handler.
   static GameObject* Selected();

@@ -101,6 +101,24 @@ class PhoneTest(unittest.TestCase):
         self.assertAlmostEqual(phone.see("SettingsButton")["y"], top + notch, delta=1)
         self.assert_no_errors(phone)
 
+    def test_the_page_hands_over_to_the_games_own_loading_screen_at_once(self):
+        phone = Phone(self.start_browser())
+        phone.visit(self.url)
+        mark = phone.wait_for("the game's loading screen", lambda: phone.find("LoadingScreen/Logo/Mark"))
+        caption = phone.find("LoadingScreen/Caption")
+        cover = phone.evaluate("""(() => {
+            const middle = element => {
+              const box = element.getBoundingClientRect();
+              return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+            };
+            return {visibility: getComputedStyle(cover).visibility, mark: middle(logo.querySelector('img')),
+                    caption: middle(document.getElementById('caption'))};
+        })()""")
+        self.assertEqual(cover["visibility"], "hidden", "by the game's first frame")
+        for name, drawn in ("mark", mark), ("caption", caption):
+            self.assertAlmostEqual(cover[name]["x"], drawn["x"], delta=3, msg=name)
+            self.assertAlmostEqual(cover[name]["y"], drawn["y"], delta=3, msg=name)
+
     def test_the_trophies_are_shared_with_their_picture(self):
         phone = Phone(self.start_browser())
         # Stands in for the share sheet, which would wait for the player's choice, and notes what it was given.
