@@ -57,6 +57,7 @@ TEST_F(ButtonTest, OneTurnedEdgeOnOrScaledToNothingLetsTheTouchThrough) {
   AddButton(ui::Node(canvas, "Behind"), "b");
   GameObject& card = Box(canvas, {500, 500}, {200, 200});
   AddButton(card, "c");
+  LetButtonsAppear();
   const auto tapped = [&] {
     Tap({500, 500});
     return std::exchange(clicks, "");
