@@ -6,6 +6,7 @@
 
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 
 namespace zv {
 namespace {
@@ -38,15 +39,7 @@ T Get(std::string_view key, T fallback, bool (json::*hasType)() const, const cha
 }  // namespace
 
 void Settings::Load(std::string_view text) {
-  json values;
-  try {
-    values = json::parse(text);
-  } catch (const json::parse_error& error) {
-    const std::string_view before = text.substr(0, error.byte - 1);
-    throw std::runtime_error(fmt::format("not JSON at line {}", 1 + std::count(before.begin(), before.end(), '\n')));
-  } catch (const json::out_of_range&) {
-    throw std::runtime_error("a number is too large");
-  }
+  json values = ParseJson<json>(text);
   if (!values.is_object()) throw std::runtime_error("not a JSON object");
   *state = {.values = std::move(values)};
 }
