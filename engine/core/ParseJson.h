@@ -15,6 +15,16 @@ constexpr int kDeepestJsonNesting = 64;
 template <class Json>
 Json ParseJson(std::string_view text);
 
+/// As ParseJson, but a text that cannot be used gives a discarded value, for a caller that only checks the type.
+template <class Json>
+Json ParseJsonOrDiscarded(std::string_view text) {
+  try {
+    return ParseJson<Json>(text);
+  } catch (const std::runtime_error&) {
+    return Json::value_t::discarded;
+  }
+}
+
 extern template nlohmann::json ParseJson<nlohmann::json>(std::string_view);
 extern template nlohmann::ordered_json ParseJson<nlohmann::ordered_json>(std::string_view);
 
