@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/storage/Preferences.h"
 #include "tests/support/AppTest.h"
@@ -63,6 +66,33 @@ TEST_F(PreferencesTest, KeepsEveryUnreadableFileAsideAndStartsFresh) {
     EXPECT_EQ(ReadData(keptAs), bytes);
     EXPECT_EQ(CountLog(LogType::Error, "Could not read preferences.json"), count);
   }
+}
+
+TEST_F(PreferencesTest, ReadsOnlyARegularFileOfABoundedSizeAndNeverWaitsForOne) {
+  const struct {
+    std::function<void(const std::string& path)> make;
+    const char* reason;
+  } cases[] = {
+      {[](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "is not a regular file"},
+      {[](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }, "is not a regular file"},
+      {[](const std::string& path) {
+         std::ofstream{path};
+         std::filesystem::resize_file(path, 65 << 20);
+       },
+       "is larger than the 64 MB that the game reads"},
+  };
+  int count = 0;
+  for (const auto& [make, reason] : cases) {
+    Quit();
+    make(DataPath(kFile));
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("best"));
+    EXPECT_EQ(CountLog(LogType::Error, "); it is kept as preferences.json.damaged"), ++count);
+    EXPECT_GT(CountLog(LogType::Error, fmt::format("preferences.json {})", reason)), 0);
+  }
+  Preferences::SetInt("best", 1);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("best"), 1);
 }
 
 TEST_F(PreferencesTest, DropsAloneAndNamesEachValueThatCannotBeUsed) {
