@@ -6,10 +6,12 @@
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/minigames/aim_jump/AimJump.h"
+#include "game/minigames/color_master/ColorMaster.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
+#include "game/minigames/quick_math/QuickMath.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
@@ -35,6 +37,8 @@ std::vector<GameEntry> GameEntries() {
       aim_jump::Entry(),
       green_light_reflex::Entry(),
       tap_tap::Entry(),
+      quick_math::Entry(),
+      color_master::Entry(),
   };
   // clang-format on
 }
