@@ -1,5 +1,6 @@
 #include "tools/drive/Commands.h"
 
+#include "engine/core/ParseJson.h"
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -105,7 +106,7 @@ Json Tree(Session&, const Arguments&) {
   return {{"objects", objects}};
 }
 
-Json Prefs(Session&, const Arguments&) { return {{"prefs", Json::parse(Preferences::ToJson())}}; }
+Json Prefs(Session&, const Arguments&) { return {{"prefs", ParseJson<Json>(Preferences::ToJson())}}; }
 
 Json NewLogLines(Session& session, const Arguments&) {
   const std::vector<LogLine>& all = session.harness.LogLines();
@@ -119,7 +120,7 @@ Json NewLogLines(Session& session, const Arguments&) {
 Json NewEvents(Session& session, const Arguments&) {
   Json events = Json::array();
   for (const auto& event : session.analytics.Take()) {
-    events.push_back({{"name", event.name}, {"data", Json::parse(sdk::SerializingUtility::ToJson(event.data))}});
+    events.push_back({{"name", event.name}, {"data", ParseJson<Json>(sdk::SerializingUtility::ToJson(event.data))}});
   }
   return {{"events", events}};
 }
