@@ -14,6 +14,7 @@
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
+#include "game/minigames/target_hitter/TargetHitter.h"
 #include "game/modes/menu/MainMenuManager.h"
 #include "game/modes/menu/home/HomeScreen.h"
 
@@ -35,6 +36,7 @@ std::vector<GameEntry> GameEntries() {
       aim_jump::Entry(),
       green_light_reflex::Entry(),
       tap_tap::Entry(),
+      target_hitter::Entry(),
   };
   // clang-format on
 }

@@ -161,6 +161,15 @@ void WriteSlice(SoundBook& book) {
       .Level(-3);
 }
 
+void WriteTargetHitter(SoundBook& book) {
+  // A dart thuds into the board, which rings a little.
+  book[TargetHitter_Hit]
+      .Add({.wave = Noise, .seconds = 0.03f, .gain = 0.8f, .filter = {BandPass, 2400, 900, 1.2f}})
+      .Add({.wave = Marimba, .hz = NoteHz("G3"), .seconds = 0.22f, .gain = 0.9f})
+      .Add({.wave = Bell, .hz = NoteHz("D6"), .start = 0.02f, .seconds = 0.3f, .gain = 0.25f})
+      .Room(0.12f);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -173,6 +182,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteSpikeBounce(book);
   WriteAimJump(book);
   WriteSlice(book);
+  WriteTargetHitter(book);
 }
 
 }  // namespace zv
