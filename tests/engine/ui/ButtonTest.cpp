@@ -50,6 +50,26 @@ TEST_F(ButtonTest, ASmallOneReachesOverTheBackdropButNotOverItsNeighbour) {
   EXPECT_EQ(clicks, "-aabb-");
 }
 
+TEST_F(ButtonTest, OneTurnedEdgeOnOrScaledToNothingLetsTheTouchThrough) {
+  AddButton(ui::Node(canvas, "Behind"), "b");
+  GameObject& card = Box(canvas, {500, 500}, {200, 200});
+  AddButton(card, "c");
+  const auto tapped = [&] {
+    Tap({500, 500});
+    return std::exchange(clicks, "");
+  };
+  card.SetLocalEuler({0, 80, 0});
+  EXPECT_EQ(tapped(), "c") << "a card that is turning still shows a face";
+  card.SetLocalEuler({0, -90, 0});
+  EXPECT_EQ(tapped(), "b");
+  card.SetLocalEuler({90, 0, 0});
+  EXPECT_EQ(tapped(), "b");
+  card.SetLocalEuler({0, 0, 90});
+  EXPECT_EQ(tapped(), "c") << "a turn in the screen's plane keeps the face";
+  card.SetLocalScale({1, 0, 1});
+  EXPECT_EQ(tapped(), "b");
+}
+
 TEST_F(ButtonTest, TheTopMostThingThatTakesTouchesWins) {
   GameObject& popup = ui::CanvasNode(canvas, "Popup", 5);
   AddButton(ui::Node(canvas, "Behind"), "b");
