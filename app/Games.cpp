@@ -6,6 +6,7 @@
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/minigames/aim_jump/AimJump.h"
+#include "game/minigames/air_catch/AirCatch.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
@@ -37,6 +38,7 @@ std::vector<GameEntry> GameEntries() {
       green_light_reflex::Entry(),
       tap_tap::Entry(),
       target_hitter::Entry(),
+      air_catch::Entry(),
   };
   // clang-format on
 }

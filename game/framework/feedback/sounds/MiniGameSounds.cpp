@@ -170,6 +170,38 @@ void WriteTargetHitter(SoundBook& book) {
       .Room(0.12f);
 }
 
+/// A fuse snuffed out, and a chime that says the bomb is safe.
+Recipe Defuse(std::string_view chime) {
+  return Recipe()
+      .Add({.wave = Noise,
+            .seconds = 0.12f,
+            .attack = 0.005f,
+            .decay = 3,
+            .gain = 0.6f,
+            .filter = {HighPass, 5000, 2500}})
+      .Notes(chime, 0.06f, {.wave = Bell, .start = 0.03f, .seconds = 0.35f, .gain = 0.7f})
+      .Room(0.15f);
+}
+
+void WriteAirCatch(SoundBook& book) {
+  book[AirCatch_Score] = Defuse("E6 B6");
+  book[AirCatch_Score2] = Defuse("G6 D7");
+
+  // The blast: a crack, a deep thump and the rumble that rolls over the roofs.
+  book[AirCatch_Ending]
+      .Add({.wave = Noise, .seconds = 0.08f, .gain = 1.2f, .filter = {LowPass, 6000, 1500}})
+      .Add({.hz = 120, .toHz = 35, .seconds = 0.6f, .attack = 0.004f, .decay = 2.5f, .gain = 1.4f})
+      .Add({.wave = Noise, .start = 0.02f, .seconds = 1.2f, .attack = 0.02f, .decay = 2, .filter = {LowPass, 900, 150}})
+      .Add({.wave = Crackle,
+            .hz = 40,
+            .start = 0.05f,
+            .seconds = 0.8f,
+            .decay = 3,
+            .gain = 0.8f,
+            .filter = {BandPass, 1800}})
+      .Room(0.3f);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -183,6 +215,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteAimJump(book);
   WriteSlice(book);
   WriteTargetHitter(book);
+  WriteAirCatch(book);
 }
 
 }  // namespace zv
