@@ -11,6 +11,7 @@
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
+#include "game/minigames/rotate_collect/RotateCollect.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
@@ -39,6 +40,7 @@ std::vector<GameEntry> GameEntries() {
       tap_tap::Entry(),
       target_hitter::Entry(),
       air_catch::Entry(),
+      rotate_collect::Entry(),
   };
   // clang-format on
 }

@@ -20,8 +20,10 @@ constexpr float kBottomLine = 170;
 GameObject& BuildCity(GameObject& playArea) {
   kit::Picture(playArea, "Sky", Place::Fill({0, -theme::kPlayBottom, 0, -theme::kPlayTop}), "air_catch/sky")
       .SetSprite("air_catch/sky", false);
-  kit::Picture(playArea, "Sun", Place::Bottom({220, 160}, {300, 300}), "air_catch/sun");
-  kit::Picture(playArea, "City", Place::Bottom({0, -theme::kPlayBottom}, {1080, kCityHeight + theme::kPlayBottom}),
+  kit::Picture(playArea, "Sun", Place::Bottom({220, 430}, {300, 300}), "air_catch/sun");
+  // A place gives where the middle goes; the city reaches down to the content's bottom.
+  const float cityHeight = kCityHeight + theme::kPlayBottom;
+  kit::Picture(playArea, "City", Place::Bottom({0, cityHeight / 2 - theme::kPlayBottom}, {1080, cityHeight}),
                "air_catch/city")
       .SetSprite("air_catch/city", false);
   return ui::Node(playArea, "DropArea", Place::Fill({theme::kMargin, kBottomLine, theme::kMargin, 0}));

@@ -20,8 +20,8 @@ constexpr float kBeat = 1.05f;
 /// A meadow with hay bales and bunting; returns the layer that the targets appear on. Its middle is that of the
 /// ground where targets may stand, which reaches 386 to each side, 650 down and 374 up.
 GameObject& BuildRange(GameObject& playArea) {
-  kit::Picture(playArea, "Meadow", Place::Bottom({0, -theme::kPlayBottom + 120}, {1080, 760}), "target_hitter/meadow");
-  kit::Picture(playArea, "Bunting", Place::Top({0, 20}, {1080, 190}), "target_hitter/bunting");
+  kit::Picture(playArea, "Meadow", Place::Bottom({0, 380 - theme::kPlayBottom}, {1080, 760}), "target_hitter/meadow");
+  kit::Picture(playArea, "Bunting", Place::Top({0, -75}, {1080, 190}), "target_hitter/bunting");
   return ui::Node(playArea, "Range", Place::Center({0, 138}, {772, 1024}));
 }
 

@@ -202,6 +202,25 @@ void WriteAirCatch(SoundBook& book) {
       .Room(0.3f);
 }
 
+void WriteRotateCollect(SoundBook& book) {
+  // The wheel's quick swish on its axle, with a click as it catches.
+  book[RotateCollect_Rotate]
+      .Add({.wave = Noise,
+            .seconds = 0.14f,
+            .attack = 0.03f,
+            .decay = 3,
+            .gain = 0.5f,
+            .filter = {BandPass, 1200, 3800, 1.5f}})
+      .Add({.wave = Triangle, .hz = 1400, .toHz = 900, .start = 0.1f, .seconds = 0.03f, .gain = 0.4f})
+      .Level(-4);
+
+  // A bright two-note pluck as the orb drops into its colour.
+  book[RotateCollect_Collect]
+      .Notes("C6 G6", 0.05f, {.wave = Marimba, .seconds = 0.3f})
+      .Add({.wave = Bell, .hz = NoteHz("C7"), .start = 0.05f, .seconds = 0.3f, .gain = 0.3f})
+      .Room(0.15f);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -216,6 +235,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteSlice(book);
   WriteTargetHitter(book);
   WriteAirCatch(book);
+  WriteRotateCollect(book);
 }
 
 }  // namespace zv
