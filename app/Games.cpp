@@ -7,6 +7,7 @@
 #include "game/framework/minigame/GameStage.h"
 #include "game/minigames/aim_jump/AimJump.h"
 #include "game/minigames/air_catch/AirCatch.h"
+#include "game/minigames/catch_the_fly/CatchTheFly.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
@@ -41,6 +42,7 @@ std::vector<GameEntry> GameEntries() {
       target_hitter::Entry(),
       air_catch::Entry(),
       rotate_collect::Entry(),
+      catch_the_fly::Entry(),
   };
   // clang-format on
 }

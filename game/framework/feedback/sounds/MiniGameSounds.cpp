@@ -221,6 +221,38 @@ void WriteRotateCollect(SoundBook& book) {
       .Room(0.15f);
 }
 
+void WriteCatchTheFly(SoundBook& book) {
+  // The buzz: a rasping tone whose wingbeat wavers, looped without a seam.
+  book[CathcTheFly_FlySound]
+      .Add({.wave = Saw,
+            .hz = 190,
+            .gain = 0.8f,
+            .filter = {BandPass, 900, 0, 1.4f},
+            .vibrato = {7, 0.04f},
+            .tremolo = {31, 0.35f}})
+      .Add({.wave = Saw, .hz = 381, .gain = 0.3f, .filter = {BandPass, 1800, 0, 1.2f}, .vibrato = {5, 0.03f}})
+      .Loop(2)
+      .Level(-8);
+
+  // The squash: a wet slap that sinks.
+  book[CathTheFly_Squeeze]
+      .Add({.wave = Noise,
+            .seconds = 0.16f,
+            .attack = 0.002f,
+            .decay = 3,
+            .gain = 1.2f,
+            .filter = {LowPass, 3000, 400, 2}})
+      .Add({.hz = 320, .toHz = 90, .seconds = 0.18f, .decay = 3, .gain = 0.8f})
+      .Add({.wave = Crackle,
+            .hz = 120,
+            .start = 0.02f,
+            .seconds = 0.2f,
+            .decay = 4,
+            .gain = 0.5f,
+            .filter = {BandPass, 2400}})
+      .Room(0.1f);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -236,6 +268,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteTargetHitter(book);
   WriteAirCatch(book);
   WriteRotateCollect(book);
+  WriteCatchTheFly(book);
 }
 
 }  // namespace zv
