@@ -224,13 +224,8 @@ void WriteRotateCollect(SoundBook& book) {
 void WriteCatchTheFly(SoundBook& book) {
   // The buzz: a rasping tone whose wingbeat wavers, looped without a seam.
   book[CathcTheFly_FlySound]
-      .Add({.wave = Saw,
-            .hz = 190,
-            .gain = 0.8f,
-            .filter = {BandPass, 900, 0, 1.4f},
-            .vibrato = {7, 0.04f},
-            .tremolo = {31, 0.35f}})
-      .Add({.wave = Saw, .hz = 381, .gain = 0.3f, .filter = {BandPass, 1800, 0, 1.2f}, .vibrato = {5, 0.03f}})
+      .Add({.wave = Saw, .hz = 230, .gain = 0.7f, .filter = {LowPass, 2400}, .tremolo = {31, 0.3f}})
+      .Add({.wave = Saw, .hz = 236, .gain = 0.5f, .filter = {LowPass, 2400}, .vibrato = {7, 0.02f}})
       .Loop(2)
       .Level(-8);
 
