@@ -8,10 +8,12 @@
 #include "game/minigames/aim_jump/AimJump.h"
 #include "game/minigames/air_catch/AirCatch.h"
 #include "game/minigames/catch_the_fly/CatchTheFly.h"
+#include "game/minigames/color_master/ColorMaster.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
+#include "game/minigames/quick_math/QuickMath.h"
 #include "game/minigames/rotate_collect/RotateCollect.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
@@ -43,6 +45,8 @@ std::vector<GameEntry> GameEntries() {
       air_catch::Entry(),
       rotate_collect::Entry(),
       catch_the_fly::Entry(),
+      quick_math::Entry(),
+      color_master::Entry(),
   };
   // clang-format on
 }

@@ -17,9 +17,9 @@ std::string StoreLink(const std::string& store, std::string_view setting) {
 
 std::string StoreLinks() { return StoreLink("App Store", "appStoreUrl") + StoreLink("Play Store", "playStoreUrl"); }
 
-platform::ShareOutcome ShareText(std::string text) {
+platform::ShareOutcome ShareText(std::string text, std::string_view picture) {
   text.erase(text.find_last_not_of(' ') + 1);
-  const platform::ShareOutcome outcome = Application::Platform().GetDevice().Share(text);
+  const platform::ShareOutcome outcome = Application::Platform().GetDevice().Share(text, picture);
   if (outcome == platform::ShareOutcome::CopiedToClipboard) ShowToast("Copied to the clipboard!");
   return outcome;
 }

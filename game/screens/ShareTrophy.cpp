@@ -15,11 +15,11 @@ constexpr const char* kPictureFile = "share.png";
 constexpr float kKeyHiddenTime = 0.05f;
 
 void SavePicture() {
-  Application::Platform().GetFiles().Replace(platform::Folder::Data, kPictureFile, Graphics::Screenshot().ToPng());
+  Application::Platform().GetFiles().Replace(platform::Folder::Temporary, kPictureFile, Graphics::Screenshot().ToPng());
 }
 
 void ShareDare() {
-  const bool wasCopied = ShareText(kDare + StoreLinks()) == platform::ShareOutcome::CopiedToClipboard;
+  const bool wasCopied = ShareText(kDare + StoreLinks(), kPictureFile) == platform::ShareOutcome::CopiedToClipboard;
   Log::Info("Shared {}", wasCopied ? "clipboard" : "sheet");
 }
 

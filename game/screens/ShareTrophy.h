@@ -5,7 +5,7 @@
 
 namespace zv {
 
-/// Takes a picture of the screen without the share key, and shares a dare with the store links.
+/// Takes a picture of the screen without the share key, and shares it with a dare and the store links.
 class ShareTrophy : public Component {
  public:
   /// The container's local y in the picture, where the key needs no room.

@@ -34,7 +34,7 @@ std::string DesktopDevice::OperatingSystem() const {
   return fmt::format("{} {}", names.sysname, names.release);
 }
 
-ShareOutcome DesktopDevice::Share(std::string_view text) {
+ShareOutcome DesktopDevice::Share(std::string_view text, std::string_view) {
   CopyToClipboard(text);
   return ShareOutcome::CopiedToClipboard;
 }

@@ -17,6 +17,7 @@ class JsonRemoteConfig : public RemoteConfigService {
   /// With an empty `source` there are no values, not even cached ones.
   JsonRemoteConfig(platform::Platform& platform, std::string source);
 
+  /// Fetched over the network rather than read as a file. The privacy page names the host of such a source.
   static bool IsWebAddress(std::string_view source);
 
   void Fetch(std::function<void()> done) override;

@@ -101,6 +101,26 @@ class PhoneTest(unittest.TestCase):
         self.assertAlmostEqual(phone.see("SettingsButton")["y"], top + notch, delta=1)
         self.assert_no_errors(phone)
 
+    def test_the_trophies_are_shared_with_their_picture(self):
+        phone = Phone(self.start_browser())
+        # Stands in for the share sheet, which would wait for the player's choice, and notes what it was given.
+        phone.call("Page.addScriptToEvaluateOnNewDocument", source="""
+            navigator.canShare = data => (data.files ?? []).every(file => file.type === 'image/png');
+            navigator.share = async data => {
+              const files = await Promise.all((data.files ?? []).map(async file =>
+                  [file.name, file.type, new TextDecoder().decode((await file.arrayBuffer()).slice(1, 4))]));
+              window.shared = {text: data.text, files};
+            };""")
+        phone.visit(self.url)
+        phone.press("ContinueButton")
+        phone.press("TrophyButton")
+        phone.press("ShareButton")
+        shared = phone.wait_for("a share", lambda: phone.evaluate("window.shared"))
+        self.assertIn("Can you beat them?", shared["text"])
+        self.assertEqual(shared["files"], [["share.png", "image/png", "PNG"]])
+        self.assertFalse(phone.stored("data/share.png"))
+        self.assert_no_errors(phone)
+
     def test_a_second_tab_takes_the_saves_over(self):
         browser = self.start_browser()
         first = Phone(browser)

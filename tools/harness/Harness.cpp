@@ -161,6 +161,7 @@ platform::HeadlessPlatform& Harness::Platform() {
     const platform::FolderPaths folders{.assets = platform::FindAssetsFolder(),
                                         .data = data,
                                         .state = data,
+                                        .temporary = data + "/cache",
                                         .settings = options.settingsDir.empty() ? data : options.settingsDir};
     _platform = std::make_unique<platform::HeadlessPlatform>(folders, options.window, options.now);
   }

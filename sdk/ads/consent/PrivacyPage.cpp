@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/storage/Settings.h"
+#include "services/remote_config/JsonRemoteConfig.h"
 
 namespace zv::sdk {
 namespace {
@@ -22,7 +23,8 @@ std::string WhatLeavesTheDevice() {
   if (const std::string host = Settings::GetString("countryHost"); !host.empty()) {
     text += fmt::format("{} tells the game your country from your network address. ", HostOf(host));
   }
-  if (const std::string source = Settings::GetString("remoteConfig"); source.starts_with("https://")) {
+  if (const std::string source = Settings::GetString("remoteConfig");
+      services::JsonRemoteConfig::IsWebAddress(source)) {
     text += fmt::format("The game fetches its configuration from {}. ", HostOf(source));
   }
   return text.empty() ? "Nothing, unless you share a score yourself."

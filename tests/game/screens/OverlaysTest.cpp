@@ -8,7 +8,9 @@
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/screens/Toast.h"
 #include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
+#include "services/ads/house/Promotions.h"
 #include "tests/game/LevelTest.h"
+#include "tools/autoplay/Journey.h"
 
 namespace zv {
 namespace {
@@ -151,7 +153,7 @@ TEST_F(OverlaysTest, ToastsAndParticleTransitionsGoByThemselves) {
   EXPECT_FALSE(Find("Toast") || isRaining());
 }
 
-TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
+TEST_F(OverlaysTest, SharingTheTrophiesSharesAPictureOnce) {
   options.settingsJson = R"({"playStoreUrl": "https://store.example/zelvantra"})";
   BootToMenu();
   Press("TrophyButton");
@@ -163,9 +165,26 @@ TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
   StepSeconds(0.2);
   ASSERT_EQ(Platform().GetDevice().shares.size(), 1);
   EXPECT_TRUE(Platform().GetDevice().shares[0].ends_with("?\nPlay Store:\nhttps://store.example/zelvantra"));
-  EXPECT_EQ(ReadData("share.png").value().substr(1, 3), "PNG");
+  EXPECT_THAT(Platform().GetDevice().sharedPictures, testing::ElementsAre("share.png"));
+  EXPECT_EQ(Platform().GetFiles().Read(platform::Folder::Temporary, "share.png").value().substr(1, 3), "PNG");
+  EXPECT_FALSE(ReadData("share.png")) << "a picture is no save";
   EXPECT_TRUE(IsPressable("ShareButton"));
   EXPECT_EQ(ScreenPosition(Get("ScoreCard")), card);
+}
+
+TEST_F(OverlaysTest, TheHouseAdsPromoteTheOtherGamesEachWithALineOfItsOwn) {
+  BootToMenu();
+  for (size_t turn = 0; turn < Catalogue::All().size(); ++turn) {
+    const services::Promotion promotion = services::Promotions::Next();
+    EXPECT_FALSE(promotion.tagline.empty()) << promotion.title;
+    EXPECT_NE(promotion.tagline, promotion.title);
+  }
+
+  autoplay::OpenGame(*this, MiniGameTypes::FlipPancake);
+  StepSeconds(2);
+  for (size_t turn = 0; turn < Catalogue::All().size(); ++turn) {
+    EXPECT_NE(services::Promotions::Next().title, "Flip Pancake");
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "sdk/ads/consent/PrivacyPage.h"
 #include "sdk/core/config/SDKConfig.h"
 #include "tests/sdk/analytics/AnalyticsTest.h"
 #include "tests/support/HttpsServer.h"
@@ -81,6 +82,20 @@ TEST_F(RemoteConfig, ANetworkIsNeededOnlyWhenASettingNamesAHost) {
     Launch();
     Platform().GetNetwork().isReachable = false;
     EXPECT_EQ(services::Services::Get<services::Reachability>().IsReachable(), isReachable) << settings;
+  }
+}
+
+TEST_F(RemoteConfig, ThePrivacyPageTellsOfAFetchExactlyWhenOneLeavesTheDevice) {
+  Platform().GetNetwork().answer = [](auto&) { return std::nullopt; };
+  for (const char* source : {"HTTPS://Config.Example/v.json", "https://config.example/v.json", "values.json"}) {
+    SCOPED_TRACE(source);
+    options.settingsJson = fmt::format(R"({{"remoteConfig": "{}"}})", source);
+    Platform().GetNetwork().requests.clear();
+    Launch();
+    Step(3);
+    const bool isSent = !Platform().GetNetwork().requests.empty();
+    EXPECT_EQ(PrivacyPage().at(1).text.find("fetches its configuration") != std::string::npos, isSent);
+    EXPECT_EQ(isSent, std::string_view(source).find("//") != std::string_view::npos);
   }
 }
 

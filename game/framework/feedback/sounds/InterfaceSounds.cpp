@@ -76,10 +76,8 @@ void WriteInterfaceSounds(SoundBook& book) {
       .Loop(2)
       .Level(-10);
 
-  // The match panel's blip and its two verdicts, which it plays at other pitches than their games do.
+  // The match panel's blip. Its two verdicts are the answer games' own (MiniGameSounds.cpp), at lower pitches.
   book[ChimpTest_Button].Notes("G4", 0, {.wave = Wave::Marimba, .seconds = 0.2f}).Level(-3);
-  book[QuickMath_Correct].Notes("E5 G5 C6", 0.07f, {.wave = Wave::Marimba, .seconds = 0.3f}).Room(0.2f);
-  book[QuickMath_Wrong].Notes("Bb4 E4", 0.14f, {.wave = Wave::Triangle, .seconds = 0.24f, .decay = 2}).Level(-2);
   book[Sword] = Clash(1870, 8000);
   book[Sword2] = Clash(1480, 2600);
   book[OpponentSearchSound] = SpinningReel();

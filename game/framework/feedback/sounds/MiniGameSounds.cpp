@@ -248,6 +248,18 @@ void WriteCatchTheFly(SoundBook& book) {
       .Room(0.1f);
 }
 
+void WriteAnswerGames(SoundBook& book) {
+  // A right answer: a rising major arpeggio with a bell on top. A wrong one: a falling tritone, dull and short.
+  book[QuickMath_Correct]
+      .Notes("E5 G5 C6", 0.07f, {.wave = Marimba, .seconds = 0.3f})
+      .Add({.wave = Bell, .hz = NoteHz("C7"), .start = 0.14f, .seconds = 0.4f, .gain = 0.2f})
+      .Room(0.2f);
+  book[QuickMath_Wrong]
+      .Notes("Bb4 E4", 0.14f, {.wave = Triangle, .seconds = 0.24f, .decay = 2})
+      .Add({.wave = Noise, .seconds = 0.05f, .gain = 0.25f, .filter = {LowPass, 900}})
+      .Level(-2);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -264,6 +276,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteAirCatch(book);
   WriteRotateCollect(book);
   WriteCatchTheFly(book);
+  WriteAnswerGames(book);
 }
 
 }  // namespace zv
