@@ -63,11 +63,14 @@ void PointerRouter::Lift(int id, Vec2 position) {
 }
 
 void PointerRouter::CancelAll() {
-  for (size_t finger = 0; finger < _touches.size(); ++finger) {
-    if (!IsHeld(_touches[finger])) continue;
-    _touches[finger].cancelled = true;
-    Release(finger, false);
-  }
+  for (const Touch& touch : _touches) Cancel(touch.id);
+}
+
+void PointerRouter::Cancel(int id) {
+  const auto finger = FindHeld(id);
+  if (!finger) return;
+  _touches[*finger].cancelled = true;
+  Release(*finger, false);
 }
 
 void PointerRouter::EndFrame() {

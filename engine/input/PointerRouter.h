@@ -20,6 +20,7 @@ class PointerRouter {
   void Lift(int id, Vec2 position);
   /// Lets go of every finger, with no clicks.
   void CancelAll();
+  void Cancel(int id);
   /// Sends the frame's drags, and tells handlers that have moved under a finger or away from it.
   void EndFrame();
 

@@ -33,6 +33,8 @@ bool Touches::AnyEnded() {
 
 Vec2 Touches::Position() { return PointerRouter::Current()._position; }
 
+void Touches::Cancel(int id) { PointerRouter::Current().Cancel(id); }
+
 Event<const Touch&>& Touches::Began() { return PointerRouter::Current()._began; }
 
 Event<const Touch&>& Touches::Ended() { return PointerRouter::Current()._ended; }

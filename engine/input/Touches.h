@@ -47,6 +47,9 @@ class Touches {
   /// Adds a way to find objects where no interface takes the touch. The earliest that finds one wins.
   static void AddPicker(Picker picker);
 
+  /// Lets go of a held finger with no click, as a pause does, for a gesture that claims it from what it pressed.
+  static void Cancel(int id);
+
   static bool IsMultiTouch();
   /// Off: fingers that come down while another is held are ignored. It starts on.
   static void SetMultiTouch(bool enabled);

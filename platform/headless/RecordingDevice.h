@@ -25,12 +25,14 @@ class RecordingDevice final : public Device {
   }
   void CopyToClipboard(std::string_view text) override { clipboard = text; }
   void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
+  std::string AdvertisingId() override { return advertisingId; }
 
   ShareOutcome shareOutcome = ShareOutcome::CopiedToClipboard;
   std::vector<Vibration> vibrations;
   std::vector<std::string> shares;
   std::string clipboard;
   std::vector<std::string> openedUrls;
+  std::string advertisingId;  ///< Empty, as a device that gives none, unless a test scripts one.
 };
 
 }  // namespace zv::platform

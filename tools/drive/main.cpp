@@ -3,6 +3,9 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/LogFile.h"
+#include "console/core/InGameConsole.h"
+#include "console/core/Sha256.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/DateText.h"
 #include "engine/core/TextFormat.h"
 #include "platform/native/FolderLock.h"
@@ -12,6 +15,7 @@ namespace zv {
 namespace {
 
 constexpr int kLongestSide = 8192;
+constexpr const char* kConsoleDeviceId = "drive-console-device";
 
 DateTime ParseNow(const std::string& text) {
   if (const std::optional<DateTime> now = ParseDate(text, kIsoDateTime)) return *now;
@@ -26,7 +30,17 @@ platform::WindowMetrics ParseSize(const std::string& text) {
   throw CLI::ValidationError("--size", "write it as 540x960");
 }
 
-void Drive(HarnessOptions options, const std::string& settingsFile) {
+/// Gives the headless device an id, and the console an allow-list that holds it.
+void AdmitToConsole(Harness& harness, ApplicationSetup& setup) {
+  harness.Platform().GetDevice().advertisingId = kConsoleDeviceId;
+  setup.hooks.push_back({StartPhase::Registration, [] {
+                           Assets::Register(
+                               console::InGameConsole::kConfigAddress,
+                               fmt::format(R"({{"_hashedIDFAs": ["{}"]}})", console::Sha256(kConsoleDeviceId)));
+                         }});
+}
+
+void Drive(HarnessOptions options, const std::string& settingsFile, bool admitsConsole) {
   SettingsFile settings;
   if (!settingsFile.empty()) {
     settings = LoadSettingsFile(settingsFile);
@@ -39,7 +53,9 @@ void Drive(HarnessOptions options, const std::string& settingsFile) {
   Harness harness(options);
   const LogFile log(harness.Platform(), false);
   settings.ReportProblem();
-  drive::Driver driver(harness, MakeGameSetup());
+  ApplicationSetup setup = MakeGameSetup();
+  if (admitsConsole) AdmitToConsole(harness, setup);
+  drive::Driver driver(harness, std::move(setup));
   for (std::string line; std::getline(std::cin, line);) std::cout << driver.Answer(line) << std::endl;
 }
 
@@ -49,6 +65,7 @@ void Drive(HarnessOptions options, const std::string& settingsFile) {
 int main(int argc, char** argv) {
   zv::HarnessOptions options;
   std::string settingsFile;
+  bool admitsConsole = false;
   CLI::App program("The game with no window and a fake clock. Reads a command a line and answers each in JSON.",
                    "zelvantra-drive");
   program.add_option("--data-dir", options.dataDir, "Saves and log (default: a temporary folder)")->option_text("DIR");
@@ -60,5 +77,6 @@ int main(int argc, char** argv) {
   program.add_option_function<std::string>(
       "--size", [&](const std::string& text) { options.window = zv::ParseSize(text); },
       "The window in pixels (default: 540x960)");
-  return zv::RunProgram(program, argc, argv, [&] { zv::Drive(options, settingsFile); });
+  program.add_flag("--console", admitsConsole, "Admits the device to the developer console, as a developer's own is");
+  return zv::RunProgram(program, argc, argv, [&] { zv::Drive(options, settingsFile, admitsConsole); });
 }
