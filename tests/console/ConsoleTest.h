@@ -10,6 +10,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "tests/support/AppTest.h"
 
