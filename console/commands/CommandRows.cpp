@@ -144,7 +144,11 @@ ValueGetter CommandRow::HandleParameterField(const CommandParameter& parameter, 
   if (!parameter.name.empty()) {
     Text& name = ConsoleWidgets::CreateStretchText(container, kWhite, false, Align::Center, false);
     name.SetText(parameter.name + ":").SetShrinkToFit(true);
-    if (container.Get<Row>()) name.SetFitContent(true, false);
+    if (container.Get<Row>()) {
+      // In a row the name takes the width of its words; in a table, its cell.
+      ui::RectOf(name.Object()).SetPlace(Place::Center({0, ConsoleWidgets::kRowHeight - 2 * ConsoleWidgets::kPadding}));
+      name.SetShrinkToFit(false).SetFitContent(true, false);
+    }
   }
   return CreateEditor(container, parameter, parameter.defaultValue, false, row).get;
 }
