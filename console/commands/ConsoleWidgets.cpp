@@ -9,9 +9,9 @@
 namespace zv::console {
 namespace {
 
-constexpr Color kFieldBlue(0, 0, 1, 1);
-constexpr Color kGrey(0.5f, 0.5f, 0.5f, 1);
-constexpr Color kClear(0, 0, 0, 0);
+constexpr Color kFieldBlue{0, 0, 1, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kClear{0, 0, 0, 0};
 constexpr float kFieldRadius = 16;
 constexpr float kButtonHeight = ConsoleWidgets::kRowHeight - 2 * ConsoleWidgets::kPadding;
 

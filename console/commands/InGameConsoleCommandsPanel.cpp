@@ -12,7 +12,7 @@
 namespace zv::console {
 namespace {
 
-constexpr Color kPanelColor(0, 0, 0, 0.87f);
+constexpr Color kPanelColor{0, 0, 0, 0.87f};
 constexpr float kTopPadding = 0.075f;  ///< Of the view's height: room for the switching corner.
 
 AppLocal<Ref<InGameConsoleCommandsPanel>> panelInstance;
@@ -35,7 +35,7 @@ InGameConsoleCommandsPanel& InGameConsoleCommandsPanel::InitializePanel(GameObje
   panel._scrollCommandItemsField = &view.Add<ScrollView>();
   GameObject& content = panel._scrollCommandItemsField->Content();
   content.SetName("~CommandItemsScrollRectContent");
-  content.Add<Image>(Color(0, 0, 0, 0));
+  content.Add<Image>(Color{0, 0, 0, 0});
   Column& column = content.Add<Column>(ConsoleWidgets::kSpacing);
   column
       .SetPadding({ConsoleWidgets::kSpacing, ConsoleWidgets::kSpacing, ConsoleWidgets::kSpacing,

@@ -8,8 +8,8 @@
 namespace zv::console {
 namespace {
 
-constexpr Color kBgColorOdd(0, 0, 0, 1);
-constexpr Color kBgColorEven(0.1f, 0.1f, 0.1f, 1);
+constexpr Color kBgColorOdd{0, 0, 0, 1};
+constexpr Color kBgColorEven{0.1f, 0.1f, 0.1f, 1};
 constexpr float kTextInset = 24;
 
 AppLocal<std::deque<Ref<InGameConsoleLogItem>>> inPoolLogItems;

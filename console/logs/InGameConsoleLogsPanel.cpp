@@ -12,7 +12,7 @@
 namespace zv::console {
 namespace {
 
-constexpr Color kPanelColor(0, 0, 0, 0.87f);
+constexpr Color kPanelColor{0, 0, 0, 0.87f};
 constexpr float kDetailsPadding = 40;
 
 AppLocal<Ref<InGameConsoleLogsPanel>> panelInstance;
@@ -32,14 +32,14 @@ InGameConsoleLogsPanel& InGameConsoleLogsPanel::InitializePanel(GameObject& pare
   panel._scrollRectLogItemsField = &rows.Add<ScrollView>();
   GameObject& rowsContent = panel._scrollRectLogItemsField->Content();
   rowsContent.SetName("~LogItemsScrollRectContent");
-  rowsContent.Add<Image>(Color(0, 0, 0, 0));
+  rowsContent.Add<Image>(Color{0, 0, 0, 0});
   ui::RectOf(rowsContent).SetHeight(ui::RectOf(rows).Height());
 
   GameObject& details = ui::Node(object, "~LogDetailScrollRect", Place::Between({0, 0}, {1, 0.5f}));
   panel._scrollRectLogDetailField = &details.Add<ScrollView>();
   GameObject& detailsContent = panel._scrollRectLogDetailField->Content();
   detailsContent.SetName("~LogDetailsScrollRectContent");
-  detailsContent.Add<Image>(Color(0, 0, 0, 0));
+  detailsContent.Add<Image>(Color{0, 0, 0, 0});
   panel.InitializeLogDetailsField(detailsContent);
 
   InGameConsole::LogCountChanged->Add(&panel, &InGameConsoleLogsPanel::OnLogCountChanged);

@@ -28,7 +28,7 @@ class InGameConsoleLogsPanel final : public Component {
 
   /// By the type's number.
   static constexpr std::array<Color, kConsoleLogTypeCount> kColorMapping = {
-      Color(1, 0, 0, 1), Color(1, 0.1f, 0.7f, 1), Color(1, 0.5f, 0.3f, 1), Color(1, 1, 1, 1), Color(1, 0, 1, 1)};
+      Color{1, 0, 0, 1}, Color{1, 0.1f, 0.7f, 1}, Color{1, 0.5f, 0.3f, 1}, Color{1, 1, 1, 1}, Color{1, 0, 1, 1}};
 
   /// Builds "~LogsPanel" under `parent`, hidden; later calls return the same panel.
   static InGameConsoleLogsPanel& InitializePanel(GameObject& parent);

@@ -15,8 +15,8 @@
 namespace zv::console {
 namespace {
 
-constexpr Color kSwitchColor(1, 1, 1, 0.05f);
-constexpr Color kSwitchAfterExceptionColor(1, 0, 1, 1);
+constexpr Color kSwitchColor{1, 1, 1, 0.05f};
+constexpr Color kSwitchAfterExceptionColor{1, 0, 1, 1};
 /// Of the screen's shorter side.
 constexpr float kSwitchSide = 0.125f;
 

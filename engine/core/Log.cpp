@@ -5,18 +5,17 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <typeinfo>
 
 namespace zv {
 namespace {
 
-/// The C++ type of the exception being handled, as the program spells it.
-std::string CurrentExceptionType() {
-  const std::type_info* type = abi::__cxa_current_exception_type();
-  if (!type) return "an unknown type";
+/// A C++ type as the program spells it.
+std::string Spelled(const std::type_info& type) {
   int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                          &std::free);
-  return status == 0 && name ? name.get() : type->name();
+  return status == 0 && name ? name.get() : type.name();
 }
 
 }  // namespace
@@ -31,13 +30,12 @@ void Log::Write(LogType type, std::string message, std::string stackTrace) {
 }
 
 void Log::CurrentException() {
-  const std::string thrownAs = "Thrown as " + CurrentExceptionType();
   try {
     throw;
   } catch (const std::exception& exception) {
-    Write(LogType::Exception, exception.what(), thrownAs);
+    Write(LogType::Exception, exception.what(), "Thrown as " + Spelled(typeid(exception)));
   } catch (...) {
-    Write(LogType::Exception, "Unknown exception", thrownAs);
+    Write(LogType::Exception, "Unknown exception", "Thrown as something other than a std::exception");
   }
 }
 

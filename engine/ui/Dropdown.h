@@ -15,7 +15,7 @@ class Dropdown final : public Button {
   struct Look {
     Color text = kWhite;
     Color background = kWhite;
-    Color selectedBackground = Color(0.5f, 0.5f, 0.5f, 1);
+    Color selectedBackground = Color{0.5f, 0.5f, 0.5f, 1};
     float itemHeight = 126;
     float textSize = 48;
     int layer = 0;  ///< The list's canvas order.
