@@ -74,12 +74,36 @@ class CommandsPanelTest : public ConsoleTest {
     throw std::runtime_error("no block " + std::string(label));
   }
 
-  /// Scrolls the list so that the object lies inside the view, then taps it.
-  void TapIn(GameObject& object) {
-    ScrollView& list = View().CommandsPanel()->CommandItemsView();
-    const Bounds2D view = list.GetRect().ScreenBounds();
-    list.SetOffset(list.Offset() + view.Center().y - ScreenPosition(object).y);
+  static ScrollView& List() { return View().CommandsPanel()->CommandItemsView(); }
+  static Vec2 Middle() { return List().GetRect().ScreenBounds().Center(); }
+
+  /// Drags the list with a finger from the middle of the view, wherever that falls, by up to 600 units, and holds the
+  /// finger still before lifting it, so that the list stops where it was left.
+  void DragList(float distance) {
+    const Vec2 from = Middle();
+    Down(from);
     Step();
+    for (int i = 1; i <= 6; ++i) {
+      Move(from + Vec2(0, std::clamp(distance, -600.0f, 600.0f) * i / 6));
+      Step();
+    }
+    StepSeconds(0.3);
+    Up();
+    StepSeconds(0.5);
+  }
+
+  /// Drags the list until the object lies in the middle of the view, or the list can go no further.
+  void ScrollTo(const GameObject& object) {
+    for (float left = Middle().y - ScreenPosition(object).y; std::abs(left) > 100;) {
+      DragList(left);
+      const float now = Middle().y - ScreenPosition(object).y;
+      if (std::abs(now - left) < 1) return;
+      left = now;
+    }
+  }
+
+  void TapIn(GameObject& object) {
+    ScrollTo(object);
     Tap(ScreenPosition(object));
   }
 
@@ -220,6 +244,38 @@ TEST_F(CommandsPanelTest, TheConsolesOwnSettingsWork) {
   for (int i = 0; i < 10; ++i) Log::Info("more {}", i);
   EXPECT_EQ(InGameConsole::LogCount(), 5);
   EXPECT_EQ(Result("Stop Tracking After An Exception"), "True");
+}
+
+TEST_F(CommandsPanelTest, ADragThatStartsOnAControlScrollsTheListAndPressesNothing) {
+  GameObject& greet = Block("Greet");
+  InputField& name = *greet.GetInChildren<InputField>();
+  Dropdown& fruit = *greet.GetInChildren<Dropdown>();
+  const std::pair<const char*, GameObject*> controls[] = {
+      {"call", &KeyIn(greet, "Call").Object()},
+      {"toggle", &KeyIn(greet, "True").Object()},
+      {"text field", &name.Object()},
+      {"dropdown", &fruit.Object()},
+  };
+  for (const auto& [what, control] : controls) {
+    SCOPED_TRACE(what);
+    ScrollTo(*control);
+    const Vec2 start = ScreenPosition(*control);
+    const float offset = List().Offset();
+    Drag({start, start + Vec2(0, 30), start + Vec2(0, 150), start + Vec2(0, 300)});
+    EXPECT_GT(List().Offset(), offset + 200);
+    EXPECT_FALSE(name.IsEditing());
+    EXPECT_FALSE(fruit.IsOpen());
+  }
+  TapIn(KeyIn(greet, "Call").Object());
+  EXPECT_EQ(values.calls, 1);
+  EXPECT_EQ(values.lastCall, "you 2 true Pear");
+
+  // A finger that wobbles less than the slop still taps.
+  const Vec2 call = ScreenPosition(KeyIn(greet, "Call").Object());
+  const float offset = List().Offset();
+  Drag({call, call + Vec2(8, 12), call + Vec2(-4, 18)});
+  EXPECT_EQ(List().Offset(), offset);
+  EXPECT_EQ(values.calls, 2);
 }
 
 }  // namespace
