@@ -31,6 +31,7 @@ class InGameConsole final : public Trackable {
 
   /// Where the allow-list is: a registered text asset of this address, else the file of this name under assets/.
   static constexpr const char* kConfigAddress = "InGameConsole/Config";
+  static constexpr int kDefaultMaxTrackedLogCount = 200;
 
   /// The start-up hook, after the first scene has been built.
   static void InGameConsoleInit();
@@ -72,7 +73,7 @@ class InGameConsole final : public Trackable {
   void OnStopAfterAnyExceptionFlagIsChanged(bool flag) { _stopAfterAnyException = flag; }
 
   bool _stopAfterAnyException = true;
-  int _maxTrackedLogCount = 200;
+  int _maxTrackedLogCount = kDefaultMaxTrackedLogCount;
   LogTypeSet _allowedLogs = LogTypeSet().set();
   std::deque<SharedLogEntry> _logs;
   bool _isActivelyTracking = true;

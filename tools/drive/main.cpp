@@ -3,19 +3,16 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/LogFile.h"
-#include "console/core/InGameConsole.h"
-#include "console/core/Sha256.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/DateText.h"
 #include "engine/core/TextFormat.h"
 #include "platform/native/FolderLock.h"
+#include "tools/autoplay/ConsoleAdmission.h"
 #include "tools/drive/Driver.h"
 
 namespace zv {
 namespace {
 
 constexpr int kLongestSide = 8192;
-constexpr const char* kConsoleDeviceId = "drive-console-device";
 
 DateTime ParseNow(const std::string& text) {
   if (const std::optional<DateTime> now = ParseDate(text, kIsoDateTime)) return *now;
@@ -28,16 +25,6 @@ platform::WindowMetrics ParseSize(const std::string& text) {
   const int height = cross == text.npos ? 0 : ParseInt(text.substr(cross + 1)).value_or(0);
   if (std::min(width, height) > 0 && std::max(width, height) <= kLongestSide) return {width, height};
   throw CLI::ValidationError("--size", "write it as 540x960");
-}
-
-/// Gives the headless device an id, and the console an allow-list that holds it.
-void AdmitToConsole(Harness& harness, ApplicationSetup& setup) {
-  harness.Platform().GetDevice().advertisingId = kConsoleDeviceId;
-  setup.hooks.push_back({StartPhase::Registration, [] {
-                           Assets::Register(
-                               console::InGameConsole::kConfigAddress,
-                               fmt::format(R"({{"_hashedIDFAs": ["{}"]}})", console::Sha256(kConsoleDeviceId)));
-                         }});
 }
 
 void Drive(HarnessOptions options, const std::string& settingsFile, bool admitsConsole) {
@@ -54,7 +41,7 @@ void Drive(HarnessOptions options, const std::string& settingsFile, bool admitsC
   const LogFile log(harness.Platform(), false);
   settings.ReportProblem();
   ApplicationSetup setup = MakeGameSetup();
-  if (admitsConsole) AdmitToConsole(harness, setup);
+  if (admitsConsole) autoplay::AdmitToConsole(harness, setup);
   drive::Driver driver(harness, std::move(setup));
   for (std::string line; std::getline(std::cin, line);) std::cout << driver.Answer(line) << std::endl;
 }
