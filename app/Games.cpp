@@ -7,11 +7,13 @@
 #include "game/framework/minigame/GameStage.h"
 #include "game/minigames/aim_jump/AimJump.h"
 #include "game/minigames/find_center/FindCenter.h"
+#include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
+#include "game/minigames/tap_tap/TapTap.h"
 #include "game/modes/menu/MainMenuManager.h"
 #include "game/modes/menu/home/HomeScreen.h"
 
@@ -31,6 +33,8 @@ std::vector<GameEntry> GameEntries() {
       tap_on_time::Entry(),
       pancake_flip::Entry(),
       aim_jump::Entry(),
+      green_light_reflex::Entry(),
+      tap_tap::Entry(),
   };
   // clang-format on
 }

@@ -5,6 +5,7 @@
 namespace zv {
 
 /// One finger at one moment, in screen units.
+/// Positions and movements are in screen units (see Screen), which are also what a game's rules mean by a pixel.
 struct PointerEvent {
   int pointerId = 0;
   Vec2 position{0};

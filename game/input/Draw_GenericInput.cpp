@@ -7,6 +7,7 @@
 namespace zv {
 namespace {
 
+/// Screen units, the pixels of the reference screen, in one drag event.
 constexpr float kFullSpeed = 50;
 
 }  // namespace

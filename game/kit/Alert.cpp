@@ -5,8 +5,16 @@
 
 namespace zv::kit {
 
+namespace {
+
+constexpr float kHeight = 116;
+
+}  // namespace
+
+// On the joker's row, the hint bubble would cover it.
 Alert& Alert::AddTo(GameObject& content) {
-  Text& text = Pill(content, "Alert", Place::Bottom({0, theme::kCornerInset}, {0, 116}), "", kCoral);
+  const Place place = Place::Bottom({0, theme::kPlayBottom + kHeight / 2}, {0, kHeight});
+  Text& text = Pill(content, "Alert", place, "", kCoral);
   GameObject& pill = *text.Object().Parent();
   pill.SetActive(false);
   return pill.Add<Alert>(text);

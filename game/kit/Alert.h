@@ -10,7 +10,8 @@ class Text;
 
 namespace zv::kit {
 
-/// Tells the player what went wrong, on a pill at the bottom of the play area. A new alert replaces the last.
+/// Tells the player what went wrong, on a pill along the bottom of the play area, above the joker's row. A new alert
+/// replaces the last.
 class Alert : public Component {
  public:
   /// Adds a hidden alert to a content area.

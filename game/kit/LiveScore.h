@@ -20,9 +20,9 @@ class LiveScore : public Component {
     _game.UpdateScore(static_cast<float>(value));
   }
   void Add(int points = 1) { Set(_value + points); }
-  /// Back to nothing without showing it, which would close the game's description before the first point.
-  void Clear() { _value = 0; }
+  /// Ends the run with the count, once until a continue or the next round (see GameAdapter::Finish).
   void Finish() const { _game.Finish(static_cast<float>(_value)); }
+  bool HasFinished() const { return _game.HasFinished(); }
 
  private:
   GameAdapter& _game;

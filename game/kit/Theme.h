@@ -19,6 +19,9 @@ inline constexpr float kCornerInset = 120;
 /// matters under kPlayTop, and out of the bottom right corner, where the joker is.
 inline constexpr float kScoreLine = 335;
 inline constexpr float kPlayTop = 450;
+/// How far above the bottom of the content area the play area begins: clear of the row of the joker key and of the
+/// hint bubble beside it, which the hub draws above the game.
+inline constexpr float kPlayBottom = kCornerInset + kCornerKeySize / 2 + 25;
 
 inline constexpr float kBigScoreText = 240;
 inline constexpr float kScoreText = 170;

@@ -10,8 +10,7 @@ GameObject& ContentArea(GameObject& canvas) {
 }
 
 GameObject& PlayArea(GameObject& content) {
-  constexpr float kAboveTheJoker = theme::kCornerInset + theme::kCornerKeySize / 2 + 25;
-  return ui::Node(content, "PlayArea", Place::Fill({0, kAboveTheJoker, 0, theme::kPlayTop}));
+  return ui::Node(content, "PlayArea", Place::Fill({0, theme::kPlayBottom, 0, theme::kPlayTop}));
 }
 
 Image& Scrim(GameObject& canvas, Color color) { return ui::Node(canvas, "Scrim").Add<Image>(color).SetBlocksTouches(); }

@@ -5,7 +5,9 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/framework/prompts/RateUsManager.h"
+#include "game/kit/Alert.h"
 #include "game/kit/Theme.h"
 #include "services/Services.h"
 #include "tests/game/GameTest.h"
@@ -25,6 +27,21 @@ constexpr float kOverlapTolerance = 2;
 
 /// How far two rectangles overlap on each axis; negative where they lie apart.
 Vec2 Overlap(const Bounds2D& a, const Bounds2D& b) { return glm::min(a.max, b.max) - glm::max(a.min, b.min); }
+
+/// The part of an object that is drawn: a list shows only what lies in its window.
+Bounds2D ShownPart(const GameObject& object) {
+  Bounds2D bounds = object.Get<Rect>()->ScreenBounds();
+  for (const GameObject* above = object.Parent(); above; above = above->Parent()) {
+    for (const auto& component : above->Components()) {
+      const auto* widget = dynamic_cast<const Widget*>(component.get());
+      if (!widget || !widget->ClipsChildren()) continue;
+      const Bounds2D window = widget->GetRect().ScreenBounds();
+      bounds.min = glm::max(bounds.min, window.min);
+      bounds.max = glm::max(bounds.min, glm::min(bounds.max, window.max));
+    }
+  }
+  return bounds;
+}
 
 struct Shown {
   const GameObject* object;
@@ -90,7 +107,7 @@ class ScreenShapesTest : public GameTest, public testing::WithParamInterface<Sha
     std::vector<Shown> keys;
     std::vector<Shown> texts;
     for (const GameObject* object : inspect::ShownObjects(Scene::Root())) {
-      if (inspect::IsPressable(*object)) keys.push_back({object, object->Get<Rect>()->ScreenBounds()});
+      if (inspect::IsPressable(*object)) keys.push_back({object, ShownPart(*object)});
       if (const std::optional<Bounds2D> ink = VisibleInk(*object)) texts.push_back({object, *ink});
     }
     for (const Shown& key : keys) CheckKey(key, faults);
@@ -180,6 +197,23 @@ TEST_P(ScreenShapesTest, EveryGameFitsAtItsStartAndAtItsResults) {
     Press("MenuButton");
     if (StepUntil([this] { return IsPressable("CloseAdButton"); }, 2)) Press("CloseAdButton");
     ASSERT_TRUE(StepUntil([this] { return IsPressable("PlayButton"); })) << name;
+  }
+}
+
+// In a player's first game the hint bubble stands beside the joker key for the whole run, over the game's canvas.
+TEST_P(ScreenShapesTest, AnAlertOfEveryGameStandsClearOfTheHintBubble) {
+  BootToMenu();
+  autoplay::OpenGame(*this, GameEntries().front().type);
+  for (const GameEntry& entry : GameEntries()) {
+    Preferences::SetInt("IsHintTutorialShown", 0);
+    autoplay::SwapTo(*this, entry.type, 0);
+    StepSeconds(1.5);
+    kit::Alert* alert = Scene::Root().GetInChildren<kit::Alert>();
+    // A game with no help in play has no hint bubble.
+    if (!alert || !entry.jokers.helpsInPlay) continue;
+    alert->Show("Complete the shape!");
+    ASSERT_TRUE(Find("TutorialPointer/Bubble/Card"));
+    Look(std::string(ToString(entry.type)) + " with an alert");
   }
 }
 

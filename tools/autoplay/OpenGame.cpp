@@ -25,6 +25,8 @@ void ScrollTo(Harness& hands, std::string_view button) {
       points.push_back(start + Vec2(0, kSwipeLength * std::min(frame, kSwipeFrames) / kSwipeFrames));
     }
     hands.Drag(points);
+    // A list still gliding takes a press as a stop.
+    hands.StepSeconds(kSlideSeconds);
     if (list.Offset() <= before) return;
   }
 }

@@ -6,11 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/modes/versus/match/ChallengeUiController.h"
+#include "tools/autoplay/Flail.h"
 
 namespace zv::autoplay {
 namespace {
 
-constexpr double kPatienceSeconds = 600;
 constexpr float kReactionSpread = 0.025f;
 
 auto& Strategies() {
@@ -24,20 +24,28 @@ Strategy::Strategy(MiniGameTypes game, void (*play)(Player&)) { Strategies()[gam
 
 Player::Player(Harness& hands, Skill skill, uint64_t seed) : _hands(hands), _skill(skill), _dice(seed) {}
 
-std::optional<float> Player::PlayRun() {
+std::optional<float> Player::PlayRun(double seconds) {
+  const GameAdapter* game = Scene::Root().GetInChildren<GameAdapter>();
+  if (!game) throw std::runtime_error("No game is running");
+  const auto strategy = Strategies().find(game->GameType());
+  if (strategy == Strategies().end()) throw std::runtime_error("This game has no auto-player");
+  return Run(strategy->second, seconds);
+}
+
+std::optional<float> Player::FlailRun(double seconds) { return Run(Flail, seconds); }
+
+std::optional<float> Player::Run(void (*play)(Player&), double seconds) {
   _game = Scene::Root().GetInChildren<GameAdapter>();
   if (!_game) throw std::runtime_error("No game is running");
-  const auto strategy = Strategies().find(_game->GameType());
-  if (strategy == Strategies().end()) throw std::runtime_error("This game has no auto-player");
-
   const auto isUnderWay = [this] { return !_game || !_game->ChallengeUI || _game->ChallengeUI->IsUsersRound(); };
   if (!_hands.StepUntil(isUnderWay, kPatienceSeconds) || !_game) return std::nullopt;
 
   _score.reset();
-  _deadline = Time::UnscaledNow() + kPatienceSeconds;
+  _deadline = Time::UnscaledNow() + seconds;
+  _game->Finished.RemoveAll(this);
   _game->Finished.AddOnce(this, [this](float score) { _score = score; });
   while (IsPlaying()) {
-    strategy->second(*this);
+    play(*this);
     _hands.Step();
   }
   return _score;

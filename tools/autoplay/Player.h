@@ -23,9 +23,15 @@ class Player : public Trackable {
  public:
   Player(Harness& hands, Skill skill, uint64_t seed);
 
+  static constexpr double kPatienceSeconds = 600;
+
   /// Plays the run, or the player's next versus round, with the game's own strategy. Returns its score; nothing if the
-  /// match had no round left, or if the run had not ended after some minutes.
-  std::optional<float> PlayRun();
+  /// match had no round left, or if the run had not ended after `seconds` (checked between attempts, so that a run
+  /// left this way may be played on by a later call).
+  std::optional<float> PlayRun(double seconds = kPatienceSeconds);
+  /// The same, as someone who has not read the rules: random taps, drags and holds anywhere the game takes touches,
+  /// with rests.
+  std::optional<float> FlailRun(double seconds = kPatienceSeconds);
 
   // For strategies.
   Harness& Hands() const { return _hands; }
@@ -49,6 +55,8 @@ class Player : public Trackable {
   RandomStream& Dice() { return _dice; }
 
  private:
+  std::optional<float> Run(void (*play)(Player&), double seconds);
+
   Harness& _hands;
   Skill _skill;
   RandomStream _dice;

@@ -90,11 +90,14 @@ Json Game(Session& session, const Arguments& arguments) {
 
 Json Autoplay(Session& session, const Arguments& arguments) {
   const bool isCareful = arguments[0] == "careful";
-  if (!isCareful && arguments[0] != "careless") throw std::runtime_error("the skills are careful and careless");
+  const bool isFlailing = arguments[0] == "flail";
+  if (!isCareful && !isFlailing && arguments[0] != "careless") {
+    throw std::runtime_error("the ways to play are careful, careless and flail");
+  }
   // Each run gets dice of its own, and the same ones whenever the script is repeated.
   const uint64_t seed = (session.harness.options.seed << 32) + Time::FrameCount();
-  const std::optional<float> score =
-      autoplay::Player(session.harness, isCareful ? autoplay::kCareful : autoplay::kCareless, seed).PlayRun();
+  autoplay::Player player(session.harness, isCareful ? autoplay::kCareful : autoplay::kCareless, seed);
+  const std::optional<float> score = isFlailing ? player.FlailRun() : player.PlayRun();
   if (!score) throw std::runtime_error("the run did not end");
   return {{"score", Json::parse(FormatNumber(*score))}};
 }

@@ -5,9 +5,12 @@
 
 namespace zv {
 
-void GameAdapter::UpdateScore(float score) { EndChallengeUI->UpdateScore(score); }
+void GameAdapter::UpdateScore(float score) {
+  if (!_isPreparing) EndChallengeUI->UpdateScore(score);
+}
 
 void GameAdapter::Finish(float score) {
+  if (std::exchange(_hasFinished, true)) return;
   Finished.Raise(score);
   ChallengeUI ? ChallengeUI->SubmitUserScoreAndStartTurnBasedPanelSequence(score) : LevelEndSequence(score, false);
 }
@@ -15,15 +18,29 @@ void GameAdapter::Finish(float score) {
 void GameAdapter::CloseJokerButton() { EndChallengeUI->CloseJokerButton(); }
 
 void GameAdapter::OnJustBeforeMiniGameActivated(int /*minigameLevelIndex*/) {
-  if (!IsChallengeLevel()) Preparing.Raise();
+  if (!IsChallengeLevel()) Prepare();
 }
 
 void GameAdapter::OnJustAfterMiniGameActivated() {
-  if (std::exchange(_hasStarted, true)) return NextRoundStarted.Raise();
-  if (IsChallengeLevel()) Preparing.Raise();
+  // The game hears that play goes on only once it may end again.
+  if (std::exchange(_hasStarted, true)) {
+    _hasFinished = false;
+    return NextRoundStarted.Raise();
+  }
+  if (IsChallengeLevel()) Prepare();
   Started.Raise();
-  EndChallengeUI->JokerUsed.Add(this, [this](bool isEndOfGame) { JokerUsed.Raise(isEndOfGame); });
+  EndChallengeUI->JokerUsed.Add(this, [this](bool isEndOfGame) {
+    if (isEndOfGame) _hasFinished = false;
+    JokerUsed.Raise(isEndOfGame);
+  });
   EndChallengeUI->EndJokerTapToStartPressed.Add(this, [this] { EndJokerTapToStartPressed.Raise(); });
+}
+
+// A plain game prepares before the hub is ready and a versus copy after it, under the description either way.
+void GameAdapter::Prepare() {
+  _isPreparing = true;
+  Preparing.Raise();
+  _isPreparing = false;
 }
 
 void GameAdapter::OnJustBeforeMiniGameDeActivated() {

@@ -18,16 +18,20 @@ class GameAdapter final : public MiniGameManager {
   Event<bool /*isEndOfGame*/> JokerUsed;
   /// After such a continue, once the player is ready.
   Event<> EndJokerTapToStartPressed;
-  /// Raised by Finish, for whoever watches the game from outside.
+  /// Raised by Finish, once a run or a round, for whoever watches the game from outside.
   Event<float /*score*/> Finished;
 
   GameAdapter(MiniGameSettings settings, Camera& camera, Canvas& canvas)
       : MiniGameManager(std::move(settings), camera, canvas) {}
 
-  /// Shows the live score.
+  /// Shows the live score, which closes the description. While Preparing sets the board up, play has not begun, and a
+  /// score given then is not shown.
   void UpdateScore(float score);
-  /// Ends the run, or the player's round of a versus match.
+  /// Ends the run, or the player's round of a versus match, once: a game may call it for every ball that drops, and
+  /// the first score stands until a continue or the next round has begun.
   void Finish(float score);
+  /// Whether the run, or the round, has ended and not gone on since.
+  bool HasFinished() const { return _hasFinished; }
   /// Takes the joker key away, when help would come too late.
   void CloseJokerButton();
 
@@ -35,8 +39,11 @@ class GameAdapter final : public MiniGameManager {
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
   void OnJustBeforeMiniGameDeActivated() override;
+  void Prepare();
 
   bool _hasStarted = false;
+  bool _hasFinished = false;
+  bool _isPreparing = false;
 };
 
 }  // namespace zv

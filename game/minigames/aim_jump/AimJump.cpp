@@ -8,6 +8,7 @@
 #include "game/kit/Motion.h"
 #include "game/minigames/aim_jump/AimJump_Controller.h"
 #include "game/minigames/aim_jump/Jelly.h"
+#include "game/minigames/aim_jump/LedgeFade.h"
 #include "game/minigames/aim_jump/LedgeWindow.h"
 #include "game/minigames/aim_jump/Tower.h"
 
@@ -21,7 +22,7 @@ constexpr float kCameraPitch = 10;
 constexpr float kCameraDistance = 10;
 constexpr float kWallHeight = 460;
 /// Where the jelly waits for the first pull, on the ground.
-constexpr Vec3 kFoot{0, -2.5f, 0};
+constexpr Vec3 kFoot{0, Tower::kGroundTop + Jelly::kHalfHeight, 0};
 /// Past the view, above and below, and past the character: more than its highest jump rises.
 constexpr float kLedgeMargin = 6;
 constexpr float kPortalDepth = 2.4f;  ///< Above the bottom of the view, clear of the banner.
@@ -87,11 +88,35 @@ AimJump_Portal& BuildPortal(GameObject& rig, float viewHalfHeight, Jelly::Parts 
   return portal.Add<AimJump_Portal>(jelly.character.Object(), jelly.character, animator, trigger);
 }
 
+/// Between the side of the first ledge and the side of the jelly at the start.
+constexpr float kStartClearance = 0.6f;
+
+/// Beside the first ledge rather than under it, since a jump from under a ledge meets its underside, and the ground
+/// gives way under the first jump.
+Vec3 StartBeside(const GameObject& ledge) {
+  const float x = ledge.Position().x;
+  const float reach = Tower::kPlatformSize.x / 2 + Jelly::kHalfWidth + kStartClearance;
+  return {x - glm::sign(x) * reach, kFoot.y, 0};
+}
+
+/// A release that pulled less than this is no jump.
+constexpr float kLeastJump = 1;
+
+/// The ground gives way under the first jump, and comes back for a continue with nothing scored.
+void ConnectGround(Ground& ground, GameAdapter& game, AimJump_Controller& controller, AimJump_Character& character) {
+  controller.Launched.Add(&ground, [&ground](Vec3 impulse) {
+    if (glm::length(impulse) >= kLeastJump) ground.GiveWay();
+  });
+  game.JokerUsed.Add(&ground, [&ground, &character](bool isEndOfGame) {
+    if (isEndOfGame && character.Score() == 0) ground.Restore();
+  });
+}
+
 /// The sparkle of a launch, the bounce of a new ledge and the shake of a fall.
 void AddFeedback(GameObject& world, GameObject& camera, AimJump_Controller& controller, const Jelly::Parts& jelly) {
   GameObject& character = jelly.character.Object();
   controller.Launched.Add(&world, [&world, &character](Vec3 impulse) {
-    if (glm::length(impulse) < 1) return;
+    if (glm::length(impulse) < kLeastJump) return;
     kit::Burst(world, character.Position() - kUp * Jelly::kHalfHeight, kChalk, 0.6f, 8);
   });
   jelly.character.Climbed.Add(&world, [&world, &character](int /*score*/, GameObject& platform) {
@@ -107,13 +132,14 @@ void BuildScene(GameStage& stage) {
   GameObject& world = stage.world;
   GameObject& rig = BuildCamera(stage);
   const float viewHalfHeight = stage.camera.HalfExtent().y;
-  Tower::AddTo(world, kWallHeight);
+  Ground& ground = Tower::AddTo(world, kWallHeight);
   Tower::AddEdges(rig, viewHalfHeight);
 
   GameObject& platforms = world.AddChild("Platforms");
   auto& spawner = platforms.Add<AimJump_PlatformSpawner>(&Tower::AddPlatform);
   const Jelly::Parts jelly = Jelly::AddTo(world, game, rig, kFoot);
   platforms.Add<LedgeWindow>(rig, jelly.character.Object(), viewHalfHeight + kLedgeMargin);
+  platforms.Add<LedgeFade>(stage.camera, *stage.content.Get<Rect>());
   GameObject& line = world.AddChild("AimLine", {0, 0, AimJump_Controller::kLineDepth});
   auto& lineRenderer = line.Add<LineRenderer>(0.13f, kLineColor).SetDashes(0, 0.24f);
   lineRenderer.SetColor(kLineColor, kLineColor.WithAlpha(0.45f));
@@ -129,7 +155,11 @@ void BuildScene(GameStage& stage) {
                                         lineRenderer};
   auto& controller = world.Add<AimJump_Controller>(parts, kSnapBack);
   game.Started.Add(&controller, &AimJump_Controller::Init);
+  game.Started.Add(&jelly.character, [&spawner, &character = jelly.character] {
+    character.SetStart(StartBeside(*spawner.Object().Children().front()));
+  });
   game.JokerUsed.Add(&controller, &AimJump_Controller::JokerClicked);
+  ConnectGround(ground, game, controller, jelly.character);
   AddFeedback(world, stage.camera.Object(), controller, jelly);
 }
 

@@ -24,9 +24,14 @@ AimJump_Character::AimJump_Character(kit::LiveScore& score, GameObject& camera, 
 }
 
 Vec3 AimJump_Character::GetLastPos() const {
-  if (Score() == 0) return kStart;
+  if (Score() == 0) return _start;
   const int index = std::clamp(Score() - 1, 0, static_cast<int>(_platforms.size()) - 1);
   return _platforms[index]->LocalPosition() + kUp;
+}
+
+void AimJump_Character::SetStart(Vec3 start) {
+  _start = start;
+  Object().SetPosition(start);
 }
 
 void AimJump_Character::JokerAnim(AimJump_Portal& portal) {
@@ -42,7 +47,7 @@ void AimJump_Character::JokerAnim(AimJump_Portal& portal) {
 
 void AimJump_Character::ContinueGame() {
   _rb.SetVelocity(Vec3(0));
-  Object().SetPosition(Score() == 0 ? kStart : _platforms[Score() - 1]->Position() + kUp);
+  Object().SetPosition(Score() == 0 ? _start : _platforms[Score() - 1]->Position() + kUp);
   _rb.SetKinematic(false);
 }
 

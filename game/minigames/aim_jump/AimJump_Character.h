@@ -19,8 +19,6 @@ class AimJump_Character : public Component {
   static constexpr float kEndDelay = 0.75f;
   /// From a platform's middle to where the character stands on it.
   static constexpr float kStandHeight = 0.5f;
-  /// Where the character waits at the start, and comes back to with nothing scored.
-  static constexpr Vec3 kStart{0, -1, 0};
 
   /// It fell out at the bottom, with no portal to catch it.
   Event<> Fell;
@@ -31,6 +29,9 @@ class AimJump_Character : public Component {
   AimJump_Character(kit::LiveScore& score, GameObject& camera, Body3D& rb, float lastPos = -2.5f);
 
   void Init(std::vector<GameObject*> platforms) { _platforms = std::move(platforms); }
+  /// Puts the character where it waits at the start, and comes back to with nothing scored.
+  void SetStart(Vec3 start);
+  Vec3 Start() const { return _start; }
   /// Above the highest platform reached, or the start when there is none.
   Vec3 GetLastPos() const;
   /// Into the portal, and out again above the highest platform reached.
@@ -54,6 +55,7 @@ class AimJump_Character : public Component {
   GameObject& _camera;
   Body3D& _rb;
   float _lastPos;
+  Vec3 _start{0, -1, 0};
   std::vector<GameObject*> _platforms;
 };
 

@@ -10,7 +10,7 @@ namespace zv::aim_jump {
 struct Jelly {
   static constexpr float kHalfWidth = 0.44f;
   static constexpr float kHalfHeight = 0.4f;
-  static constexpr float kGravityScale = 1.5f;
+  static constexpr float kGravityScale = 0.8f;
   static constexpr Color kColor = Color::Hex(0x5CCBF2);
 
   struct Parts {

@@ -86,14 +86,14 @@ void AddWall(GameObject& world, float height) {
   }
 }
 
-void AddGround(GameObject& world) {
+Ground& AddGround(GameObject& world) {
   constexpr Vec3 kSize{9, 6, 2.4f};
   GameObject& ground = world.AddChild("Ground", {0, Tower::kGroundTop - kSize.y / 2, 0.5f});
   Mesh look = Mesh::RoundedBox(kSize, 0.2f).Painted(kSoil.Darker(0.15f), kSoil);
   look.Add(Mesh::RoundedBox({kSize.x + 0.1f, 0.32f, kSize.z + 0.1f}, 0.14f).Painted(kGrass),
            {0, kSize.y / 2 - 0.1f, 0});
   ground.Add<MeshRenderer>(std::move(look)).SetGloss(0.15f);
-  ground.Add<Collider3D>(ColliderShape::Box(kSize)).SetFriction(kGrip);
+  return ground.Add<Ground>(ground.Add<Collider3D>(ColliderShape::Box(kSize)).SetFriction(kGrip));
 }
 
 /// Ledges differ only in colour, and a tower has many: each colour's mesh is made once and copied.
@@ -111,15 +111,15 @@ const Mesh& LedgeLook(int index) {
 
 }  // namespace
 
-void Tower::AddTo(GameObject& world, float height) {
+Ground& Tower::AddTo(GameObject& world, float height) {
   AddWall(world, height);
-  AddGround(world);
+  return AddGround(world);
 }
 
 GameObject& Tower::AddPlatform(GameObject& parent, Vec3 localPosition, int index) {
   GameObject& platform = parent.AddChild("Platform" + std::to_string(index + 1), localPosition);
   platform.Add<MeshRenderer>(LedgeLook(index)).SetGloss(0.55f);
-  platform.Add<DropShadow>().OnWall(kWallZ);
+  platform.Add<DropShadow>().OnWall(kWallZ).SetColor(kLedgeShadow);
   platform.Add<Collider3D>(ColliderShape::Box(kPlatformSize)).SetFriction(kGrip);
 
   GameObject& top = platform.AddChild("Top", {0, (kPlatformSize.y + kTriggerHeight) / 2, 0});

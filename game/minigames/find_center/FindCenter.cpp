@@ -27,14 +27,15 @@ struct FigurePlan {
 };
 
 const FigurePlan kFigures[] = {
-    {kSky, {-230, 280}, 110, {-38, 52}, {"circle", "hexagon", "flower"}},
-    {kChalk, {230, 20}, 135, {36, -44}, {"square", "pentagon", "cross"}},
-    {kLilac, {-180, -280}, 160, {-26, -36}, {"triangle", "diamond", "star"}},
+    {kSky, {-230, 280}, 170, {-38, 52}, {"circle", "hexagon", "flower"}},
+    {kChalk, {230, 20}, 210, {36, -44}, {"square", "pentagon", "cross"}},
+    {kLilac, {-180, -280}, 250, {-26, -36}, {"triangle", "diamond", "star"}},
 };
 
 /// A cork board in a wooden frame; returns the cork.
 GameObject& BuildBoard(GameObject& playArea) {
-  GameObject& frame = ui::Node(playArea, "Frame", Place::Fill({theme::kGap, 10}));
+  // Clear of the joker key's badge, below the right corner.
+  GameObject& frame = ui::Node(playArea, "Frame", Place::Fill({theme::kGap, 60, theme::kGap, 10}));
   kit::Card(frame, "Lip", Place::Fill({0, -14, 0, 80}), kWood.Darker(0.25f)).SetOutline(kFrameWidth);
   GameObject& board = kit::Card(frame, "Board", Place::Fill(kFrameWidth - 2), kCork).SetRadius(0).Object();
   kit::Card(frame, "Wood", Place::Fill(), kWood).SetOutline(kFrameWidth);

@@ -13,6 +13,8 @@ constexpr Vec2 kLabelSize{210, 68};
 constexpr float kLabelShift = 30;
 /// and on by this much, to clear the pin.
 constexpr float kLabelClearance = 72;
+/// Labels side by side keep this apart.
+constexpr float kLabelGap = 16;
 
 }  // namespace
 
@@ -41,9 +43,30 @@ void FindCenter_Center::SetLine(float perc, Vec2 tap) {
   kit::Burst(Object(), offset, kChalk, 190);
 
   GameObject& label = *_distance.Object().Parent();
-  label.SetLocalPosition(offset + (offset.y > 0 ? -kUp : kUp) * (kLabelShift + kLabelClearance));
+  label.SetLocalPosition(ClearPlaceForLabel(offset));
   _distance.SetText(FormatText("{0:00.00}%", perc));
   kit::PopIn(label);
+}
+
+// Beside the pin, on the centre's side; where figures stopped close together, on a side that no other mark's label
+// takes.
+Vec3 FindCenter_Center::ClearPlaceForLabel(Vec3 pin) const {
+  const float away = kLabelShift + kLabelClearance;
+  const Vec3 towardsCentre = pin.y > 0 ? -kUp : kUp;
+  const Vec3 across{kLabelSize.x / 2 + away, 0, 0};
+  const Vec3 places[] = {pin + towardsCentre * away, pin - towardsCentre * away, pin + across, pin - across};
+  const auto isFree = [this](Vec3 place) {
+    const Vec2 at = Vec2(Object().LocalPosition() + place);
+    for (const FindCenter_Center* other : Object().Parent()->GetAllInChildren<FindCenter_Center>()) {
+      if (other == this || !other->Object().IsActiveInScene()) continue;
+      const Vec2 gap =
+          glm::abs(at - Vec2(other->Object().LocalPosition() + other->_distance.Object().Parent()->LocalPosition()));
+      if (gap.x < kLabelSize.x + kLabelGap && gap.y < kLabelSize.y + kLabelGap) return false;
+    }
+    return true;
+  };
+  const auto free = std::find_if(std::begin(places), std::end(places), isFree);
+  return free == std::end(places) ? places[0] : *free;
 }
 
 }  // namespace zv::find_center

@@ -22,6 +22,9 @@ class FindCenter_Center : public Component {
   void ResetLine() { Object().SetActive(false); }
 
  private:
+  /// Where the label goes, in the mark's space, for a pin there.
+  Vec3 ClearPlaceForLabel(Vec3 pin) const;
+
   FindCenter_Shape& _shape;
   LineRenderer& _lineRenderer;
   GameObject& _pin;

@@ -11,8 +11,9 @@ namespace zv::find_center {
 /// The rules: a tap near a centre scores it by its distance, and the run ends with the average of all centres.
 class FindCenter_Controller : public Component {
  public:
-  /// The board's scale, in screen units. It makes a hit about as wide as a figure.
-  static constexpr float kWorldUnit = 400;
+  /// The board's scale, in screen units. It makes a hit reach four fifths of the way to a figure's edge, so that a tap
+  /// on its rim misses.
+  static constexpr float kWorldUnit = 350;
   /// A tap this far from a centre would score 0, and misses.
   static constexpr float kHitDistance = 0.4f * kWorldUnit;
 

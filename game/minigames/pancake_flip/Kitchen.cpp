@@ -12,10 +12,11 @@
 namespace zv::pancake_flip {
 namespace {
 
-/// The pancake's size, and how much faster than in life it falls, to suit a pan this big.
-constexpr float kCakeRadius = 1.35f;
+/// The pancake's size, and how much faster than in life it falls, to suit a pan this big. Tuned by playing: it fills
+/// the pan but for a finger's width each side, and falls fast enough that a late lift lets it slide too far.
+constexpr float kCakeRadius = 1.41f;
 constexpr float kCakeThickness = 0.2f;
-constexpr float kGravityScale = 3.5f;
+constexpr float kGravityScale = 5;
 /// Tuned by playing: a throw from the middle of the pan turns the pancake over about once, and lands it a little off
 /// the middle, which the next throw must make up for.
 constexpr PancakeFlip_Pan::Settings kPanSettings{.lowAngle = 4, .highAngle = -14, .lerpValue = 12};

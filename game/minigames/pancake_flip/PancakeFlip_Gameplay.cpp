@@ -21,13 +21,11 @@ PancakeFlip_Gameplay::PancakeFlip_Gameplay(Parts parts) : _parts(parts) {
 void PancakeFlip_Gameplay::InitGameplay() {
   _parts.pan.Init();
   _parts.cake.Init();
-  _gameCompleted = false;
 }
 
 void PancakeFlip_Gameplay::StopGame() {
-  if (_gameCompleted) return;
+  if (_parts.score.HasFinished()) return;
   SoundManager::StopSound(SoundTypes::FlipPancake_Sizzle);
-  _gameCompleted = true;
   VibrationManager::Vibrate(HapticKind::Failure);
   _parts.score.Finish();
   Stopped.Raise();
@@ -43,7 +41,6 @@ void PancakeFlip_Gameplay::ResetGame() {
   _parts.pan.Reset();
   _parts.cake.PutBack();
   _parts.cake.Init();
-  _gameCompleted = false;
 }
 
 void PancakeFlip_Gameplay::CountFlip() {
@@ -55,7 +52,6 @@ void PancakeFlip_Gameplay::Restart() {
   _parts.cake.PutBack();
   _parts.pan.Reset();
   _parts.cake.Init();
-  _gameCompleted = false;
 }
 
 }  // namespace zv::pancake_flip

@@ -36,7 +36,6 @@ class PancakeFlip_Gameplay : public Component {
   void Restart();
 
   Parts _parts;
-  bool _gameCompleted = false;
 };
 
 }  // namespace zv::pancake_flip

@@ -10,7 +10,9 @@ namespace {
 
 using Rules = PopTileReflex_GameplayManager;
 
-constexpr Rules::Settings kSettings{.startBlackTileCount = 3, .timePerLevel = 5.75f};
+// Each level asks for 14 more taps in the same time, so that even the quickest fingers fall behind within a minute.
+constexpr Rules::Settings kSettings{
+    .startBlackTileCount = 3, .timePerLevel = 7.25f, .startSuccesTreshold = 6, .nextLevelIncrementAmount = 14};
 
 constexpr Color kRoom = Color::Hex(0xFFDDE4);
 constexpr Color kPlastic = Color::Hex(0xF2668B);
@@ -61,7 +63,10 @@ void BuildScene(GameStage& stage) {
   game.Preparing.Add(&rules, &Rules::InitGameplay);
   game.NextRoundStarted.Add(&rules, &Rules::ResetGameplayAndStart);
   game.JokerUsed.Add(&rules, &Rules::JokerClicked);
-  game.Finished.Add(&toy, [&toy] { kit::Shake(toy, 24); });
+  game.Finished.Add(&toy, [&toy, tiles] {
+    kit::Shake(toy, 24);
+    for (PopTileReflex_Tile* tile : tiles) tile->HideFace();
+  });
   rules.LevelledUp.Add(&timer, [&dial = timer.Object()] {
     kit::Pulse(dial, 1.3f, 0.15f);
     kit::Ripple(dial, {}, kAmber, 170);

@@ -19,7 +19,7 @@ void PopTileReflex_GameplayManager::InitGameplay() {
 }
 
 void PopTileReflex_GameplayManager::ResetGameplayAndStart() {
-  _score.Clear();
+  _score.Set(0);
   _level = 0;
   _tresholdCounter = TapsOfLevel();
   for (PopTileReflex_Tile* tile : _tiles) tile->TurnWhite();
@@ -46,13 +46,14 @@ void PopTileReflex_GameplayManager::TapProcess(PopTileReflex_Tile& tile) {
     tile.Pop();
     IncreaseScore();
     if (!std::exchange(_gameStarted, true)) _timer.Initialize(_settings.timePerLevel);
-  } else if (_gameStarted && !_gameFinished) {
+  } else if (_gameStarted && !_game.HasFinished()) {
     tile.ShowMistake();
     FinishGameplay();
   }
 }
 
 void PopTileReflex_GameplayManager::IncreaseScore() {
+  _score.Add();
   PlayNote();
   if (--_tresholdCounter <= 0) {
     NextLevel();
@@ -60,7 +61,6 @@ void PopTileReflex_GameplayManager::IncreaseScore() {
     VibrationManager::TransientVibration(0.5f, 0.7f);
   }
   _uiManager.UpdateTimerFillAmount(1 - static_cast<float>(_tresholdCounter) / static_cast<float>(TapsOfLevel()));
-  _score.Add();
 }
 
 void PopTileReflex_GameplayManager::NextLevel() {
@@ -73,7 +73,6 @@ void PopTileReflex_GameplayManager::NextLevel() {
 }
 
 void PopTileReflex_GameplayManager::FinishGameplay() {
-  _gameFinished = true;
   _timer.Stop();
   VibrationManager::Vibrate(HapticKind::Failure);
   _uiManager.CloseBar();
@@ -82,14 +81,13 @@ void PopTileReflex_GameplayManager::FinishGameplay() {
 
 void PopTileReflex_GameplayManager::ResetGame() {
   _level /= 2;
-  for (PopTileReflex_Tile* tile : _tiles) {
-    if (!tile->IsBlack()) tile->TurnWhite();  // Wipes the mistake away.
-  }
+  // Wipes the mistake away, and wakes the faces.
+  for (PopTileReflex_Tile* tile : _tiles) tile->IsBlack() ? tile->TurnBlack() : tile->TurnWhite();
   AwaitFirstTap();
 }
 
 void PopTileReflex_GameplayManager::AwaitFirstTap() {
-  _gameStarted = _gameFinished = false;
+  _gameStarted = false;
   _timer.ResetTimer(_settings.timePerLevel);
   _uiManager.OpenBar();
 }

@@ -57,7 +57,6 @@ class PopTileReflex_GameplayManager : public Component {
   int _tresholdCounter = 0;  ///< Taps left in the level.
   int _lastNote = 0;
   bool _gameStarted = false;
-  bool _gameFinished = false;
 };
 
 }  // namespace zv::pop_tile_reflex

@@ -17,6 +17,8 @@ class PopTileReflex_Tile : public Component {
   bool IsBlack() const { return _isBlack; }
   void TurnBlack();
   void TurnWhite();
+  /// Leaves a black tile plain, so that its face does not peep out from behind the result.
+  void HideFace() { _face.SetActive(false); }
   /// Throws sparks and a note: the tile scored.
   void Pop();
   /// Turns red until it next changes colour: the tile ended the run.

@@ -110,4 +110,8 @@ void LabelPiece(Sliceable& piece, double share) {
   kit::PopIn(label);
 }
 
+void ClearLabels(GameObject& cake) {
+  for (WorldText* text : cake.GetAllInChildren<WorldText>()) kit::FadeOut(text->Object(), theme::kQuick);
+}
+
 }  // namespace zv::slice

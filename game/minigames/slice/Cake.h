@@ -14,5 +14,7 @@ void BuildCake(GameObject& plate);
 void ServePiece(Sliceable& piece, Vec2 from, Vec2 to);
 /// Pops up a piece's share of the cake, in percent, on its middle.
 void LabelPiece(Sliceable& piece, double share);
+/// Fades the shares on the pieces under `cake` away, so that they do not show through the result.
+void ClearLabels(GameObject& cake);
 
 }  // namespace zv::slice

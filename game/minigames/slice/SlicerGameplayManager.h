@@ -17,7 +17,9 @@ class SlicerGameplayManager : public Component {
   void JokerClicked(bool isEndOfGame);
 
  private:
+  /// Labels the pieces of a cut, then counts them.
   void ResultEvent(Vec2 from, Vec2 to, const std::vector<Sliceable*>& pieces);
+  void OnRelease();
   double ShareOf(const Sliceable& piece) const { return piece.WorldArea() / _totalSize * 100; }
   float CalculateScore(const std::vector<Sliceable*>& pieces) const;
   void FinishGameplay(float score);
@@ -25,7 +27,8 @@ class SlicerGameplayManager : public Component {
   GameAdapter& _game;
   SwipeCutter& _cutter;
   double _totalSize = 1;
-  Tween _ending;
+  size_t _currentItemCount = 1;  ///< The most pieces the cake has been in.
+  bool _fromJoker = false;       ///< The cut being labelled is the joker's.
 };
 
 }  // namespace zv::slice

@@ -30,7 +30,7 @@ GameObject& BuildSpike(GameObject& parent, Vec2 at, float degrees) {
   auto& picture = spike.Add<SpriteRenderer>("spike_bounce/spike", Vec2{kSpikeWidth, Cave::kSpikeLength});
   picture.SetPivot({0.5f, 0}).SetOrder(kSpikeOrder);
   // A little smaller than it looks, so that a graze is forgiven.
-  const Vec2 sting = 0.85f * Vec2{kSpikeWidth / 2, Cave::kSpikeLength};
+  const Vec2 sting = 0.95f * Vec2{kSpikeWidth / 2, Cave::kSpikeLength};
   spike.Add<Collider2D>(ColliderShape::Polygon({{-sting.x, 0}, {sting.x, 0}, {0, sting.y}})).SetTrigger();
   return spike;
 }

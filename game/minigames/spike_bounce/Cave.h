@@ -9,7 +9,7 @@ namespace zv::spike_bounce {
 struct Cave {
   static constexpr Color kRock = Color::Hex(0x123A5C);
   /// From the middle to the faces of the walls, and to the floor and the ceiling.
-  static constexpr Vec2 kHalfSize{4.3f, 5.2f};
+  static constexpr Vec2 kHalfSize{4.3f, 5.0f};
   /// How far a spike sticks out.
   static constexpr float kSpikeLength = 0.6f;
 

@@ -13,8 +13,8 @@ namespace {
 using Character = SpikeBounce_CharacterController;
 using Rules = SpikeBounce_GameplayManager;
 
-/// The camera is raised, so that the cave clears the score.
-constexpr float kCameraHeight = 0.65f;
+/// The camera is raised, so that the cave lies between the score above and the joker key below.
+constexpr float kCameraHeight = 0.35f;
 constexpr Vec2 kStart{0, 0.5f};
 
 void BuildScene(GameStage& stage) {

@@ -128,7 +128,7 @@ TEST_F(AimJumpTest, AtRestInASideEdgeItStillComesRoundWhenLaunchedOutwards) {
   DropAt({-(Tower::kSideX - Tower::kEdgeHalfWidth), Tower::kGroundTop + Jelly::kHalfHeight + 0.05f, 0});
   ASSERT_LT(glm::length(body->Velocity()), 0.05f);
   Launch({8, -8}, 25);
-  StepSeconds(0.5);
+  StepSeconds(0.3);
   EXPECT_GT(character->Object().Position().x, 0) << "out to the left, round to the right";
   EXPECT_LT(body->Velocity().x, 0) << "it keeps its way";
 }
@@ -149,13 +149,33 @@ TEST_F(AimJumpTest, AFallEndsTheRunAndAContinueGoesOnFromTheHighestPlatform) {
   EXPECT_GT(body->Velocity().y, 1) << "it takes pulls again";
 }
 
-TEST_F(AimJumpTest, WithNothingScoredAContinueStartsOverAtTheFoot) {
-  // The ground keeps the start safe; only a drop beside it can end a run with nothing scored.
-  DropAt({5, CameraHeight(), 0}, 2);
+TEST_F(AimJumpTest, AHopFromTheStartEndsTheRunAndAContinueWithNothingScoredStartsOverAtTheFoot) {
+  Launch({0, -10}, 3);
+  StepSeconds(1);
+  EXPECT_TRUE(scores.empty()) << "a pull too short to jump leaves the ground in place";
+
+  // Too low for the first ledge: the ground gives way under it, and the jelly falls out of the view.
+  Launch({0, -10}, 8);
+  StepSeconds(2.5);
   ASSERT_EQ(scores, std::vector<float>{0});
+
   ContinueAfterAnAd(0.6);
-  EXPECT_NEAR(character->Object().Position().x, AimJump_Character::kStart.x, 1e-4f);
+  StepSeconds(1);
+  EXPECT_NEAR(character->Object().Position().x, character->Start().x, 1e-4f);
   EXPECT_NEAR(character->Object().Position().y, Tower::kGroundTop + Jelly::kHalfHeight, 0.05f);
+  Launch({0, -10}, 8);
+  StepSeconds(2.5);
+  EXPECT_EQ(scores, (std::vector<float>{0, 0})) << "and it gives way again";
+}
+
+TEST_F(AimJumpTest, AFallFromTheFirstLedgeEndsTheRun) {
+  DropOn(0);
+  ASSERT_EQ(character->Score(), 1);
+  // Off its side, away from the middle: the ground is gone, and nothing lies below.
+  const float away = glm::sign(platforms[0]->Position().x);
+  Launch({-away * 10, 0}, 25);
+  StepSeconds(4);
+  EXPECT_EQ(scores, std::vector<float>{1});
 }
 
 TEST_F(AimJumpTest, ThePortalCatchesOneFallAndSendsTheJellyBackToTheHighestPlatform) {

@@ -12,8 +12,10 @@ namespace zv {
 /// A game opened from the menu as a player would open it, and the scores that its runs and rounds ended with.
 class MiniGameTest : public GameTest {
  protected:
-  void Open(MiniGameTypes type, bool isVersus = false) {
-    BootToMenu();
+  /// `prepare` runs before the scene is built, as for BootGame.
+  void Open(MiniGameTypes type, bool isVersus = false, std::function<void()> prepare = {}) {
+    BootToMenu(std::move(prepare));
+    _errorsAtTheMenu = CountLog(LogType::Error, "");
     (isVersus ? autoplay::OpenVersus : autoplay::OpenGame)(*this, type);
     game = Scene::Root().GetInChildren<GameAdapter>();
     game->Finished.Add([this](float score) { scores.push_back(score); });
@@ -28,8 +30,14 @@ class MiniGameTest : public GameTest {
     StepSeconds(settle);
   }
 
+  /// The error lines since the menu showed: a missing sound, picture, icon or table shows as one, and so does a fault.
+  int NewErrors() const { return CountLog(LogType::Error, "") - _errorsAtTheMenu; }
+
   Ref<GameAdapter> game;
   std::vector<float> scores;
+
+ private:
+  int _errorsAtTheMenu = 0;
 };
 
 }  // namespace zv

@@ -61,18 +61,39 @@ TEST_F(SliceTest, MoreThanFourPiecesScoreTwenty) {
   EXPECT_EQ(scores, std::vector<float>{20});
 }
 
-TEST_F(SliceTest, TheJokerStartsAgainFromExactHalvesUntilTheResultShows) {
+TEST_F(SliceTest, UnevenPiecesScoreNoLessThanNothing) {
+  Swipe(At(-500, -150), At(500, -150));
+  Swipe(At(330, 500), At(330, -500));
+  Swipe(At(-330, 500), At(-330, -500));
+  const std::vector<float> shares = LabelledShares();
+  ASSERT_EQ(shares.size(), 4u);
+  EXPECT_GT(*std::max_element(shares.begin(), shares.end()), 80) << "the deviations add up to more than 100";
+
+  EXPECT_EQ(scores, std::vector<float>{0});
+  EXPECT_TRUE(StepUntil([this] { return IsPressable("RetryButton"); }));
+  EXPECT_TRUE(Shows("0.0%"));
+  EXPECT_FALSE(Shows("-"));
+}
+
+TEST_F(SliceTest, TheJokerStartsAgainFromHalvesWhileTheCakeIsCut) {
   Swipe(At(100, 500), At(100, -500));
-  Swipe(At(-500, 0), At(500, 0));
+  Swipe(At(100, 0), At(500, 0));
+  ASSERT_EQ(Sliceable::All().size(), 3u) << "the second swipe starts between the halves";
   Press("JokerButton");
   StepSeconds(2);
   EXPECT_EQ(LabelledShares(), (std::vector<float>{50, 50}));
   EXPECT_TRUE(scores.empty());
 
   Swipe(At(-500, 112), At(500, 112));
-  StepSeconds(2);
-  ASSERT_EQ(scores.size(), 1u);
+  ASSERT_EQ(scores.size(), 1u) << "the fourth piece ends the run at once";
   EXPECT_GT(scores[0], 97);
+  EXPECT_FALSE(IsPressable("JokerButton"));
+  StepSeconds(2);
+  EXPECT_EQ(Sliceable::All().size(), 4u);
+  EXPECT_EQ(scores.size(), 1u);
+  for (Sliceable* piece : Sliceable::All()) {
+    EXPECT_EQ(piece->Object().GetInChildren<WorldText>()->Object().WorldOpacity(), 0) << "it would show through";
+  }
 }
 
 TEST_F(SliceTest, ASecondFingerNeitherCutsNorEndsTheSwipe) {

@@ -38,6 +38,39 @@ void WriteTapOnTime(SoundBook& book) {
       .Level(-4);
 }
 
+void WriteGreenLightReflex(SoundBook& book) {
+  // A start light's short electronic beep, a fifth below the go.
+  book[GreenLight_Beep]
+      .Add({.wave = Square,
+            .hz = NoteHz("C5"),
+            .seconds = 0.22f,
+            .attack = 0.004f,
+            .decay = 0.6f,
+            .filter = {LowPass, 2600}})
+      .Add({.hz = NoteHz("C6"), .seconds = 0.22f, .decay = 0.6f, .gain = 0.25f})
+      .Level(-2);
+
+  // The go: a two-note air horn over a rush of air.
+  book[GreenLight_Horn]
+      .Notes("G4 C5", 0,
+             {.wave = Saw,
+              .seconds = 0.65f,
+              .attack = 0.02f,
+              .decay = 0.8f,
+              .filter = {LowPass, 2200, 1400, 1.2f},
+              .vibrato = {6, 0.004f}})
+      .Add({.wave = Noise, .seconds = 0.5f, .attack = 0.02f, .decay = 3, .gain = 0.15f, .filter = {BandPass, 1800}})
+      .Room(0.2f);
+}
+
+void WriteTapTap(SoundBook& book) {
+  // A firm plastic click of the arcade button, short enough for ten a second.
+  book[TapTapTap_Tap]
+      .Add({.wave = Triangle, .hz = 900, .toHz = 420, .seconds = 0.05f, .decay = 4})
+      .Add({.wave = Noise, .seconds = 0.02f, .gain = 0.4f, .filter = {BandPass, 3200, 0, 1.5f}})
+      .Level(-3);
+}
+
 void WritePancakeFlip(SoundBook& book) {
   // The swing, with a faint ring of the pan.
   book[FlipPancake_Flip]
@@ -134,6 +167,8 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteFindCenter(book);
   WritePopTileReflex(book);
   WriteTapOnTime(book);
+  WriteGreenLightReflex(book);
+  WriteTapTap(book);
   WritePancakeFlip(book);
   WriteSpikeBounce(book);
   WriteAimJump(book);
