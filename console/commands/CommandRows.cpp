@@ -185,8 +185,10 @@ void CommandRow::BuildProperty(GameObject& block) {
   if (_command.get) {
     GameObject& controls = ButtonRow(block, Align::Left);
     Key& call = ConsoleWidgets::CreateButton(controls, "Call Getter", Panel::_callButtonColor);
-    Text& result = ConsoleWidgets::CreateText(controls, std::nullopt, false, Align::Center, false);
-    result.SetText("get result: *Not Called Yet*");
+    // The rest of the row, so that a long result shrinks rather than runs past the block.
+    Text& result = ConsoleWidgets::CreateText(controls, std::nullopt, false, Align::Left, true);
+    result.SetText("get result: *Not Called Yet*").SetFitContent(false, false);
+    result.Object().Add<Flexible>(1);
     call.Clicked.Add(this, [this, &result] {
       ClearProblem();
       Guarded([&] { result.SetText("get result: " + ToText(_command.get())); });
