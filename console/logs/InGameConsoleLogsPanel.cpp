@@ -154,9 +154,8 @@ void InGameConsoleLogsPanel::UpdateVisibleLogs() {
       _visibleLogs.erase(_visibleLogs.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  FitContentHeight();
   // A shorter list may end above the view, which then springs back.
-  _scrollRectLogItemsField->SetOffset(_scrollRectLogItemsField->Offset());
+  FitContentHeight();
   _forceCheck = true;
   UpdateScroll();
 }

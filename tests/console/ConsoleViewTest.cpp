@@ -106,6 +106,28 @@ TEST_F(ConsoleViewTest, RowsAlternateAndOnlyThoseInViewExist) {
   EXPECT_LE(static_cast<int>(Logs().VisibleLogs().size()), last + 2);
 }
 
+TEST_F(ConsoleViewTest, AFlungListCoastsOnWhileLinesArriveAtTheBound) {
+  for (int i = 0; i < 250; ++i) Log::Info("old {}", i);
+  HoldSwitch();
+  ScrollView& list = Logs().LogItemsView();
+  const Vec2 middle = ScreenPosition(list.Object());
+  Down(middle);
+  Step();
+  for (int i = 1; i <= 3; ++i) {
+    Move(middle + Vec2(0, 120.0f * static_cast<float>(i)));
+    Step();
+  }
+  Up();
+  Step();
+  const float lifted = list.Offset();
+  // Each line evicts the oldest, so that every row shows another entry.
+  for (int i = 0; i < 10; ++i) {
+    Log::Info("new {}", i);
+    Step();
+  }
+  EXPECT_GT(list.Offset(), lifted + 100);
+}
+
 TEST_F(ConsoleViewTest, ALoweredBoundLeavesNoRowsPastTheList) {
   for (int i = 0; i < 200; ++i) Log::Info("old {}", i);
   HoldSwitch();
