@@ -14,6 +14,7 @@
 #include "game/minigames/quick_math/QuickMath.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
+#include "game/minigames/stacker_arcade/StackerArcade.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
 #include "game/modes/menu/MainMenuManager.h"
@@ -39,6 +40,7 @@ std::vector<GameEntry> GameEntries() {
       tap_tap::Entry(),
       quick_math::Entry(),
       color_master::Entry(),
+      stacker_arcade::Entry(),
   };
   // clang-format on
 }

@@ -173,6 +173,22 @@ void WriteAnswerGames(SoundBook& book) {
       .Level(-2);
 }
 
+void WriteStackerArcade(SoundBook& book) {
+  // An arcade cabinet's chirp over a soft knock: the drop at its own pitch, each row that holds a little higher.
+  book[StackerArcade_Stack]
+      .Add({.wave = Square,
+            .hz = NoteHz("E5"),
+            .toHz = NoteHz("B5"),
+            .seconds = 0.09f,
+            .attack = 0.002f,
+            .decay = 2,
+            .gain = 0.5f,
+            .filter = {LowPass, 3200}})
+      .Add({.wave = Triangle, .hz = 190, .toHz = 80, .seconds = 0.08f, .decay = 3})
+      .Room(0.1f)
+      .Level(-3);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -186,6 +202,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteAimJump(book);
   WriteSlice(book);
   WriteAnswerGames(book);
+  WriteStackerArcade(book);
 }
 
 }  // namespace zv
