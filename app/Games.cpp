@@ -9,6 +9,7 @@
 #include "game/minigames/color_master/ColorMaster.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
+#include "game/minigames/laser_slice/LaserSlice.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/quick_math/QuickMath.h"
@@ -41,6 +42,7 @@ std::vector<GameEntry> GameEntries() {
       quick_math::Entry(),
       color_master::Entry(),
       stacker_arcade::Entry(),
+      laser_slice::Entry(),
   };
   // clang-format on
 }

@@ -189,6 +189,16 @@ void WriteStackerArcade(SoundBook& book) {
       .Level(-3);
 }
 
+void WriteLaserSlice(SoundBook& book) {
+  // A laser's zap: a bright sweep down, a hiss of molten metal and a short hum.
+  book[LaserSlice_Laser]
+      .Add(
+          {.wave = Saw, .hz = 2400, .toHz = 320, .seconds = 0.16f, .decay = 3, .gain = 0.5f, .filter = {LowPass, 5000}})
+      .Add({.wave = Noise, .start = 0.02f, .seconds = 0.22f, .decay = 4, .gain = 0.3f, .filter = {BandPass, 6000}})
+      .Add({.wave = Square, .hz = 110, .seconds = 0.2f, .decay = 3, .gain = 0.15f, .filter = {LowPass, 900}})
+      .Level(-4);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -203,6 +213,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteSlice(book);
   WriteAnswerGames(book);
   WriteStackerArcade(book);
+  WriteLaserSlice(book);
 }
 
 }  // namespace zv
