@@ -70,9 +70,10 @@ void BuildBoard(GameObject& world) {
   }
   Mesh cells;
   const float top = kBottomRowY + (Arcade::kRows + 4) * Arcade::kPitch;
-  for (float y = kBottomRowY - 6 * Arcade::kPitch; y < top; y += Arcade::kPitch) {
+  for (float y = kBottomRowY - 3 * Arcade::kPitch; y < top; y += Arcade::kPitch) {
     for (int column = 0; column < kGridColumns; ++column) {
-      cells.Add(Plate(Vec2(Arcade::kCubeSize), 0.1f).Painted(kCells), {ColumnX(column - 1.0f), y, 0});
+      cells.Add(Mesh::Box({Arcade::kCubeSize, Arcade::kCubeSize, 0.02f}).Painted(kCells),
+                {ColumnX(column - 1.0f), y, 0});
     }
   }
   board.AddChild("Cells", {0, 0, kCellsZ - board.LocalPosition().z}).Add<MeshRenderer>(cells).SetGloss(0);

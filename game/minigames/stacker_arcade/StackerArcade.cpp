@@ -24,6 +24,18 @@ void AddFeedback(GameObject& world, GameObject& camera, Stack& stack) {
   stack.Missed.Add(&camera, [&camera] { kit::Shake(camera, 0.25f); });
 }
 
+/// Below the view on the tallest screen, 21 units high.
+constexpr float kOutOfSight = -12;
+
+/// Rows that have scrolled out of sight below are neither drawn nor shadowed any more.
+void HideRowsBelowTheView(Stack& stack) {
+  stack.Stacked.Add(&stack, [&stack](StackerArcade_CubeGroup&, int) {
+    for (StackerArcade_CubeGroup* group : stack.Object().GetAllInChildren<StackerArcade_CubeGroup>()) {
+      if (group->Object().Position().y < kOutOfSight) group->Object().SetActive(false);
+    }
+  });
+}
+
 void BuildScene(GameStage& stage) {
   Stack& stack = Arcade::AddTo(stage);
   auto& input = stage.AddTouchArea().Add<StackerArcade_InputHandler>();
@@ -32,6 +44,7 @@ void BuildScene(GameStage& stage) {
   stage.game.Started.Add(&controller, &Controller::Init);
   stage.game.JokerUsed.Add(&controller, &Controller::JokerClicked);
   AddFeedback(stage.world, stage.camera.Object(), stack);
+  HideRowsBelowTheView(stack);
 }
 
 }  // namespace
