@@ -19,9 +19,13 @@ class Device {
 
   /// Runs the vibration motor, where there is one, in place of what it was doing; 0 seconds stop it.
   virtual void Vibrate(float intensity, float seconds) = 0;
-  virtual ShareOutcome Share(std::string_view text) = 0;
+  /// Attaches the PNG picture of that name in Folder::Temporary, if any, where the share sheet takes files.
+  virtual ShareOutcome Share(std::string_view text, std::string_view picture) = 0;
   virtual void CopyToClipboard(std::string_view text) = 0;
   virtual void OpenUrl(std::string_view url) = 0;
+  /// An id of this install, random and kept with the saves, for the developer console's allow-list only: it is no
+  /// advertising identifier of the system's, and nothing hands it to attribution or analytics.
+  virtual std::string AdvertisingId() = 0;
 };
 
 }  // namespace zv::platform

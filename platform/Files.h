@@ -7,9 +7,10 @@
 namespace zv::platform {
 
 enum class Folder {
-  Assets,  ///< Art, fonts and tables; read-only.
-  Data,    ///< Saves and caches.
-  State,   ///< The log.
+  Assets,     ///< Art, fonts and tables; read-only.
+  Data,       ///< Saves and caches.
+  State,      ///< The log.
+  Temporary,  ///< What is needed for a moment only, such as a picture being shared; it may be gone at the next start.
 };
 
 /// Whole files by folder and name. Safe to call from the worker. Failures throw std::runtime_error.

@@ -20,6 +20,7 @@ platform::FolderPaths ChooseFolders(const Options& options) {
   return {.assets = platform::FindAssetsFolder(),
           .data = isDefault ? platform::UserDataFolder() : options.dataDir,
           .state = isDefault ? platform::UserStateFolder() : options.dataDir,
+          .temporary = isDefault ? platform::UserCacheFolder() : options.dataDir + "/cache",
           .settings = FolderOf(options.settingsFile)};
 }
 

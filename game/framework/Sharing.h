@@ -10,8 +10,8 @@ namespace zv {
 /// begin with a line break; one that is not set is left out.
 std::string StoreLinks();
 
-/// Hands the text, less any blanks at its end, to the device's share sheet. Where that means copying it, the player is
-/// told so.
-platform::ShareOutcome ShareText(std::string text);
+/// Hands the text, less any blanks at its end, to the device's share sheet, with the PNG picture of that name in the
+/// temporary folder where the sheet takes one, or copies the text where there is no sheet.
+platform::ShareOutcome ShareText(std::string text, std::string_view picture = {});
 
 }  // namespace zv

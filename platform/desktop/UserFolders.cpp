@@ -34,4 +34,6 @@ std::string UserDataFolder() { return GameFolder("XDG_DATA_HOME", ".local/share"
 
 std::string UserStateFolder() { return GameFolder("XDG_STATE_HOME", ".local/state"); }
 
+std::string UserCacheFolder() { return GameFolder("XDG_CACHE_HOME", ".cache"); }
+
 }  // namespace zv::platform

@@ -8,5 +8,6 @@ namespace zv::platform {
 std::string UserConfigFolder();
 std::string UserDataFolder();
 std::string UserStateFolder();
+std::string UserCacheFolder();
 
 }  // namespace zv::platform

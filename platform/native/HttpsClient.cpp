@@ -93,8 +93,12 @@ void HttpsClient::Run() {
     while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
       HttpsTransfer* transfer = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-      transfer->End(message->data.result);
+      const bool goesOn = transfer->End(message->data.result);
       curl_multi_remove_handle(_multi, transfer->Handle());
+      if (goesOn) {
+        curl_multi_add_handle(_multi, transfer->Handle());
+        continue;
+      }
       const std::lock_guard endedLock(_mutex);
       _ended.push_back(transfer);
     }

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+
 #include "platform/Network.h"
 
 namespace zv::platform {
@@ -16,14 +18,21 @@ class HttpsTransfer {
   HttpsTransfer& operator=(const HttpsTransfer&) = delete;
 
   CURL* Handle() const { return _handle; }
-  /// Records how the transfer ended.
-  void End(CURLcode result);
+  /// Records how the transfer ended. True when it is to start over at the address that a redirect gave, which
+  /// only a GET on the same host and port follows, up to three times.
+  bool End(CURLcode result);
   void Deliver() const;
 
  private:
   static size_t Receive(char* bytes, size_t size, size_t count, void* transfer);
+  bool Follow(const std::string& location);
+  void SetTimeLeft();
 
   CURL* _handle = curl_easy_init();
+  std::string _url;
+  bool _followsRedirects;
+  int _redirects = 0;
+  std::chrono::steady_clock::time_point _deadline;
   curl_slist* _headers = nullptr;
   WebResponse _response;
   std::function<void(const WebResponse&)> _done;

@@ -19,9 +19,10 @@ std::string FindAssetsFolder() {
 }
 
 std::string NativeFiles::PathOf(Folder folder, std::string_view name) const {
-  const std::string& root = folder == Folder::Assets ? _paths.assets
-                            : folder == Folder::Data ? _paths.data
-                                                     : _paths.state;
+  const std::string& root = folder == Folder::Assets  ? _paths.assets
+                            : folder == Folder::Data  ? _paths.data
+                            : folder == Folder::State ? _paths.state
+                                                      : _paths.temporary;
   return fs::path(root) / name;
 }
 

@@ -9,6 +9,7 @@ struct FolderPaths {
   std::string assets;
   std::string data;
   std::string state;
+  std::string temporary;
   std::string settings;  ///< The folder that holds the settings file.
 };
 

@@ -31,10 +31,20 @@ void ThrowIfAny(const std::string& failure) {
 
 std::optional<std::string> WebFiles::Read(Folder folder, std::string_view name) {
   if (folder == Folder::Assets) return BytesOf(_downloads.call<emscripten::val>("asset", std::string(name)));
+  if (folder == Folder::Temporary) {
+    const std::lock_guard lock(_temporaryMutex);
+    const auto found = _temporary.find(name);
+    return found == _temporary.end() ? std::nullopt : std::optional(found->second);
+  }
   return BytesOf(_storage.call<emscripten::val>("read", KeyOf(folder, name)));
 }
 
 void WebFiles::Replace(Folder folder, std::string_view name, std::string_view bytes) {
+  if (folder == Folder::Temporary) {
+    const std::lock_guard lock(_temporaryMutex);
+    _temporary.insert_or_assign(std::string(name), std::string(bytes));
+    return;
+  }
   const std::string key = KeyOf(folder, name);
   ThrowIfAny(_storage.call<std::string>("write", key, AsBytes(bytes)));
 }
@@ -56,6 +66,11 @@ std::string WebFiles::MoveAside(Folder folder, std::string_view name) {
 }
 
 void WebFiles::Remove(Folder folder, std::string_view name) {
+  if (folder == Folder::Temporary) {
+    const std::lock_guard lock(_temporaryMutex);
+    if (const auto found = _temporary.find(name); found != _temporary.end()) _temporary.erase(found);
+    return;
+  }
   ThrowIfAny(_storage.call<std::string>("remove", KeyOf(folder, name)));
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <map>
+#include <mutex>
+
 #include "platform/Files.h"
 #include "platform/web/Page.h"
 
 namespace zv::platform {
 
-/// Assets come from the page's downloads. Everything else is in the browser's local storage, which is written at once
-/// and so outlives a tab that is killed.
+/// Assets come from the page's downloads, and temporary files live as long as the tab. Everything else is in the
+/// browser's local storage, which is written at once and so outlives a tab that is killed.
 class WebFiles final : public Files {
  public:
   /// An asset that is left out of the first download is fetched when first asked for, and missing until it is there.
@@ -22,6 +25,8 @@ class WebFiles final : public Files {
  private:
   emscripten::val _downloads = PagePart("downloads");
   emscripten::val _storage = PagePart("storage");
+  std::mutex _temporaryMutex;
+  std::map<std::string, std::string, std::less<>> _temporary;
 };
 
 }  // namespace zv::platform

@@ -39,7 +39,7 @@ class WebPlatform final : public Platform {
   WebWindow _window;
   WebFiles _files;
   WebNetwork _network;
-  WebDevice _device;
+  WebDevice _device{_files};
   JobQueue _jobs;
   std::function<bool(float)> _frame;
   double _lastFrameAt = 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/storage/Settings.h"
 #include "platform/Network.h"
@@ -16,6 +18,8 @@ constexpr int kPort = 56873;
 constexpr float kRequestTimeout = 10;
 constexpr const char* kNotSet = "NOT-SET";
 constexpr const char* kUnknownToService = "none";
+/// Longer than any country code, and than "none".
+constexpr size_t kLongestCountry = 8;
 
 std::string Country() { return UserData::Load(TembrixLocation::kUserLocationKey, kNotSet); }
 
@@ -24,8 +28,19 @@ void FinishLookup(const std::string& country) {
   TembrixSDK::SendSDKEvent(events::kLocationObtained);
 }
 
+/// The answer goes into every event and every save, so a page that some host sends in its place must not.
+bool IsCountry(std::string_view answer) {
+  return !answer.empty() && answer.size() <= kLongestCountry && std::all_of(answer.begin(), answer.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+}
+
 void OnAnswer(const platform::WebResponse& response) {
-  if (response.Succeeded()) return FinishLookup(response.body);
+  if (response.Succeeded() && IsCountry(response.body)) return FinishLookup(response.body);
+  if (response.Succeeded()) {
+    TembrixSDK::LogError(fmt::format("The country lookup answered {} bytes that are no country", response.body.size()));
+    return FinishLookup(kUnknownToService);
+  }
   TembrixSDK::LogError(response.status == 0
                            ? response.error
                            : fmt::format("The country lookup answered with status {}", response.status));
@@ -36,7 +51,7 @@ void FetchCountry() {
   const std::string country = Country();
   if (country != kNotSet && country != kUnknownToService) return;
 
-  const std::string host = Settings::GetString("countryHost");
+  const std::string host = Settings::GetHost("countryHost");
   if (host.empty()) return FinishLookup(country);
   Application::Platform().GetNetwork().Send(
       {.url = TembrixLocation::Address(host), .jsonBody = "", .timeoutSeconds = kRequestTimeout}, &OnAnswer);

@@ -44,6 +44,27 @@ TEST_F(NetworkTest, RefusesAnUntrustedCertificateAndAnythingButHttps) {
   EXPECT_EQ(server.ConnectionCount(), 1);
 }
 
+TEST_F(NetworkTest, FollowsRedirectsOnlyOnTheSameHost) {
+  HttpsServer named;
+  const HttpsServer other;
+  named.Answer(200, "here");
+  named.Redirect("/moved", "/config");
+  named.Redirect("/away", other.Url("/config"));
+  named.Redirect("/loop", "/loop");
+  Trust(named);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/moved", "here"}, {"/away", "Refused a redirect to another host"}, {"/loop", "Too many redirects"}};
+  for (const auto& [path, outcome] : cases) {
+    response.reset();
+    Send({.url = named.Url(path)});
+    AwaitWebRequests();
+    ASSERT_TRUE(response) << path;
+    EXPECT_EQ(response->body + response->error, outcome) << path;
+  }
+  EXPECT_EQ(other.ConnectionCount(), 0);
+  EXPECT_EQ(named.Requests().size(), 7u);
+}
+
 TEST_F(NetworkTest, AServerThatHangsTimesOutOrIsAbandonedAtQuit) {
   HttpsServer server;
   server.Hang();

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -65,9 +66,11 @@ struct HttpsServer::State {
     if (!request) return;
 
     const std::lock_guard lock(mutex);
+    const auto redirect = redirects.find(request->path);
     requests.push_back(std::move(*request));
-    if (!response) return;
-    SSL_write(client.get(), response->data(), static_cast<int>(response->size()));
+    const std::optional<std::string> answer = redirect == redirects.end() ? response : redirect->second;
+    if (!answer) return;
+    SSL_write(client.get(), answer->data(), static_cast<int>(answer->size()));
     SSL_shutdown(client.get());
   }
 
@@ -80,8 +83,9 @@ struct HttpsServer::State {
   std::atomic<int> connectionCount = 0;
   std::atomic<int> refusalCount = 0;
 
-  std::mutex mutex;  // Guards the two below.
+  std::mutex mutex;  // Guards the three below.
   std::optional<std::string> response;
+  std::map<std::string, std::string> redirects;
   std::vector<ServedRequest> requests;
 };
 
@@ -120,6 +124,12 @@ void HttpsServer::Answer(int status, std::string body) {
   const std::lock_guard lock(_state->mutex);
   _state->response =
       fmt::format("HTTP/1.1 {} Test\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body);
+}
+
+void HttpsServer::Redirect(const std::string& path, const std::string& location) {
+  const std::lock_guard lock(_state->mutex);
+  _state->redirects[path] =
+      fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", location);
 }
 
 void HttpsServer::Hang() {

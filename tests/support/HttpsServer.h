@@ -28,6 +28,8 @@ class HttpsServer {
   const std::string& CertificateFile() const;
 
   void Answer(int status, std::string body);
+  /// Sends requests for `path` to `location` instead.
+  void Redirect(const std::string& path, const std::string& location);
   /// From now on it reads each request and never answers.
   void Hang();
 

@@ -72,11 +72,10 @@ class GameConfig {
   static constexpr int HowManyChallengesInOneDay() { return 3; }
   /// Cuts the daily targets to a tenth.
   static bool IsTestMode() { return _options->isTestMode; }
-  /// Whether a rival challenges the player now and then; the two rates are the game starts in between, at least 1.
+  /// Whether a rival challenges the player now and then: first after that many game starts, then every so many.
   static bool IncomingChallengePanelToggle() { return _options->incomingChallengePanelToggle; }
-  static int IncomingChallengePanelShowRateFirstTime() {
-    return std::max(1, _options->incomingChallengePanelShowRateFirstTime);
-  }
+  static int IncomingChallengePanelShowRateFirstTime() { return _options->incomingChallengePanelShowRateFirstTime; }
+  /// At least 1, so that the rival does not come back at every start.
   static int IncomingChallengePanelShowRateAfterFirstTime() {
     return std::max(1, _options->incomingChallengePanelShowRateAfterFirstTime);
   }

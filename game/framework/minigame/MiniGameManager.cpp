@@ -1,5 +1,6 @@
 #include "game/framework/minigame/MiniGameManager.h"
 
+#include "game/framework/catalogue/PromoteCatalogue.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/levels/LevelManager.h"
@@ -33,6 +34,7 @@ void MiniGameManager::BeforeActivationMiniGame(int miniGameLevelIndex, bool rest
   _stageIndex = 0;
   _lastStageCompletedTime = 0;
   _isRestarted = restarted;
+  PromoteAllBut(GameType());
   GameDataManager::SelectedObjectChanged->Add(this, &MiniGameManager::HandleRewardedObject);
   HandleRewardedObject();
   OnJustBeforeMiniGameActivated(miniGameLevelIndex);

@@ -77,7 +77,7 @@ void BuildScene(GameStage& stage) {
                                                            .greenLights = lights.greenLamps});
   game.Preparing.Add(&rules, &Controller::Init);
   restartUi.Pressed.Add(&rules, &Controller::RestartGame);
-  rules.WentGreen.Add(&playArea, [&playArea, greenLamps = lights.greenLamps] {
+  rules.WentGreen.Add(&playArea, [greenLamps = lights.greenLamps] {
     for (GameObject* lamp : greenLamps) {
       kit::Ripple(*lamp, {}, kMint, 200);
       kit::Pulse(*lamp, 1.2f);

@@ -18,8 +18,9 @@ constexpr float kCakeRadius = 1.41f;
 constexpr float kCakeThickness = 0.2f;
 constexpr float kGravityScale = 5;
 /// Tuned by playing: a throw from the middle of the pan turns the pancake over about once, and lands it a little off
-/// the middle, which the next throw must make up for.
-constexpr PancakeFlip_Pan::Settings kPanSettings{.lowAngle = 4, .highAngle = -14, .lerpValue = 12};
+/// the middle, which the next throw must make up for. The turn is small on purpose: a steeper one throws so high and
+/// so true that a steady hand tosses on for ever.
+constexpr PancakeFlip_Pan::Settings kPanSettings{.lowAngle = 4, .highAngle = -12, .lerpValue = 12};
 
 /// High in front of the pan, looking down into it at 30 degrees, with room above it for the highest throw.
 constexpr Vec3 kCameraLooksAt{0.4f, 1.5f, 0};

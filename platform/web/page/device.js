@@ -21,13 +21,18 @@ export const device = {
     if (navigator.userActivation?.hasBeenActive ?? true) navigator.vibrate?.(Math.ceil(seconds * 1000));
   },
 
-  /** Returns whether there is a share sheet; without one, or if it fails, the text is copied. */
-  share(text) {
+  /**
+   * Returns whether there is a share sheet; without one, or if it fails, the text is copied. The PNG picture, if any,
+   * is attached where the sheet takes files; its bytes are good for this call only.
+   */
+  share(text, picture, name) {
     if (!navigator.share) {
       this.copy(text);
       return false;
     }
-    navigator.share({text}).catch(error => error.name === 'AbortError' || this.copy(text));
+    const files = picture ? [new File([picture.slice()], name, {type: 'image/png'})] : [];
+    const withPicture = files.length > 0 && (navigator.canShare?.({text, files}) ?? false);
+    navigator.share(withPicture ? {text, files} : {text}).catch(error => error.name === 'AbortError' || this.copy(text));
     return true;
   },
 

@@ -9,13 +9,13 @@ function requireHttps(url) {
 async function request(url, json, timeoutSeconds) {
   const abort = new AbortController();
   const timer = setTimeout(() => abort.abort(), timeoutSeconds * 1000);
-  const posting = {method: 'POST', body: json, headers: {'Content-Type': 'application/json'}, redirect: 'error'};
+  const posting = {method: 'POST', body: json, headers: {'Content-Type': 'application/json'}};
   try {
     requireHttps(url);
+    // A browser would follow a redirect to any host before telling where it went, so none is followed.
     const response = await fetch(
         url, {signal: abort.signal, cache: 'no-store', credentials: 'omit', referrerPolicy: 'no-referrer',
-              ...(json && posting)});
-    requireHttps(response.url);
+              redirect: 'error', ...(json && posting)});
     const body = await readBody(response, length => {
       if (length > LONGEST_ANSWER) throw new Error('the answer is too long');
     });

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/storage/Settings.h"
+#include "services/remote_config/JsonRemoteConfig.h"
 
 namespace zv::sdk {
 namespace {
@@ -16,13 +17,14 @@ std::string HostOf(std::string_view address) {
 
 std::string WhatLeavesTheDevice() {
   std::string text;
-  if (const std::string host = Settings::GetString("telemetryHost"); !host.empty()) {
+  if (const std::string host = Settings::GetHost("telemetryHost"); !host.empty()) {
     text += fmt::format("Your play time goes to {}, with an id for this device, its model and system. ", HostOf(host));
   }
-  if (const std::string host = Settings::GetString("countryHost"); !host.empty()) {
+  if (const std::string host = Settings::GetHost("countryHost"); !host.empty()) {
     text += fmt::format("{} tells the game your country from your network address. ", HostOf(host));
   }
-  if (const std::string source = Settings::GetString("remoteConfig"); source.starts_with("https://")) {
+  if (const std::string source = Settings::GetString("remoteConfig");
+      services::JsonRemoteConfig::IsWebAddress(source)) {
     text += fmt::format("The game fetches its configuration from {}. ", HostOf(source));
   }
   return text.empty() ? "Nothing, unless you share a score yourself."

@@ -20,8 +20,7 @@ void BindPlaceholder(Query<Result(Args...)> query, const char* operation) {
 
 void BindMediationPlaceholders() {
   using Queries = SDKQuery::Mediation;
-  BindPlaceholder(Queries::kShowInterstitialAd, "ShowInterstitialAd");
-  BindPlaceholder(Queries::kShowGaplessInterstitialAd, "ShowInterstitialAdGapless");
+  // The interstitial shows stay unbound: the facade then tells whoever waits for the ad that it is over.
   FunctionBinder::Bind(Queries::kShowRewardedAd,
                        [](const std::string& watchingFor) { LogTooEarly("ShowRewardedAd : " + watchingFor); });
   BindPlaceholder(Queries::kShowBannerField, "ShowBanner");

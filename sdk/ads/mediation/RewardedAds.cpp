@@ -43,6 +43,7 @@ void RewardedAds::Start() {
   _rewardedPipeline.AddSuccessCondition([this] { return _spamPreventTimer.IsDone(); })
       .AddSuccessCondition(IsRewardedReady)
       .AddSuccessCallback([this] { Show(); })
+      .AddFailCallback([this] { Decline(); })
       .SetRunRepeatedly();
 }
 
@@ -68,6 +69,11 @@ void RewardedAds::Show() {
   TembrixSDK::SendSDKEvent(events::kRewardedJustBeforeStart);
   Mediation().ShowRewarded(_result.placement);
   _spamPreventTimer.Restart();
+}
+
+void RewardedAds::Decline() {
+  // The caller waits for its answer whether or not an ad came.
+  TembrixSDK::SendSDKEvent(events::kRewardedResulted, RewardedResult{_requestedFor, false});
 }
 
 TembrixAdInfo RewardedAds::DescribeNextAd() const {

@@ -21,13 +21,14 @@ class RewardedAds : public Trackable {
   /// When the service is ready.
   void Start();
 
-  /// Dropped without a result when no ad is ready, and within a second of start-up or of the last show.
+  /// Declined, as not rewarded, when no ad is ready, and within a second of start-up or of the last show.
   void ShowRewarded(const std::string& watchingFor);
   static bool IsRewardedReady();
 
  private:
   static void LoadRewarded();
   void Show();
+  void Decline();
   TembrixAdInfo DescribeNextAd() const;
 
   void OnRewardedAdLoadedEvent(const services::AdDescription& ad);

@@ -38,6 +38,8 @@ HouseBanner::HouseBanner()
 void HouseBanner::OnUpdate() {
   _timeLeft -= Time::UnscaledDelta();
   if (_timeLeft <= 0) ShowNextPromotion();
+  // Under the transition into that game, which is no moment for a fade of the banner's own.
+  if (Promotions::IsStale(_title)) ShowNextPromotion(false);
 }
 
 void HouseBanner::FitScreen() {
@@ -46,9 +48,10 @@ void HouseBanner::FitScreen() {
   _strip.SetPlace(Place::BottomRow(height / 2, height));
 }
 
-void HouseBanner::ShowNextPromotion() {
+void HouseBanner::ShowNextPromotion(bool fades) {
   _timeLeft = kSecondsPerPromotion;
   const Promotion promotion = Promotions::Next();
+  _title = promotion.title;
   _content.DestroyChildren();
 
   AddPromotionTile(_content, promotion, Place::Left({120, 0}, {120, 120}));
@@ -60,6 +63,7 @@ void HouseBanner::ShowNextPromotion() {
       .SetAlign(Align::Left);
   AddAdMark(_content, Place::Right({-102, 0}, {84, 58}));
 
+  if (!fades) return;
   _content.SetOpacity(0);
   Tween::Fade(_content, 1, 0.25f).Unscaled();
 }

@@ -13,7 +13,15 @@ void Promotions::Register(Promotion promotion) {
 Promotion Promotions::Next() {
   const std::vector<Promotion>& promotions = _rota->promotions;
   if (promotions.empty()) return {"Zelvantra", "Can you draw a perfect circle?", "ads/zelvantra", kMint};
-  return promotions[_rota->turn++ % promotions.size()];
+  const Promotion* next = &promotions[_rota->turn++ % promotions.size()];
+  if (IsStale(next->title)) next = &promotions[_rota->turn++ % promotions.size()];
+  return *next;
+}
+
+void Promotions::SetPlaying(std::string title) { _rota->playing = std::move(title); }
+
+bool Promotions::IsStale(const std::string& title) {
+  return !title.empty() && title == _rota->playing && _rota->promotions.size() > 1;
 }
 
 }  // namespace zv::services

@@ -20,13 +20,20 @@ struct Promotion {
 class Promotions {
  public:
   static void Register(Promotion promotion);
-  /// Each registered promotion in turn, from a random one on; the collection itself while there are none.
+  /// Each registered promotion in turn, from a random one on, but for the game being played; the collection itself
+  /// while there are none.
   static Promotion Next();
+
+  /// The title of the game being played, which is no news to the player; "" for none.
+  static void SetPlaying(std::string title);
+  /// Whether an ad that shows this title should turn to another.
+  static bool IsStale(const std::string& title);
 
  private:
   struct Rota {
     std::vector<Promotion> promotions;
     size_t turn = 0;
+    std::string playing;
   };
   static inline AppLocal<Rota> _rota;
 };

@@ -1,14 +1,18 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/feedback/SoundManager.h"
 #include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/prompts/EasyTutorialHandler.h"
 #include "game/framework/prompts/RateUsManager.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/screens/Toast.h"
 #include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
+#include "services/ads/house/Promotions.h"
 #include "tests/game/LevelTest.h"
+#include "tools/autoplay/Journey.h"
 
 namespace zv {
 namespace {
@@ -151,7 +155,18 @@ TEST_F(OverlaysTest, ToastsAndParticleTransitionsGoByThemselves) {
   EXPECT_FALSE(Find("Toast") || isRaining());
 }
 
-TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
+TEST_F(OverlaysTest, TheConsentDialogsKeysSoundAsTheGamesDo) {
+  BootGame();
+  Press("PrivacyPolicyButton");
+  EXPECT_TRUE(SoundManager::IsPlaying(SoundTypes::ButtonPress));
+  Press("ClosePageButton");
+  StepSeconds(1);
+  SoundManager::StopAll();
+  Press("ContinueButton");
+  EXPECT_TRUE(SoundManager::IsPlaying(SoundTypes::ButtonPress));
+}
+
+TEST_F(OverlaysTest, SharingTheTrophiesSharesAPictureOnce) {
   options.settingsJson = R"({"playStoreUrl": "https://store.example/zelvantra"})";
   BootToMenu();
   Press("TrophyButton");
@@ -163,9 +178,31 @@ TEST_F(OverlaysTest, SharingTheTrophiesSavesAPictureAndSharesOnce) {
   StepSeconds(0.2);
   ASSERT_EQ(Platform().GetDevice().shares.size(), 1);
   EXPECT_TRUE(Platform().GetDevice().shares[0].ends_with("?\nPlay Store:\nhttps://store.example/zelvantra"));
-  EXPECT_EQ(ReadData("share.png").value().substr(1, 3), "PNG");
+  EXPECT_THAT(Platform().GetDevice().sharedPictures, testing::ElementsAre("share.png"));
+  EXPECT_EQ(Platform().GetFiles().Read(platform::Folder::Temporary, "share.png").value().substr(1, 3), "PNG");
+  EXPECT_FALSE(ReadData("share.png")) << "a picture is no save";
+  StepSeconds(Button::kAppearTime);
   EXPECT_TRUE(IsPressable("ShareButton"));
   EXPECT_EQ(ScreenPosition(Get("ScoreCard")), card);
+  EXPECT_EQ(TextOf("ShareButton/Face/Caption/Label"), "Copied!") << "the key says so, where a notice would cover cards";
+  EXPECT_FALSE(Find("FeedbackOverlay/Main/Content/Toast"));
+  StepSeconds(2);
+  EXPECT_EQ(TextOf("ShareButton/Face/Caption/Label"), "Share");
+}
+
+TEST_F(OverlaysTest, TheHouseAdsPromoteTheOtherGamesEachWithALineOfItsOwn) {
+  BootToMenu();
+  for (size_t turn = 0; turn < Catalogue::All().size(); ++turn) {
+    const services::Promotion promotion = services::Promotions::Next();
+    EXPECT_FALSE(promotion.tagline.empty()) << promotion.title;
+    EXPECT_NE(promotion.tagline, promotion.title);
+  }
+
+  autoplay::OpenGame(*this, MiniGameTypes::FlipPancake);
+  StepSeconds(2);
+  for (size_t turn = 0; turn < Catalogue::All().size(); ++turn) {
+    EXPECT_NE(services::Promotions::Next().title, "Flip Pancake");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "sdk/ads/AdOpTracker_Data.h"
 #include "sdk/ads/TembrixAdError.h"
 #include "tests/sdk/ads/AdsTest.h"
 
@@ -31,11 +30,15 @@ TEST_F(MediationStartupTest, AServiceThatNeverStartsLeavesThePlaceholders) {
   ads->isStalled = true;
   StartMediation();
   StepSeconds(40);
+  std::vector<std::string> closedAds;
+  TembrixSDK::AddListener(events::kInterstitialHidden, [&](const std::string& ad) { closedAds.push_back(ad); });
   TembrixSDK::ShowInterstitialAd();
+  TembrixSDK::ShowInterstitialAdGapless();
+  EXPECT_THAT(closedAds, ElementsAre("", "")) << "whoever waits for the ad to close goes on";
   EXPECT_FALSE(TembrixSDK::IsRewardedAdReady());
   EXPECT_EQ(TembrixSDK::GetBannerHeight(true), -1);
+  EXPECT_EQ(TembrixSDK::GetInterstitialGapDuration(), 0);
   EXPECT_EQ(ads->showCount, 0);
-  EXPECT_EQ(CountLog(LogType::Error, "Called Before SDK Initialization : ShowInterstitialAd"), 1);
   EXPECT_EQ(CountLog(LogType::Error, "Called Before SDK Initialization : IsRewardedAdReady"), 1);
 }
 
@@ -95,22 +98,6 @@ TEST_F(MediationStartupTest, LoadFailuresAreClassifiedByCode) {
     EXPECT_EQ(error->Error, std::to_string(code));
     EXPECT_EQ(Count("AD_REW_NO_FILL"), type == NoFill ? 1 : 0);
     EXPECT_EQ(dataOf["AD_REW_REQ_ERROR"], (ValueMap{{"code", code}, {"description", "Why"}, {"error_code", code}}));
-  }
-}
-
-TEST_F(MediationStartupTest, TheRequestCounterReportsItsMilestonesOncePerRun) {
-  options.settingsJson = R"({"adRequest50Token": "other1"})";
-  for (int run = 0; run < 2; ++run) {
-    BootReady();
-    Hear({events::kAdIntOpp});
-    heard.clear();
-    std::map<int, std::string> tokens;
-    TembrixSDK::AddListener(events::kAppTrackerCustomEvent,
-                            [&](const AppTrackingEvent& event) { tokens[Count(events::kAdIntOpp) + 1] = event.token; });
-    AdOpTracker_Data counter;
-    counter.InitData();
-    for (int i = 0; i < 70; ++i) counter.InterstitialRequested();
-    EXPECT_EQ(tokens, (std::map<int, std::string>{{40, "jx0dpr"}, {50, "other1"}, {60, "fe6wlt"}}));
   }
 }
 

@@ -50,15 +50,20 @@ TEST_F(RewardedTest, EachShowEndsInOneResultThatPaysOnlyIfGranted) {
   EXPECT_TRUE(TembrixSDK::IsRewardedAdReady());
 }
 
-TEST_F(RewardedTest, ARequestWithinASecondIsDroppedAndDoesNotTakeTheReward) {
+TEST_F(RewardedTest, ARequestWithinASecondIsDeclinedAndDoesNotTakeTheReward) {
   TembrixSDK::ShowRewardedAd("First");
   ads->Fill(AdFormat::Rewarded, {});
   StepSeconds(0.5);
   TembrixSDK::ShowRewardedAd("Second");
+  EXPECT_THAT(results, ElementsAre(Pair("Second", false)));
   Step();
   ads->Grant();
   ads->Close();
-  EXPECT_THAT(results, ElementsAre(Pair("First", true)));
+
+  TembrixSDK::ShowRewardedAd("Again");
+  Step();
+  EXPECT_THAT(results, ElementsAre(Pair("Second", false), Pair("First", true), Pair("Again", false)));
+  EXPECT_EQ(ads->showCount, 1);
 }
 
 TEST_F(RewardedTest, TheLastLoadedAdSurvivesInUserData) {

@@ -22,9 +22,13 @@ class CountryLookup : public AnalyticsTest {
 };
 
 TEST_F(CountryLookup, AsksAtEachStartUntilTheCountryIsKnown) {
-  const std::tuple<int, const char*, const char*> starts[] = {
-      {503, "busy", "NOT-SET"}, {200, "none", "none"}, {200, "SE", "SE"}};
+  const std::tuple<int, std::string, const char*> starts[] = {{503, "busy", "NOT-SET"},
+                                                              {200, std::string(1 << 20, 'S'), "none"},
+                                                              {200, "<html>SE</html>", "none"},
+                                                              {200, "none", "none"},
+                                                              {200, "SE", "SE"}};
   for (const auto& [status, body, country] : starts) {
+    SCOPED_TRACE(body.substr(0, 20));
     server.Answer(status, body);
     LaunchTrusting();
     EXPECT_FALSE(HasFinished());
@@ -37,7 +41,8 @@ TEST_F(CountryLookup, AsksAtEachStartUntilTheCountryIsKnown) {
   EXPECT_EQ(TembrixSDK::GetCountry(), "SE");
   AwaitWebRequests();
   EXPECT_FALSE(HasFinished());
-  ASSERT_EQ(server.Requests().size(), 3);
+  ASSERT_EQ(server.Requests().size(), 5);
+  EXPECT_EQ(CountLog(LogType::Error, "that are no country"), 2);
   const ServedRequest request = server.Requests().front();
   EXPECT_EQ(request.method + " " + request.path + request.body, "GET /");
 }

@@ -25,19 +25,17 @@ TEST_F(FacadeTest, TheBinderKeepsTheLastFunctionOfEachShape) {
   EXPECT_THROW(FunctionBinder::Run(Query<void()>{"Q"}), std::out_of_range);
 }
 
-TEST_F(FacadeTest, NobodyIsLeftWaitingForAnAdThatHasNoProvider) {
+TEST_F(FacadeTest, AReadyRewardedAdWithNoShowIsAnsweredUnpaidAndOneNotReadyNotAtAll) {
   std::vector<std::string> outcomes;
-  TembrixSDK::AddListener(events::kInterstitialHidden, [&](const std::string&) { outcomes.push_back("hidden"); });
   TembrixSDK::AddListener(events::kRewardedResulted, [&](const RewardedResult& result) {
     outcomes.push_back(result.placement + (result.rewarded ? " paid" : " unpaid"));
   });
 
-  TembrixSDK::ShowInterstitialAd();
   FunctionBinder::Bind(Mediation::kIsRewardedAdReady, [] { return false; });
   TembrixSDK::ShowRewardedAd("NotReady");
   FunctionBinder::Bind(Mediation::kIsRewardedAdReady, [] { return true; });
   TembrixSDK::ShowRewardedAd("Joker");
-  EXPECT_THAT(outcomes, ElementsAre("hidden", "Joker unpaid"));
+  EXPECT_THAT(outcomes, ElementsAre("Joker unpaid"));
 }
 
 TEST_F(FacadeTest, EachConsentActionRunsOnce) {

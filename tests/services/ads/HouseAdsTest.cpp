@@ -99,6 +99,24 @@ TEST_F(HouseAdsTest, TheBannerStandsOnTheSafeAreaAndPromotesEachGameInTurn) {
   EXPECT_FALSE(Find("BannerAd"));
 }
 
+TEST_F(HouseAdsTest, NoAdPromotesTheGameBeingPlayed) {
+  BootAndLoad();
+  for (const char* title : {"One", "Two", "Three"}) Promotions::Register({title, "Play it", "ads/zelvantra", kWhite});
+  Promotions::SetPlaying("One");
+  for (int turn = 0; turn < 6; ++turn) EXPECT_NE(Promotions::Next().title, "One");
+
+  ads->DisplayBanner();
+  Step();
+  Promotions::SetPlaying(TextOf("Title"));
+  const std::string playing = TextOf("Title");
+  Step();
+  EXPECT_NE(TextOf("Title"), playing) << "the banner turns at once";
+  for (int turn = 0; turn < 4; ++turn) {
+    StepSeconds(31);
+    EXPECT_NE(TextOf("Title"), playing);
+  }
+}
+
 TEST_F(HouseAdsTest, TheSettingTurnsEveryLoadIntoNoFill) {
   options.settingsJson = R"({"ads": "none"})";
   BootAndLoad();

@@ -116,7 +116,7 @@ TEST_F(GameConfigTest, UnusableRemoteValuesLeaveTheDefaults) {
   EXPECT_EQ(GameConfig::RateUsShowInEachXCall(), 9999);
   EXPECT_EQ(GameConfig::ShowRateUsAfterLevel(), 0);
   EXPECT_EQ(GameConfig::ButtonOrder(), GameOptions().buttonOrder);
-  EXPECT_EQ(GameConfig::IncomingChallengePanelShowRateFirstTime(), 1);
+  EXPECT_EQ(GameConfig::IncomingChallengePanelShowRateFirstTime(), 0) << "a rival from the first start is a choice";
   EXPECT_EQ(GameConfig::IncomingChallengePanelShowRateAfterFirstTime(), 1);
   EXPECT_TRUE(GameConfig::CanGameShowCollectableKeys("AB"));
   EXPECT_FALSE(GameConfig::CanGameShowCollectableKeys("A"));

@@ -7,6 +7,7 @@
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/data/RewardedItems.h"
+#include "sdk/core/TembrixSDK.h"
 #include "tests/support/AppTest.h"
 
 namespace zv {
@@ -156,6 +157,20 @@ TEST_F(GameDataTest, TheCharacterIsOfferedWhatItDoesNotWearGoingRound) {
   Manager::CustomizableCharacterClaimNextObject();
   EXPECT_EQ(Manager::HeadSlotType(), HeadSlotTypes::SecondItem);
   EXPECT_EQ(next(), 0);
+}
+
+TEST_F(GameDataTest, TheAdRequestCounterReportsItsMilestonesInEveryRun) {
+  options.settingsJson = R"({"adRequest50Token": "other1"})";
+  for (int run = 0; run < 2; ++run) {
+    Restart();
+    Start();
+    int requests = 0;
+    std::map<int, std::string> tokens;
+    sdk::TembrixSDK::AddListener(sdk::events::kAppTrackerCustomEvent,
+                                 [&](const sdk::AppTrackingEvent& event) { tokens[requests] = event.token; });
+    for (requests = 1; requests <= 70; ++requests) Data().addOpData.InterstitialRequested();
+    EXPECT_EQ(tokens, (std::map<int, std::string>{{40, "jx0dpr"}, {50, "other1"}, {60, "fe6wlt"}}));
+  }
 }
 
 }  // namespace
