@@ -13,6 +13,7 @@
 #include "game/minigames/color_master/ColorMaster.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
+#include "game/minigames/laser_slice/LaserSlice.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/quick_math/QuickMath.h"
@@ -20,6 +21,7 @@
 #include "game/minigames/shape_memory/ShapeMemory.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
+#include "game/minigames/stacker_arcade/StackerArcade.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
 #include "game/minigames/target_hitter/TargetHitter.h"
@@ -53,6 +55,8 @@ std::vector<GameEntry> GameEntries() {
       color_blind::Entry(),
       chimp_test::Entry(),
       shape_memory::Entry(),
+      stacker_arcade::Entry(),
+      laser_slice::Entry(),
   };
   // clang-format on
 }

@@ -278,6 +278,32 @@ void WriteAnswerGames(SoundBook& book) {
       .Level(-2);
 }
 
+void WriteStackerArcade(SoundBook& book) {
+  // An arcade cabinet's chirp over a soft knock: the drop at its own pitch, each row that holds a little higher.
+  book[StackerArcade_Stack]
+      .Add({.wave = Square,
+            .hz = NoteHz("E5"),
+            .toHz = NoteHz("B5"),
+            .seconds = 0.09f,
+            .attack = 0.002f,
+            .decay = 2,
+            .gain = 0.5f,
+            .filter = {LowPass, 3200}})
+      .Add({.wave = Triangle, .hz = 190, .toHz = 80, .seconds = 0.08f, .decay = 3})
+      .Room(0.1f)
+      .Level(-3);
+}
+
+void WriteLaserSlice(SoundBook& book) {
+  // A laser's zap: a bright sweep down, a hiss of molten metal and a short hum.
+  book[LaserSlice_Laser]
+      .Add(
+          {.wave = Saw, .hz = 2400, .toHz = 320, .seconds = 0.16f, .decay = 3, .gain = 0.5f, .filter = {LowPass, 5000}})
+      .Add({.wave = Noise, .start = 0.02f, .seconds = 0.22f, .decay = 4, .gain = 0.3f, .filter = {BandPass, 6000}})
+      .Add({.wave = Square, .hz = 110, .seconds = 0.2f, .decay = 3, .gain = 0.15f, .filter = {LowPass, 900}})
+      .Level(-4);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -297,6 +323,8 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteRotateCollect(book);
   WriteCatchTheFly(book);
   WriteAnswerGames(book);
+  WriteStackerArcade(book);
+  WriteLaserSlice(book);
 }
 
 }  // namespace zv
