@@ -6,6 +6,7 @@
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/minigames/aim_jump/AimJump.h"
+#include "game/minigames/balance_it/BalanceIt.h"
 #include "game/minigames/color_master/ColorMaster.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
@@ -39,6 +40,7 @@ std::vector<GameEntry> GameEntries() {
       tap_tap::Entry(),
       quick_math::Entry(),
       color_master::Entry(),
+      balance_it::Entry(),
   };
   // clang-format on
 }
