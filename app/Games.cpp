@@ -7,6 +7,7 @@
 #include "game/framework/minigame/GameStage.h"
 #include "game/minigames/aim_jump/AimJump.h"
 #include "game/minigames/air_catch/AirCatch.h"
+#include "game/minigames/balance_it/BalanceIt.h"
 #include "game/minigames/catch_the_fly/CatchTheFly.h"
 #include "game/minigames/chimp_test/ChimpTest.h"
 #include "game/minigames/color_blind/ColorBlind.h"
@@ -57,6 +58,7 @@ std::vector<GameEntry> GameEntries() {
       shape_memory::Entry(),
       stacker_arcade::Entry(),
       laser_slice::Entry(),
+      balance_it::Entry(),
   };
   // clang-format on
 }

@@ -107,6 +107,16 @@ void WritePancakeFlip(SoundBook& book) {
       .Level(-13);
 }
 
+void WriteBalanceIt(SoundBook& book) {
+  // Hard rubber rumbling over wood: a low roll that swells and ebbs, and the grain's soft ticks.
+  book[BalanceIt_BallRolling]
+      .Add({.wave = Noise, .gain = 0.9f, .filter = {LowPass, 260, 0, 1.3f}, .tremolo = {5, 0.35f}})
+      .Add({.wave = Noise, .gain = 0.25f, .filter = {BandPass, 900, 0, 1.1f}, .tremolo = {2, 0.4f}})
+      .Add({.wave = Crackle, .hz = 18, .gain = 0.5f, .filter = {BandPass, 1800}})
+      .Loop(2)
+      .Level(-8);
+}
+
 void WriteSpikeBounce(SoundBook& book) {
   book[SpikeBounce_Bounce]
       .Add({.hz = 330, .toHz = 150, .seconds = 0.08f})
@@ -315,6 +325,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteColorBlind(book);
   WriteShapeMemory(book);
   WritePancakeFlip(book);
+  WriteBalanceIt(book);
   WriteSpikeBounce(book);
   WriteAimJump(book);
   WriteSlice(book);
