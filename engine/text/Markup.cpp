@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::string_view kOpenTag = "<color=";
 constexpr std::string_view kCloseTag = "</color>";
+constexpr std::string_view kLinkTag = "<link=";
+constexpr std::string_view kLinkCloseTag = "</link>";
 constexpr char32_t kReplacement = 0xFFFD;
 
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
@@ -25,7 +27,24 @@ std::optional<Color> ParseColor(std::string_view text) {
   return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, (value & 0xFF) / 255.0f);
 }
 
-/// Takes a tag off the front of `text`, if one is there.
+/// Takes a link tag off the front of `text`, if one is there.
+bool TakeLinkTag(std::string_view& text, Letters& letters, int& link) {
+  if (text.starts_with(kLinkCloseTag) && link >= 0) {
+    link = -1;
+    text.remove_prefix(kLinkCloseTag.size());
+    return true;
+  }
+  const size_t end = text.starts_with(kLinkTag) ? text.find('>') : text.npos;
+  if (end == text.npos) return false;
+  std::string_view id = text.substr(kLinkTag.size(), end - kLinkTag.size());
+  if (id.size() >= 2 && id.front() == '"' && id.back() == '"') id = id.substr(1, id.size() - 2);
+  link = static_cast<int>(letters.linkIds.size());
+  letters.linkIds.emplace_back(id);
+  text.remove_prefix(end + 1);
+  return true;
+}
+
+/// Takes a colour tag off the front of `text`, if one is there.
 bool TakeTag(std::string_view& text, std::vector<Color>& open) {
   if (text.starts_with(kCloseTag) && !open.empty()) {
     open.pop_back();
@@ -61,12 +80,14 @@ char32_t TakeLetter(std::string_view& text) {
 Letters ReadLetters(std::string_view text, bool readsTags) {
   Letters letters;
   std::vector<Color> open;
+  int link = -1;
   while (!text.empty()) {
-    if (readsTags && TakeTag(text, open)) continue;
+    if (readsTags && (TakeTag(text, open) || TakeLinkTag(text, letters, link))) continue;
     const char32_t letter = TakeLetter(text);
     if (letter == '\r') continue;
     letters.codes += letter < ' ' && letter != '\n' ? U' ' : letter;
     letters.colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
+    letters.links.push_back(link);
   }
   return letters;
 }

@@ -19,6 +19,7 @@ Paragraph::Paragraph(std::string_view text, const TextStyle& style) {
   const Letters letters = ReadLetters(text, style.readsTags);
   const std::u32string_view codes = letters.codes;
   Font& main = Fonts::Get(style.typeface);
+  _links = letters.linkIds;
 
   for (size_t begin = 0, end = 0; begin < codes.size(); begin = end) {
     Font& font = FontFor(codes[begin], main);
@@ -29,7 +30,8 @@ Paragraph::Paragraph(std::string_view text, const TextStyle& style) {
         glyph.offset.x += (font.DigitWidth() - glyph.advance) / 2;
         glyph.advance = font.DigitWidth();
       }
-      _glyphs.push_back({&font, glyph.id, letter, glyph.offset, glyph.advance, letters.colors[begin + glyph.letter]});
+      _glyphs.push_back({&font, glyph.id, letter, glyph.offset, glyph.advance, letters.colors[begin + glyph.letter],
+                         letters.links[begin + glyph.letter]});
     }
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Paragraph {
     Vec2 offset;
     float advance;
     std::optional<Color> color;
+    int link;  ///< An index into Links(), or -1.
   };
 
   /// A run of glyphs, without the spaces at its end.
@@ -34,6 +36,8 @@ class Paragraph {
   Paragraph(std::string_view text, const TextStyle& style);
 
   const std::vector<Glyph>& Glyphs() const { return _glyphs; }
+  /// The ids of the text's links, in order.
+  const std::vector<std::string>& Links() const { return _links; }
   /// It has letters that need the fallback font, which was not there.
   bool AwaitsFallback() const { return _awaitsFallback; }
 
@@ -45,6 +49,7 @@ class Paragraph {
   Line NextLine(size_t& begin, float width, bool splitsWords) const;
 
   std::vector<Glyph> _glyphs;
+  std::vector<std::string> _links;
   bool _awaitsFallback = false;
 };
 

@@ -84,12 +84,11 @@ Bounds2D TextBlock::InkBounds(const Bounds2D& box) const {
   return {min, min + ink};
 }
 
-void TextBlock::Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnScreen) const {
-  if (_text.empty() || color.a <= 0) return;
-  Cache& cache = Fitted(box.Size());
+/// Calls `visit(glyph, pen, line)` for each glyph of the lines fitted in `box`, its pen on the baseline, until it
+/// returns false. `skipsLine(pen)` may pass over a whole line.
+template <class SkipsLine, class Visit>
+void TextBlock::Walk(const Cache& cache, const Bounds2D& box, SkipsLine skipsLine, Visit visit) const {
   const float size = cache.size;
-  if (!cache.painter.Begin(batch, size, isOnScreen)) return;
-
   const Vec2 align = AlignFraction(style.align);
   const float height = InkHeight(cache.lines.size(), style) * size;
   const float top = box.min.y + (box.Size().y - height) * align.y + height;
@@ -97,14 +96,47 @@ void TextBlock::Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnSc
   for (const Paragraph::Line& line : cache.lines) {
     Vec2 pen{box.min.x + (box.Size().x - line.width * size) * align.x, baseline};
     baseline -= kLineHeight * style.lineSpacing * size;
-    if (IsClippedAway(batch, pen, size)) continue;
+    if (skipsLine(pen)) continue;
     for (size_t i = line.begin; i < line.end; ++i) {
       const Paragraph::Glyph& glyph = cache.paragraph.Glyphs()[i];
-      const Color tint = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
-      cache.painter.Draw(batch, *glyph.font, glyph.id, pen + glyph.offset * size, tint);
+      if (!visit(glyph, pen)) return;
       pen.x += glyph.advance * size;
     }
   }
+}
+
+void TextBlock::Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnScreen) const {
+  if (_text.empty() || color.a <= 0) return;
+  Cache& cache = Fitted(box.Size());
+  const float size = cache.size;
+  if (!cache.painter.Begin(batch, size, isOnScreen)) return;
+  Walk(
+      cache, box, [&](Vec2 pen) { return IsClippedAway(batch, pen, size); },
+      [&](const Paragraph::Glyph& glyph, Vec2 pen) {
+        const Color tint = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
+        cache.painter.Draw(batch, *glyph.font, glyph.id, pen + glyph.offset * size, tint);
+        return true;
+      });
+}
+
+std::optional<std::string> TextBlock::LinkAt(const Bounds2D& box, Vec2 point) const {
+  if (_text.empty()) return std::nullopt;
+  const Cache& cache = Fitted(box.Size());
+  const float size = cache.size;
+  // A letter's cell reaches half the gap between lines beyond its ink, so that a tap between two lines finds one.
+  const float gap = (kLineHeight * style.lineSpacing - 1) * size / 2;
+  const float above = kBaselineDepth * size + gap;
+  const float below = (1 - kBaselineDepth) * size + gap;
+  int found = -1;
+  Walk(
+      cache, box, [](Vec2) { return false; },
+      [&](const Paragraph::Glyph& glyph, Vec2 pen) {
+        const Bounds2D cell{{pen.x, pen.y - below}, {pen.x + glyph.advance * size, pen.y + above}};
+        if (glyph.link >= 0 && cell.Contains(point)) found = glyph.link;
+        return found < 0;
+      });
+  if (found < 0) return std::nullopt;
+  return cache.paragraph.Links()[static_cast<size_t>(found)];
 }
 
 TextBlock::Cache& TextBlock::Shaped() const {

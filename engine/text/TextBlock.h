@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -30,6 +31,8 @@ class TextBlock {
   /// Draws it in `box`, in the batch's current coordinates. A side of 0 sets no limit. `isOnScreen` says that
   /// the batch's world is the screen, which lets the glyphs be laid on whole pixels.
   void Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnScreen) const;
+  /// The id of the link whose letters lie under `point` when it is drawn in `box`.
+  std::optional<std::string> LinkAt(const Bounds2D& box, Vec2 point) const;
 
   TextStyle style;
 
@@ -37,6 +40,8 @@ class TextBlock {
   struct Cache;
   Cache& Shaped() const;
   Cache& Fitted(Vec2 box) const;
+  template <class SkipsLine, class Visit>
+  void Walk(const Cache& cache, const Bounds2D& box, SkipsLine skipsLine, Visit visit) const;
 
   std::string _text;
   mutable std::unique_ptr<Cache> _cache;

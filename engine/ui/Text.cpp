@@ -65,6 +65,14 @@ Text& Text::SetFitContent(bool width, bool height) {
   return FitRect();
 }
 
+std::optional<std::string> Text::LinkAt(Vec2 screenPoint) const {
+  const Bounds2D own = GetRect().Bounds();
+  const Bounds2D onScreen = GetRect().ScreenBounds();
+  if (onScreen.Size().x <= 0 || onScreen.Size().y <= 0) return std::nullopt;
+  const Vec2 point = own.min + (screenPoint - onScreen.min) / onScreen.Size() * own.Size();
+  return _block.LinkAt(own, point);
+}
+
 void Text::Draw(Batch& batch) { _block.Draw(batch, GetRect().Bounds(), GetColor(), true); }
 
 Text& Text::FitRect() {

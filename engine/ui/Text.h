@@ -9,7 +9,7 @@
 namespace zv {
 
 /// Words in a rectangle: centred, wrapped at spaces and shrunk where they would not fit, unless told otherwise.
-/// "<color=#FFC145>gold</color>" colours a part.
+/// "<color=#FFC145>gold</color>" colours a part; "<link=\"id\">here</link>" marks one that LinkAt finds.
 class Text final : public Graphic {
  public:
   explicit Text(std::string text = {}, float size = 48, Color color = kWhite);
@@ -40,6 +40,8 @@ class Text final : public Graphic {
   float FittedSize() const { return _block.FittedSize(GetRect().Size()); }
   /// The part of its rectangle, in the rectangle's own units, that the drawn lines cover.
   Bounds2D InkBounds() const { return _block.InkBounds(GetRect().Bounds()); }
+  /// The id of the <link> under a point of the screen, if any.
+  std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 
   void OnLayout() override { FitRect(); }
   void OnResized() override { FitRect(); }
