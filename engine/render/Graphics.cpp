@@ -23,6 +23,7 @@ struct State {
   Batch batch;
   CameraPass cameraPass{batch};
   float renderScale = 1;
+  bool isScaleChosen = false;
   std::optional<RenderTexture> scaledWorld;
   TriangleStream::Tally drawn;
   double deviceWork = 0;
@@ -156,6 +157,13 @@ void Graphics::Finish() {
 void Graphics::SetRenderScale(float scale) { state->renderScale = std::clamp(scale, kSmallestScale, 1.0f); }
 
 float Graphics::RenderScale() { return state->renderScale; }
+
+void Graphics::ChooseRenderScale(float scale) {
+  SetRenderScale(scale);
+  state->isScaleChosen = true;
+}
+
+bool Graphics::IsRenderScaleChosen() { return state->isScaleChosen; }
 
 PixelSize Graphics::Resolution() {
   // Rounded, as a scale a hair below 1 is often measured on a device that keeps up, and means the screen's own size.

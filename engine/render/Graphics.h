@@ -30,6 +30,10 @@ class Graphics {
   /// units nor touches change.
   static void SetRenderScale(float scale);
   static float RenderScale();
+  /// A developer's choice of scale, within the same bounds. What adapts the scale on its own leaves it alone from
+  /// then on in this run.
+  static void ChooseRenderScale(float scale);
+  static bool IsRenderScaleChosen();
   /// The pixels that the cameras draw.
   static PixelSize Resolution();
 

@@ -49,9 +49,10 @@ void ResolutionOptimizer::OnUpdate() {
   _ratios->average = n == 0 ? sample : (n * AverageRatio() + sample) / (n + 1);
 }
 
-// With nothing measured yet, the average says nothing about the device, and the picture stays as it is.
+// With nothing measured yet, the average says nothing about the device, and the picture stays as it is. A scale that
+// a developer chose is what they want to see, however the device keeps up.
 void ResolutionOptimizer::ResolutionSet() {
-  if (AverageRatio() <= 0) return;
+  if (AverageRatio() <= 0 || Graphics::IsRenderScaleChosen()) return;
   _minSetRatio = std::min({_minSetRatio, AverageRatio(), 1.0f});
   _ratios->currentSet = _minSetRatio;
   Graphics::SetRenderScale(_minSetRatio);

@@ -63,6 +63,8 @@ class AdMediation {
   virtual void SetApplicationPaused(bool /*isPaused*/) {}
   /// Opens the provider's own screen for checking its set-up.
   virtual void LaunchTestSuite() = 0;
+  /// Checks the provider's set-up and logs what it finds: a warning for each fault, else one line that all is well.
+  virtual void ValidateIntegration() = 0;
 
   /// Whether the game stands still and silent while a full-screen ad shows.
   virtual void SetPausesGame(bool pausesGame) = 0;

@@ -1,6 +1,9 @@
 #include "services/ads/LocalMediation.h"
 
+#include <algorithm>
+
 #include "engine/animation/Routine.h"
+#include "engine/core/Log.h"
 
 namespace zv::services {
 namespace {
@@ -15,9 +18,28 @@ Routine RunNextFrame(std::function<void()> step) {
 
 }  // namespace
 
-void LocalMediation::Initialize(const std::string&, const std::vector<std::string>&) {
+void LocalMediation::Initialize(const std::string& appKey, const std::vector<std::string>& formats) {
   _isStarted = true;
+  _hasAppKey = !appKey.empty();
+  _formats = formats;
   NextFrame([this] { Initialized.Raise(); });
+}
+
+void LocalMediation::ValidateIntegration() {
+  if (!_isStarted) return Log::Warning("Ad integration: the mediation has not been started");
+  bool isSound = true;
+  const auto fault = [&isSound](std::string_view what) {
+    isSound = false;
+    Log::Warning("Ad integration: {}", what);
+  };
+  if (!_hasAppKey) fault("the application key is empty");
+  for (const std::string_view format : {"rewardedvideo", "interstitial", "banner"}) {
+    if (std::ranges::find(_formats, format) == _formats.end()) fault(fmt::format("\"{}\" was not started", format));
+  }
+  const auto state = [this](AdFormat format) { return Loaded(format) ? "loaded" : "not loaded"; };
+  const std::string loads = fmt::format("interstitial {}, rewarded {}, banner {}", state(AdFormat::Interstitial),
+                                        state(AdFormat::Rewarded), state(AdFormat::Banner));
+  Log::Info("Ad integration: {}; {}", isSound ? "verified" : "faults found", loads);
 }
 
 void LocalMediation::NextFrame(std::function<void()> step) { Routine::Start(*this, RunNextFrame(std::move(step))); }

@@ -12,6 +12,9 @@ namespace zv::services {
 class LocalMediation : public AdMediation, public Trackable {
  public:
   void Initialize(const std::string& appKey, const std::vector<std::string>& formats) override;
+  /// Finds fault with a start that is missing, has no application key, or leaves out a format, and names what is
+  /// loaded. The key itself is never logged.
+  void ValidateIntegration() override;
 
   void LoadInterstitial() override { Fetch(AdFormat::Interstitial); }
   bool IsInterstitialReady() const override { return Loaded(AdFormat::Interstitial).has_value(); }
@@ -67,7 +70,9 @@ class LocalMediation : public AdMediation, public Trackable {
 
   std::array<std::optional<AdDescription>, 3> _loaded;
   std::optional<Showing> _showing;
+  std::vector<std::string> _formats;
   bool _isStarted = false;
+  bool _hasAppKey = false;
   bool _isBannerDisplayed = false;
   bool _isBannerOnScreen = false;
 };

@@ -57,6 +57,15 @@ TEST_F(ResolutionTest, AFastDeviceKeepsItsPicture) {
   EXPECT_FLOAT_EQ(Graphics::RenderScale(), 1);
 }
 
+TEST_F(ResolutionTest, AScaleThatADeveloperChoseOutlastsASlowLevel) {
+  BootToMenu();
+  Graphics::ChooseRenderScale(0.75f);
+  StartLevel();
+  PlayAt(30, 6);
+  NextLevel();
+  EXPECT_FLOAT_EQ(Graphics::RenderScale(), 0.75f);
+}
+
 TEST_F(ResolutionTest, WithNothingMeasuredYetThePictureStays) {
   BootGame();
   Step();
