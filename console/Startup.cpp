@@ -2,11 +2,13 @@
 
 #include "console/core/InGameConsole.h"
 #include "console/core/InGameConsoleConfig.h"
+#include "console/popups/InGamePopups.h"
 
 namespace zv::console {
 
 void AddConsoleHooks(std::vector<StartHook>& hooks) {
   hooks.push_back({StartPhase::Registration, InGameConsoleConfig::RegisterCommands});
+  hooks.push_back({StartPhase::Registration, InGamePopups::RegisterTemplate});
   hooks.push_back({StartPhase::AfterSceneLoad, InGameConsole::InGameConsoleInit});
 }
 

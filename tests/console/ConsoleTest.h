@@ -22,18 +22,17 @@ class ConsoleTest : public AppTest {
  public:
   static constexpr const char* kAllowedId = "3f2b7c1e-allowed-test-device";
 
-  /// Boots with the device's id; `hooks` run at registration, before the console's own.
+  /// Boots with the device's id; `hooks` run at registration, after those of `setup` and before the console's own.
   void BootConsole(std::string deviceId, std::vector<std::function<void()>> hooks = {},
-                   std::optional<std::string> config = AllowList({kAllowedId})) {
+                   std::optional<std::string> config = AllowList({kAllowedId}), ApplicationSetup setup = {}) {
     Platform().GetDevice().advertisingId = std::move(deviceId);
-    ApplicationSetup setup;
     if (config) {
       setup.hooks.push_back(
           {StartPhase::Registration, [config] { Assets::Register(InGameConsole::kConfigAddress, *config); }});
     }
     for (auto& hook : hooks) setup.hooks.push_back({StartPhase::Registration, std::move(hook)});
     AddConsoleHooks(setup.hooks);
-    Boot(setup);
+    Boot(std::move(setup));
     Step(3);
   }
 
