@@ -10,6 +10,7 @@
 #include "sdk/core/runtime/TembrixCoroutineRunner.h"
 #include "sdk/core/runtime/TembrixRuntime.h"
 #include "sdk/core/runtime/TouchTrackingUtility.h"
+#include "sdk/debugging/Debugging.h"
 #include "services/LocalProviders.h"
 
 namespace zv::sdk {
@@ -22,6 +23,8 @@ void AddSdkHooks(std::vector<StartHook>& hooks) {
   AddAnalyticsHooks(hooks);
   AddAdsHooks(hooks);
   hooks.push_back({StartPhase::BeforeSceneLoad, ProjectGitStatus::LogRevisions});
+  hooks.push_back({StartPhase::Registration, Debugging::RegisterCommands});
+  hooks.push_back({StartPhase::AfterCodeLoaded, Debugging::HandleMediationDebug});
 }
 
 void AddSdkCoreHooks(std::vector<StartHook>& hooks) {

@@ -1,0 +1,192 @@
+#include <cmath>
+
+#include "engine/core/AppLocal.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Immediate.h"
+#include "sdk/analytics/TembrixAnalytics.h"
+#include "sdk/core/Events.h"
+#include "sdk/core/TembrixSDK.h"
+#include "sdk/debugging/DeveloperOverlays.h"
+#include "sdk/debugging/EventLog.h"
+#include "sdk/debugging/OnGUIDrawer.h"
+
+namespace zv::sdk::DeveloperOverlays {
+namespace {
+
+constexpr int kBlockerOrder = 32766;
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kCyan{0, 1, 1, 1};
+constexpr float kTopGap = 0.1f;
+constexpr float kMargin = 40;
+constexpr float kKeyHeight = 140;
+constexpr float kKeyWidth = 300;
+constexpr float kKeyTextSize = 64;
+constexpr float kFilterLabelHeight = 80;
+constexpr float kFieldHeight = 110;
+constexpr float kListWidth = 0.8f;
+constexpr float kSquareSide = 0.2f;
+constexpr float kSquareSteps[] = {0.1f, -0.1f, -0.3f, -0.5f};
+constexpr float kLineSpacing = 1.3f;
+constexpr float kSmallestTextSize = 12;
+/// The shade and the text step through four alphas and come back.
+constexpr float kAlphaStep = 0.25f;
+constexpr float kAlphaWrap = 1.00001f;
+
+struct Look {
+  float backgroundAlpha = 0.75f;
+  float textAlpha = 1;
+  float entrySize = 40;
+  float nameSize = 34;
+  float valueSize = 32;
+};
+
+struct Window {
+  bool isOpen = false;
+  bool isHidden = false;
+  ListenerId onEvent{};
+  Ref<GameObject> blocker;
+  EventLog log;
+  Look look;
+};
+AppLocal<Window> window;
+
+float EntryLine(const Look& look) { return look.entrySize * kLineSpacing; }
+float ParameterLine(const Look& look) { return std::max(look.nameSize, look.valueSize) * kLineSpacing; }
+/// The title line, a line for each parameter, and a gap as high as three empty lines of the title's type.
+float EntryHeight(const EventLog::Entry& entry, const Look& look) {
+  return EntryLine(look) * 4 + ParameterLine(look) * static_cast<float>(entry.parameters.size());
+}
+
+void OnEvent(const RoutedEvent& event) {
+  EventLog::Entry entry{.name = event.name, .stamp = EventLog::Stamp(Time::UnscaledNow())};
+  for (const auto& [key, value] : *event.data) entry.parameters.emplace_back(key, value.ToString());
+  window->log.Add(std::move(entry));
+}
+
+void Close() {
+  Window& state = *window;
+  TembrixSDK::RemoveListener(events::kAnalyticEventForAllPlatforms, state.onEvent);
+  state.isOpen = false;
+  if (state.blocker) state.blocker->Destroy();
+  if (OnGUIDrawer* drawer = OnGUIDrawer::Find(kEventsWindow)) drawer->Destroy();
+}
+
+void SetHidden(bool isHidden) {
+  window->isHidden = isHidden;
+  if (window->blocker) window->blocker->SetActive(!isHidden);
+}
+
+/// Only the entries in view are stated, so that a long list costs no more each frame than a short one.
+void DrawEntries(Immediate& list, const Bounds2D& visible, float width, float contentHeight) {
+  const Window& state = *window;
+  const Look& look = state.look;
+  const TextStyle title{.size = look.entrySize, .align = Align::Left, .wraps = false, .readsTags = false};
+  const TextStyle name{.size = look.nameSize, .align = Align::Left, .wraps = false, .readsTags = false};
+  const TextStyle value{
+      .size = look.valueSize, .align = Align::Left, .wraps = false, .readsTags = false, .typeface = Typeface::Plain};
+  const Color green = kGreen.WithAlpha(look.textAlpha);
+  const Color cyan = kCyan.WithAlpha(look.textAlpha);
+  float top = contentHeight;
+  for (const EventLog::Entry* entry : state.log.Shown()) {
+    const float bottom = top - EntryHeight(*entry, look);
+    if (bottom < visible.max.y && top > visible.min.y) {
+      float y = top;
+      list.Label({{0, y - EntryLine(look)}, {width, y}}, entry->name + " [" + entry->stamp + "]", title, green);
+      y -= EntryLine(look);
+      for (const auto& [key, text] : entry->parameters) {
+        const Bounds2D line{{0, y - ParameterLine(look)}, {width, y}};
+        const float split = width * 0.45f;
+        list.Label({line.min, {split, line.max.y}}, key + " :", name, cyan);
+        list.Label({{split, line.min.y}, line.max}, text, value, cyan);
+        y -= ParameterLine(look);
+      }
+    }
+    top = bottom;
+  }
+}
+
+void DrawWindow(Immediate& gui) {
+  Window& state = *window;
+  Look& look = state.look;
+  const Vec2 screen = Screen::Size();
+  const Bounds2D safe = Screen::SafeArea();
+  float top = safe.max.y - screen.y * kTopGap;
+  const Bounds2D firstKey{{kMargin, top - kKeyHeight}, {kMargin + kKeyWidth, top}};
+
+  if (state.isHidden) {
+    if (gui.Button(firstKey, "Show", kKeyTextSize)) SetHidden(false);
+    return;
+  }
+  gui.Box({{0, 0}, screen}, kBlack.WithAlpha(look.backgroundAlpha));
+  if (gui.Button(firstKey, "Hide", kKeyTextSize)) SetHidden(true);
+  const Bounds2D secondKey{{firstKey.max.x + kMargin, firstKey.min.y}, {firstKey.max.x * 2, firstKey.max.y}};
+  if (gui.Button(secondKey, "Close", kKeyTextSize)) return Close();
+  top -= kKeyHeight + kMargin / 2;
+
+  const float listRight = screen.x * kListWidth;
+  gui.Label({{kMargin, top - kFilterLabelHeight}, {listRight, top}}, "Filter",
+            {.size = look.entrySize, .align = Align::Left}, kGreen);
+  top -= kFilterLabelHeight;
+  std::string filter = state.log.Filter();
+  if (gui.TextField({{kMargin, top - kFieldHeight}, {listRight - kMargin, top}}, filter,
+                    {.size = kKeyTextSize * 0.75f, .align = Align::Left, .wraps = false, .readsTags = false})) {
+    state.log.SetFilter(filter);
+  }
+  top -= kFieldHeight + kMargin / 2;
+
+  const float width = listRight - kMargin;
+  float contentHeight = screen.y * kTopGap;
+  for (const EventLog::Entry* entry : state.log.Shown()) contentHeight += EntryHeight(*entry, look);
+  gui.ScrollArea({{kMargin, safe.min.y}, {listRight, top}}, contentHeight,
+                 [width, contentHeight](Immediate& list, const Bounds2D& visible) {
+                   DrawEntries(list, visible, width, contentHeight);
+                 });
+
+  const float side = kSquareSide * std::min(screen.x, screen.y);
+  bool acted[std::size(kSquareSteps)];
+  const char* const labels[] = {"☀", "T", "T↓", "T↑"};
+  for (size_t i = 0; i < std::size(kSquareSteps); ++i) {
+    const float squareTop = screen.y - (std::round(screen.y / 2) + kSquareSteps[i] * std::min(screen.x, screen.y));
+    const Bounds2D square{{listRight, squareTop - side}, {listRight + side, squareTop}};
+    acted[i] = i < 2 ? gui.Button(square, labels[i], kKeyTextSize) : gui.RepeatButton(square, labels[i], kKeyTextSize);
+  }
+  if (acted[0]) {
+    look.backgroundAlpha = std::fmod(look.backgroundAlpha + kAlphaStep, kAlphaWrap);
+  } else if (acted[1]) {
+    look.textAlpha = std::fmod(look.textAlpha + kAlphaStep, kAlphaWrap);
+  } else if (acted[2]) {
+    // All three sizes step together, and stop while the smallest is at the least that can still be read.
+    if (std::min({look.entrySize, look.nameSize, look.valueSize}) - 1 >= kSmallestTextSize) {
+      look.entrySize -= 1;
+      look.nameSize -= 1;
+      look.valueSize -= 1;
+    }
+  } else if (acted[3]) {
+    look.entrySize += 1;
+    look.nameSize += 1;
+    look.valueSize += 1;
+  }
+}
+
+}  // namespace
+
+void ShowAnalyticEvents() {
+  Window& state = *window;
+  if (state.isOpen) return;
+  state = {.isOpen = true};
+
+  GameObject& blocker = ui::CanvasNode(Scene::Root(), "~BlockerCanvas", kBlockerOrder);
+  ui::Node(blocker, "~Blocker").Add<Image>(kTransparent).SetBlocksTouches();
+  state.blocker = blocker;
+
+  if (OnGUIDrawer* drawer = OnGUIDrawer::Open(kEventsWindow)) drawer->SetOnGUI(&DrawWindow);
+  state.onEvent = TembrixSDK::AddListener(events::kAnalyticEventForAllPlatforms, &OnEvent);
+}
+
+bool IsAnalyticsOpen() { return window->isOpen; }
+
+}  // namespace zv::sdk::DeveloperOverlays
