@@ -33,7 +33,8 @@ Key& InGamePopup::AddButton(const ButtonInfo& info) {
   if (info.ClickAction) key.Clicked.Add(this, info.ClickAction);
   zv::Text& label = *key.Label();
   if (info.Styling) info.Styling(label);
-  label.SetText(info.Text);
+  // Through the key, which fits its label to the words.
+  key.SetLabel(info.Text, label.Size());
   key.Object().SetActive(true);
   return key;
 }

@@ -141,14 +141,17 @@ void DrawWindow(Immediate& gui) {
   const float width = listRight - kMargin;
   float contentHeight = screen.y * kTopGap;
   for (const EventLog::Entry* entry : state.log.Shown()) contentHeight += EntryHeight(*entry, look);
-  gui.ScrollArea({{kMargin, safe.min.y}, {listRight, top}}, contentHeight,
+  // Above the banner, whose picture would show through the shade and muddle the lines over it.
+  const float bottom = safe.min.y + std::max(0.0f, TembrixSDK::GetBannerHeight(true));
+  gui.ScrollArea({{kMargin, bottom}, {listRight, top}}, contentHeight,
                  [width, contentHeight](Immediate& list, const Bounds2D& visible) {
                    DrawEntries(list, visible, width, contentHeight);
                  });
 
   const float side = kSquareSide * std::min(screen.x, screen.y);
   bool acted[std::size(kSquareSteps)];
-  const char* const labels[] = {"☀", "T", "T↓", "T↑"};
+  // The game's fonts have no sun, so the shade's key says what it tints.
+  const char* const labels[] = {"BG", "T", "T↓", "T↑"};
   for (size_t i = 0; i < std::size(kSquareSteps); ++i) {
     const float squareTop = screen.y - (std::round(screen.y / 2) + kSquareSteps[i] * std::min(screen.x, screen.y));
     const Bounds2D square{{listRight, squareTop - side}, {listRight + side, squareTop}};
