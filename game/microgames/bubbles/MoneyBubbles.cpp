@@ -9,8 +9,8 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/style/Palette.h"
 #include "game/framework/feedback/SoundManager.h"
+#include "game/kit/BalloonMesh.h"
 #include "game/kit/Effects.h"
-#include "game/microgames/bubbles/BalloonMesh.h"
 #include "game/microgames/bubbles/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "game/screens/floating/Floating3DItemOverlayUI.h"
 
@@ -36,7 +36,7 @@ constexpr Look kLooks[] = {
 };
 
 void AddSkin(GameObject& skin, Color color) {
-  skin.Add<MeshRenderer>(BalloonMesh(), color).SetGloss(0.9f);
+  skin.Add<MeshRenderer>(kit::BalloonMesh(), color).SetGloss(0.9f);
   GameObject& mark = skin.AddChild("VideoMark", {0, -0.05f, -1});
   mark.Add<ShapeRenderer>(Shape::Rectangle({0.9f, 0.66f}, 0.18f), kChalk);
   mark.Add<ShapeRenderer>(Shape::Polygon({{-0.13f, -0.19f}, {0.21f, 0}, {-0.13f, 0.19f}}), color.Darker(0.2f));
@@ -85,7 +85,7 @@ MoneyBubbleAmountHolder& BuildBalloon(GameObject& root, const Look& look) {
   root.Add<Collider3D>(ColliderShape::Sphere(kTouchRadius)).SetTrigger();
   GameObject& body = root.AddChild("Body", kUp * kBalloonY);
   GameObject& skin = body.AddChild("Skin");
-  GameObject& load = body.AddChild("Load", kUp * kKnotY);
+  GameObject& load = body.AddChild("Load", kUp * kit::kKnotY);
   AddSkin(skin, look.color);
   AddLoad(load, look.money, holder.RewardAmount);
   Animate(root, body, skin, load, look.color);

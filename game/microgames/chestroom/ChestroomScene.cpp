@@ -75,7 +75,7 @@ Buttons AddInterface(GameObject& main, const Camera& camera) {
   picker.Add<TouchArea>();
   picker.Add<ChestPicker>(camera);
   GameObject& content = kit::ContentArea(canvas);
-  kit::Label(content, "Title", Place::Top({0, -100}, {560, 110}), "Chest Room", theme::kTitleText, kAmber);
+  kit::Label(content, "Title", Place::Top({90, -100}, {560, 110}), "Chest Room", theme::kTitleText, kAmber);
   Key& moreKeys = ui::AddKey(content, "MoreKeysButton", Place::Bottom({0, 290}, {760, 190}), kAmber);
   moreKeys.SetIcon("smart_display").SetLabel("3 More Keys", theme::kButtonText);
   Key& leave = ui::AddKey(content, "LeaveButton", Place::Bottom({0, 90}, {460, 150}), kRaised);

@@ -2,8 +2,8 @@
 
 #include "game/framework/feedback/SoundManager.h"
 #include "game/kit/Effects.h"
+#include "game/kit/KeyMesh.h"
 #include "game/kit/Motion.h"
-#include "game/microgames/keys/KeyMesh.h"
 
 namespace zv::keys {
 namespace {
@@ -28,7 +28,7 @@ void KeySlotRect3DOverlayUIElement::PlaceKey(GameObject& keyObject, const std::f
     ActivateKey();
     SoundManager::PlayOneShot(SoundTypes::RotateCollect_Collect);
     kit::Pulse(Object(), 1.3f, 0.12f).Unscaled();
-    kit::Burst(Object(), Vec3(0), kKeyGold, 0.9f, 12);
+    kit::Burst(Object(), Vec3(0), kit::kKeyGold, 0.9f, 12);
     if (onComplete) onComplete();
   });
 }

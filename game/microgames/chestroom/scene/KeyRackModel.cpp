@@ -4,7 +4,7 @@
 #include "engine/render/mesh/DropShadow.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "game/framework/feedback/SoundManager.h"
-#include "game/microgames/keys/KeyMesh.h"
+#include "game/kit/KeyMesh.h"
 
 namespace zv::chestroom {
 namespace {
@@ -23,7 +23,7 @@ KeyBehaviour& AddKey(GameObject& rack, int index) {
   GameObject& key = rack.AddChild("Key" + std::to_string(index), {x, 0, -0.35f});
   GameObject& look = key.AddChild("Look");
   look.SetLocalEuler({0, 0, -90});
-  look.Add<MeshRenderer>(keys::KeyMesh(), kWhite).SetGloss(0.8f);
+  look.Add<MeshRenderer>(kit::KeyMesh(), kWhite).SetGloss(0.8f);
   look.SetLocalPosition({0, 0.2f, 0});
   key.SetLocalScale(kKeyScale);
 

@@ -6,14 +6,12 @@
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/ui/style/Palette.h"
 #include "game/framework/feedback/SoundManager.h"
+#include "game/kit/BalloonMesh.h"
 #include "game/kit/Effects.h"
-#include "game/microgames/bubbles/BalloonMesh.h"
-#include "game/microgames/keys/KeyMesh.h"
+#include "game/kit/KeyMesh.h"
 
 namespace zv::keys {
 namespace {
-
-using bubbles::kKnotY;
 
 constexpr Color kBalloon = Color::Hex(0x5CCBF2);
 constexpr float kSpeed = 1.1f;
@@ -24,7 +22,7 @@ constexpr float kOpenTime = 0.35f;
 constexpr float kPopTime = 0.5f;
 
 void AddSkin(GameObject& skin) {
-  skin.Add<MeshRenderer>(bubbles::BalloonMesh(), kBalloon).SetGloss(0.9f);
+  skin.Add<MeshRenderer>(kit::BalloonMesh(), kBalloon).SetGloss(0.9f);
   skin.AddChild("Shine", {-0.36f, 0.38f, -0.78f}).Add<MeshRenderer>(Mesh::Sphere(0.16f, 12), kChalk);
 }
 
@@ -35,7 +33,7 @@ GameObject& AddLoad(GameObject& load) {
   load.Add<LineRenderer>(0.05f, kChalk).SetPoints(string);
   GameObject& key = load.AddChild("Key", {0, -kStringLength - 0.78f, -0.1f});
   key.SetLocalEuler({0, 0, -90});
-  key.Add<MeshRenderer>(KeyMesh(), kWhite).SetGloss(0.7f);
+  key.Add<MeshRenderer>(kit::KeyMesh(), kWhite).SetGloss(0.7f);
   return key;
 }
 
@@ -45,7 +43,7 @@ Animator& Animate(GameObject& balloon, GameObject& body, GameObject& skin, GameO
   const auto burst = [&balloon] {
     SoundManager::PlayOneShot(SoundTypes::FindCenter_Pop);
     kit::Burst(balloon, kUp * kBalloonY, kBalloon, 2, 22);
-    kit::Burst(balloon, kUp * kBalloonY, kKeyGold, 1.4f, 10);
+    kit::Burst(balloon, kUp * kBalloonY, kit::kKeyGold, 1.4f, 10);
     kit::Ripple(balloon, kUp * kBalloonY, kChalk, 1.7f);
   };
   animator.AddClip("Reset", 0.01f).Scale(body, {{0, 0}}).Scale(skin, {{0, 1}}).Scale(load, {{0, 1}});
@@ -72,7 +70,7 @@ Floating3DRewardedKeyBubbleOverlayUI& AddKeyBalloon(GameObject& parent) {
   balloon.Add<Collider3D>(ColliderShape::Sphere(kTouchRadius)).SetTrigger();
   GameObject& body = balloon.AddChild("Body", kUp * kBalloonY);
   GameObject& skin = body.AddChild("Skin");
-  GameObject& load = body.AddChild("Load", kUp * kKnotY);
+  GameObject& load = body.AddChild("Load", kUp * kit::kKnotY);
   AddSkin(skin);
   GameObject& key = AddLoad(load);
   Animator& animator = Animate(balloon, body, skin, load);

@@ -2,7 +2,7 @@
 
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/ui/style/Palette.h"
-#include "game/microgames/keys/KeyMesh.h"
+#include "game/kit/KeyMesh.h"
 
 namespace zv::keys {
 namespace {
@@ -41,9 +41,9 @@ void AddSlot(GameObject& overlay, int index) {
   GameObject& look = slot.AddChild("KeySlot");
   look.SetLocalEuler({0, 0, 45});
   look.SetLocalScale(kKeyScale);
-  look.AddChild("Hollow", {0, 0, 0.1f}).Add<MeshRenderer>(KeyMesh(kHollow), kWhite);
+  look.AddChild("Hollow", {0, 0, 0.1f}).Add<MeshRenderer>(kit::KeyMesh(kHollow), kWhite);
   GameObject& key = look.AddChild("Key", {0, 0, -0.1f});
-  key.Add<MeshRenderer>(KeyMesh(), kWhite).SetGloss(0.7f);
+  key.Add<MeshRenderer>(kit::KeyMesh(), kWhite).SetGloss(0.7f);
   look.Add<KeySlot>(key);
 }
 
@@ -54,7 +54,7 @@ KeySlotsRect3DOverlayUI& AddKeySlots(GameObject& parent) {
   AddTray(overlay);
   for (int index = 0; index < kSlots; ++index) AddSlot(overlay, index);
   GameObject& movingKey = overlay.AddChild("MovingKey", {0, 0, -0.5f});
-  movingKey.AddChild("Look").Add<MeshRenderer>(KeyMesh(), kWhite).SetGloss(0.7f);
+  movingKey.AddChild("Look").Add<MeshRenderer>(kit::KeyMesh(), kWhite).SetGloss(0.7f);
   movingKey.SetLocalScale(0.6f);
   movingKey.SetActive(false);
   return overlay.Add<KeySlotsRect3DOverlayUI>(movingKey);

@@ -1,6 +1,6 @@
-#include "game/microgames/bubbles/BalloonMesh.h"
+#include "game/kit/BalloonMesh.h"
 
-namespace zv::bubbles {
+namespace zv::kit {
 
 Mesh BalloonMesh() {
   constexpr int kRings = 20;
@@ -14,4 +14,4 @@ Mesh BalloonMesh() {
   return Mesh::Lathe(profile).Add(Mesh::Cone(0.17f, 0.24f, 12), {0, kKnotY, 0});
 }
 
-}  // namespace zv::bubbles
+}  // namespace zv::kit

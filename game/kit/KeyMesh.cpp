@@ -1,6 +1,6 @@
-#include "game/microgames/keys/KeyMesh.h"
+#include "game/kit/KeyMesh.h"
 
-namespace zv::keys {
+namespace zv::kit {
 namespace {
 
 /// Lays a round solid's axis along z.
@@ -19,4 +19,4 @@ Mesh KeyMesh(Color color) {
   return key.Add(Mesh::Cylinder(0.13f, 0.22f, 0.04f, 16).Painted(rim), {-0.24f, 0, 0}, {0, 0, 90});
 }
 
-}  // namespace zv::keys
+}  // namespace zv::kit
