@@ -115,7 +115,7 @@ void ChestroomKeySystemMicroGame::Close() {
 void ChestroomKeySystemMicroGame::ForceMicroGameClosing(bool rewardedWatched) {
   if (!IsClosing()) HandleMicroGameClosing(rewardedWatched);
   _keyBubbleOverlayUI.SpeedUpForForceClose();
-  _keySlots.SpeedUpForForceClose(NextSlot());
+  for (int slot = 0; slot < _keySlots.SlotCount(); ++slot) _keySlots.SpeedUpForForceClose(slot);
 }
 
 // Whatever ends it, a key on its way is the player's: it lands now, but no room opens on a level that is going.

@@ -21,10 +21,11 @@ class KeyCollectionTest : public RewardTest {
 
   /// Boots with the chest room's openings counted.
   void Boot(int savedKeys = 0, std::function<void()> prepare = {}) {
-    BootToMenu([this, savedKeys, prepare] {
+    BootToMenu([this, prepare] {
       MicroGameSystemManager::MicroGameStarted->Add([this](MicroGameManager& started) {
         if (started.MicroGameType == MicroGameTypes::Chestroom) ++roomsOpened;
       });
+      LevelManager::LevelSessionStarted->Add([this] { ++levelsStarted; });
       LevelManager::LevelSessionCompleted->Add([this] { ++levelsCompleted; });
       if (prepare) prepare();
     });
@@ -74,6 +75,7 @@ class KeyCollectionTest : public RewardTest {
   }
 
   int roomsOpened = 0;
+  int levelsStarted = 0;
   int levelsCompleted = 0;
 };
 
@@ -173,7 +175,9 @@ TEST_F(KeyCollectionTest, ARoomThatFailsToLoadHoldsNothingUpAndOpensWhenItCan) {
 TEST_F(KeyCollectionTest, KeysPutInFrontOfTheLevelStillLetItStart) {
   options.remoteValuesJson = R"({"LevelOrder": "\"9Aa\"", "KeyUsingGames": "\"A\""})";
   Boot();
+  const int started = levelsStarted;
   StartLevel();
+  EXPECT_TRUE(StepUntil([&] { return levelsStarted > started; })) << "play begins beside the balloon";
   EXPECT_EQ(MicroGameSystemManager::Instance->OpenMicroGames().size(), 1u);
   EndLevel();
   EXPECT_EQ(Keys(), 1);
