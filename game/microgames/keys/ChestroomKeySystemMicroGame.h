@@ -17,8 +17,6 @@ class ChestroomKeySystemMicroGame : public MicroGameManager, public ChestroomKey
   ChestroomKeySystemMicroGame(Floating3DRewardedKeyBubbleOverlayUI& keyBubbleOverlayUI,
                               KeySlotsRect3DOverlayUI& keySlots);
 
-  /// A balloon key is won in this level.
-  bool IsThisLevelCollected() const { return _thisLevelCollected; }
   void ForceMicroGameClosing(bool rewardedWatched) override;
 
  private:
@@ -42,6 +40,7 @@ class ChestroomKeySystemMicroGame : public MicroGameManager, public ChestroomKey
 
   Floating3DRewardedKeyBubbleOverlayUI& _keyBubbleOverlayUI;
   KeySlotsRect3DOverlayUI& _keySlots;
+  /// A balloon key is won in this level.
   bool _thisLevelCollected = false;
   /// Balloon keys on their way, which are counted as they land.
   int _keysInFlight = 0;

@@ -20,7 +20,7 @@ Floating3DRewardedKeyBubbleUIElement::Floating3DRewardedKeyBubbleUIElement(Float
 void Floating3DRewardedKeyBubbleUIElement::ResetBubble() {
   StartFloating();
   _keyObject.SetActive(true);
-  _blocked = _isInGamePopped = false;
+  _blocked = false;
   if (_animator.Object().IsActiveInScene()) _animator.SetTrigger("Reset");
   _animator.SetTrigger("Open");
   SetCollidersEnabled(true);
@@ -35,7 +35,6 @@ void Floating3DRewardedKeyBubbleUIElement::OnHitToBorder() { _animator.SetTrigge
 
 void Floating3DRewardedKeyBubbleUIElement::Pop(bool isInGamePop, const Action& onFinished) {
   _blocked = true;
-  _isInGamePopped = isInGamePop;
   MiniGameManager::SendInMiniGameAnalyticEvent("GD_KeyBalloon_Pop", {{"DuringLevel", isInGamePop ? 1 : 0}});
   StopFloating();
   SetCollidersEnabled(false);

@@ -29,8 +29,6 @@ class Floating3DRewardedKeyBubbleUIElement : public Floating3DItemOverlayUIEleme
   /// Lets the pop play out faster, when the closing cannot wait.
   void SpeedUpForForceClose();
 
-  /// Popped by a tap rather than by the level's end.
-  bool IsInGamePopped() const { return _isInGamePopped; }
   bool IsPopped() const { return _blocked; }
   GameObject& KeyObject() const { return _keyObject; }
 
@@ -42,7 +40,6 @@ class Floating3DRewardedKeyBubbleUIElement : public Floating3DItemOverlayUIEleme
   GameObject& _keyObject;
   Animator& _animator;
   bool _blocked = false;
-  bool _isInGamePopped = false;
 };
 
 }  // namespace zv::keys
