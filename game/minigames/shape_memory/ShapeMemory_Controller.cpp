@@ -70,7 +70,9 @@ void ShapeMemory_Controller::WrongAnswer() {
   _currentAnswerIndex = 0;
 }
 
-void ShapeMemory_Controller::JokerClicked(bool isEndOfGame) { isEndOfGame ? ContinueGame() : ClickJoker(); }
+void ShapeMemory_Controller::JokerClicked(bool isEndOfGame) {
+  if (!isEndOfGame) ClickJoker();
+}
 
 void ShapeMemory_Controller::ClickJoker() {
   _jokerClicked = true;

@@ -122,7 +122,7 @@ TEST_F(ShapeMemoryTest, AJokerAfterTheSecondLastPressLeavesTheRoundToItsNextPres
   EXPECT_EQ(NewErrors(), 0);
 }
 
-TEST_F(ShapeMemoryTest, AContinueShowsANewSequenceOfTheSameLengthWithTheScoreKept) {
+TEST_F(ShapeMemoryTest, AContinueWaitsForATapThenShowsANewSequenceOfTheSameLengthWithTheScoreKept) {
   TapToStart();
   AnswerRound();
   AnswerRound();
@@ -130,7 +130,10 @@ TEST_F(ShapeMemoryTest, AContinueShowsANewSequenceOfTheSameLengthWithTheScoreKep
   PressKind(WrongKind());
   StepSeconds(0.3);
   ASSERT_EQ(scores, std::vector<float>{2});
-  ContinueAfterAnAd(0.5);
+  ContinueAfterAnAd(kShowDelay + kStayTime + 2);
+  EXPECT_FALSE(controller->IsInputEnabled()) << "no sequence before the tap";
+  Press("TapToContinue");
+  Step();
   EXPECT_EQ(controller->Sequence().size(), 3u);
   EXPECT_EQ(TextOf("LiveScore"), "2");
   AnswerRound();
