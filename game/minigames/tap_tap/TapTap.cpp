@@ -4,6 +4,7 @@
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
 #include "game/kit/Widgets.h"
+#include "game/minigames/tap_tap/Arcade.h"
 #include "game/minigames/tap_tap/TapTap_Gameplay.h"
 
 namespace zv::tap_tap {
@@ -18,6 +19,9 @@ constexpr Color kArcade = Color::Hex(0x2A1F4A);
 constexpr Vec2 kButtonAt{0, -130};
 constexpr Vec2 kTimerAt{0, 380};
 constexpr Vec2 kTapperAt{330, -40};
+/// The ring of bulbs on the floor round the button's foot.
+constexpr Vec2 kMarqueeAt{0, -300};
+constexpr Vec2 kMarqueeRadii{430, 150};
 
 TapTap_TimerBehaviour& BuildTimer(GameObject& playArea) {
   GameObject& container = kit::Card(playArea, "Timer", Place::Center(kTimerAt, {230, 230}), kInk).SetCircle().Object();
@@ -61,8 +65,10 @@ TapTap_JokerScript& BuildTapper(GameObject& playArea) {
 }
 
 void BuildScene(GameStage& stage) {
+  BuildArcade(stage.content);
   GameObject& playArea = kit::PlayArea(stage.content);
   kit::Spotlight(playArea, {kButtonAt, 0}, kLilac.WithAlpha(0.25f), 900);
+  Marquee& marquee = Marquee::AddTo(playArea, kMarqueeAt, kMarqueeRadii);
   GameObject& button =
       kit::Picture(playArea, "Button", Place::Center(kButtonAt, {640, 560}), "tap_tap/button").Object();
   TapTap_TimerBehaviour& timer = BuildTimer(playArea);
@@ -80,19 +86,23 @@ void BuildScene(GameStage& stage) {
   game.JokerUsed.Add(&rules, &TapTap_Gameplay::JokerClicked);
   input.Tap.Add(&button, [&button](Vec3) { kit::Pulse(button, 0.94f, 0.05f); });
   timer.TimeIsOver.Add(&button, [&button] { kit::Shake(button, 30); });
+  rules.Counted.Add(&marquee, &Marquee::Counted);
+  timer.TimeIsOver.Add(&marquee, &Marquee::Blink);
+  marquee.Attract();
 }
 
 }  // namespace
 
 GameEntry Entry() {
-  return {.type = MiniGameTypes::TapTap,
-          .name = "Tap Tap",
-          .category = ChallengeGameCategory::Reflex,
-          .icon = "icons/tap_tap",
-          .build = BuildScene,
-          .art = {"tap_tap/button", "tap_tap/mark", "tap_tap/spark", "tap_tap/robot"},
-          .background = kArcade,
-          .jokers = {.helpsInPlay = true, .continues = true}};
+  return {
+      .type = MiniGameTypes::TapTap,
+      .name = "Tap Tap",
+      .category = ChallengeGameCategory::Reflex,
+      .icon = "icons/tap_tap",
+      .build = BuildScene,
+      .art = {"tap_tap/button", "tap_tap/mark", "tap_tap/spark", "tap_tap/robot", "tap_tap/arcade", "tap_tap/floor"},
+      .background = kArcade,
+      .jokers = {.helpsInPlay = true, .continues = true}};
 }
 
 }  // namespace zv::tap_tap
