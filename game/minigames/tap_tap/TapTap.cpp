@@ -6,6 +6,7 @@
 #include "game/kit/Widgets.h"
 #include "game/minigames/tap_tap/Arcade.h"
 #include "game/minigames/tap_tap/TapTap_Gameplay.h"
+#include "game/minigames/tap_tap/TapTap_InitialTimer.h"
 
 namespace zv::tap_tap {
 namespace {
@@ -19,6 +20,7 @@ constexpr Color kArcade = Color::Hex(0x2A1F4A);
 constexpr Vec2 kButtonAt{0, -130};
 constexpr Vec2 kTimerAt{0, 380};
 constexpr Vec2 kTapperAt{330, -40};
+constexpr Vec2 kCountdownAt{0, 120};
 /// The ring of bulbs on the floor round the button's foot.
 constexpr Vec2 kMarqueeAt{0, -300};
 constexpr Vec2 kMarqueeRadii{430, 150};
@@ -49,6 +51,19 @@ std::vector<ParticleSystem*> BuildEffects(GameObject& playArea) {
   return effects;
 }
 
+/// The start countdown, hidden: big numbers over the button, then "GO!".
+void BuildInitialTimer(GameObject& playArea) {
+  GameObject& holder = ui::Node(playArea, "InitialTimer", Place::Center(kCountdownAt, {400, 300}));
+  Text& text = kit::Label(holder, "Number", Place::Fill(), "", 260, kChalk);
+  text.Object().SetActive(false);
+  GameObject& go = *kit::Pill(holder, "Go", Place::Center({0, 0}, {360, 170}), "GO!", kMint).Object().Parent();
+  go.SetActive(false);
+  auto& animator = holder.Add<Animator>();
+  animator.AddClip("Expose", 0.3f).Scale(text.Object(), {{0, 1.6f}, {0.3f, 1, Ease::OutBack}});
+  animator.AddClip("Go", 0.3f).Scale(go, {{0, 0}, {0.3f, 1, Ease::OutBack}});
+  holder.Add<TapTap_InitialTimer>(animator, text, go);
+}
+
 /// A little robot that pecks at the button: each peck is a tap.
 TapTap_JokerScript& BuildTapper(GameObject& playArea) {
   GameObject& robot = kit::Picture(playArea, "Tapper", Place::Center(kTapperAt, {200, 323}), "tap_tap/robot").Object();
@@ -73,6 +88,7 @@ void BuildScene(GameStage& stage) {
       kit::Picture(playArea, "Button", Place::Center(kButtonAt, {640, 560}), "tap_tap/button").Object();
   TapTap_TimerBehaviour& timer = BuildTimer(playArea);
   TapTap_JokerScript& tapper = BuildTapper(playArea);
+  BuildInitialTimer(playArea);
   GameObject& mark = kit::Picture(playArea, "Mark", Place::Center({0, 0}, {150, 150}), "tap_tap/mark").Object();
   mark.SetActive(false);
 
