@@ -85,4 +85,11 @@ void ShapeMemory_Controller::ContinueGame() {
   StartGame();
 }
 
+void ShapeMemory_Controller::RestartGame() {
+  _score = 0;
+  _uiManager.DestroyShapes();
+  _uiManager.UpdateScore(0);
+  CreateNewShapeNumber();
+}
+
 }  // namespace zv::shape_memory

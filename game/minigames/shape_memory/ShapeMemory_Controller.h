@@ -22,6 +22,8 @@ class ShapeMemory_Controller : public Component {
   void JokerClicked(bool isEndOfGame);
   /// The tap after a continue: a new sequence of the same length, the score kept.
   void ContinueGame();
+  /// A run from the beginning, on new shapes: the score back to 0 and a sequence of one.
+  void RestartGame();
 
   const std::vector<int>& Sequence() const { return _numberToShow; }
   int AnswerIndex() const { return _currentAnswerIndex; }

@@ -144,5 +144,22 @@ TEST_F(ShapeMemoryTest, AContinueWaitsForATapThenShowsANewSequenceOfTheSameLengt
   EXPECT_EQ(scores, (std::vector<float>{2, 3}));
 }
 
+TEST_F(ShapeMemoryTest, ARestartBeginsAgainFromNoneOnNewShapes) {
+  TapToStart();
+  AnswerRound();
+  AnswerRound();
+  WaitForTheKeys();
+  const Ref<ShapeMemory_Shape> old = ui->Shapes().front();
+  controller->RestartGame();
+  EXPECT_EQ(TextOf("LiveScore"), "0");
+  EXPECT_EQ(controller->Sequence().size(), 1u);
+  EXPECT_FALSE(controller->IsInputEnabled()) << "while the sequence shows";
+  AnswerRound();
+  EXPECT_FALSE(old) << "the shapes of the last run are gone";
+  EXPECT_EQ(ui->Shapes().size(), 1u);
+  EXPECT_EQ(Score(), 1);
+  EXPECT_EQ(NewErrors(), 0);
+}
+
 }  // namespace
 }  // namespace zv::shape_memory
