@@ -88,7 +88,8 @@ TEST_F(AimJumpTest, EachDragEventPullsTheLineTheSameWayHoweverFarTheFingerMoves)
 
 TEST_F(AimJumpTest, TheLineStopsAtThreeAndSoDoesTheLaunch) {
   Launch({-3, -6}, 120);
-  StepSeconds(0.02);
+  // Measured in the physics step of the launch, before a second step's gravity slows it.
+  ASSERT_TRUE(StepUntil([&] { return glm::length(body->Velocity()) > 1; }));
   EXPECT_NEAR(glm::length(body->Velocity()), 15, 0.5f);
   EXPECT_GT(body->Velocity().x, 0) << "against a finger that moved left";
 

@@ -26,8 +26,11 @@ class ColorBlindTest : public MiniGameTest {
   int WrongIndex() const { return grid->OddIndex() == 0 ? 1 : 0; }
   void AnswerRight(int times = 1) {
     for (int i = 0; i < times; ++i) {
+      const size_t squares = SquareCount();
       TapSquare(grid->OddIndex());
       StepSeconds(kFlip);
+      // A grown grid's new keys take presses once they have appeared.
+      if (SquareCount() != squares) StepSeconds(Button::kAppearTime);
     }
   }
   void AnswerWrong(int times = 1) {

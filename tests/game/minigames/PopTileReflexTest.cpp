@@ -20,10 +20,7 @@ class PopTileReflexTest : public MiniGameTest {
     return found;
   }
 
-  void TapTile(const PopTileReflex_Tile& tile) {
-    Tap(ScreenPosition(tile.Object()));
-    Step();
-  }
+  void TapTile(const PopTileReflex_Tile& tile) { TapKey(tile.Object()); }
   void TapBlack(int count = 1) {
     for (int i = 0; i < count; ++i) TapTile(*TilesThatAre(true).front());
   }
