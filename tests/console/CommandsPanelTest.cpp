@@ -183,6 +183,7 @@ TEST_F(CommandsPanelTest, EveryEditorTypeSetsAndGetsItsProperty) {
   Dropdown& dropdown = *fruit.GetInChildren<Dropdown>();
   TapIn(dropdown.Object());
   ASSERT_TRUE(dropdown.IsOpen());
+  StepSeconds(Button::kAppearTime);
   Tap(ScreenPosition(Get("Item2")));
   EXPECT_FALSE(dropdown.IsOpen());
   TapIn(KeyIn(fruit, "Call Setter").Object());

@@ -43,6 +43,7 @@ TEST_F(ConsoleViewTest, TheGamesKeyInTheCornerStillTakesATapButNotAHold) {
   key.Add<Image>();
   int clicks = 0;
   key.Add<Button>().Clicked.Add(&key, [&clicks] { ++clicks; });
+  StepSeconds(Button::kAppearTime);
   Tap(Corner());
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(View().ActivePanel(), ActivePanelTypes::None);

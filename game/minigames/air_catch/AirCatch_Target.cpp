@@ -40,7 +40,7 @@ AirCatch_Target& AirCatch_Target::AddTo(GameObject& parent, Vec2 at, AirCatch_Ta
   GameObject& bomb = ui::Node(parent, "Bomb", Place::Center(at, Vec2(kSize)));
   GameObject& body = kit::Picture(bomb, "Body", Place::Fill(), "air_catch/bomb").Object();
   GameObject& spark = kit::Picture(body, "Spark", Place::Center({52, 66}, {96, 96}), "air_catch/spark").Object();
-  Button& button = bomb.Add<Button>();
+  Button& button = bomb.Add<Button>().TakePressesAtOnce();
   auto& target = bomb.Add<AirCatch_Target>(targetController, controller, button, Animate(bomb, body, spark));
   button.Clicked.Add(&target, &AirCatch_Target::OnClick);
   return target;

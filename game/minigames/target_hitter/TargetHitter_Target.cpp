@@ -25,7 +25,7 @@ Button& AddJoker(GameObject& target, Animator*& animator) {
   animator->SetDefaultClip("Twinkle");
   animator->SetEnabled(false);
   joker.SetActive(false);
-  return joker.Add<Button>();
+  return joker.Add<Button>().TakePressesAtOnce();
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ Button& AddJoker(GameObject& target, Animator*& animator) {
 TargetHitter_Target& TargetHitter_Target::AddTo(GameObject& parent, Vec2 at, TargetHitter_Controller& controller) {
   GameObject& object = ui::Node(parent, "Target", Place::Center(at, Vec2(kSize)));
   kit::Picture(object, "Face", Place::Fill(), "target_hitter/target");
-  Button& button = object.Add<Button>();
+  Button& button = object.Add<Button>().TakePressesAtOnce();
   Animator* jokerAnimator = nullptr;
   Button& joker = AddJoker(object, jokerAnimator);
   auto& target = object.Add<TargetHitter_Target>(controller, button, joker, *jokerAnimator);

@@ -99,10 +99,15 @@ TEST_F(TargetHitterTest, AJokerMarkerHitsItsTargetOnceAndLeavesWithIt) {
   Start();
   Press("JokerButton");
   TargetHitter_Target* marked = nullptr;
-  while (!marked) {
-    TargetHitter_Target& target = NextTarget();
-    if (target.HasJoker()) marked = &target;
+  // The targets without the help's marker are hit as they come, so that none grows out and ends the run.
+  for (int hits = 0; !marked && hits < 30; ++hits) {
+    ASSERT_TRUE(StepUntil([&] { return !rules->Collectables().empty(); }, 3));
+    for (TargetHitter_Target* target : rules->Collectables()) {
+      if (target->HasJoker()) marked = target;
+    }
+    if (!marked) Hit(rules->Collectables().front()->Object());
   }
+  ASSERT_NE(marked, nullptr);
   GameObject& marker = marked->Joker().Object();
   StepSeconds(1.1);
   ASSERT_NE(marker.Parent(), &marked->Object()) << "the marker has left the growing target";
