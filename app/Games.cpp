@@ -17,6 +17,7 @@
 #include "game/minigames/shape_memory/ShapeMemory.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
+#include "game/minigames/spin_bouncer/SpinBouncer.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
 #include "game/modes/menu/MainMenuManager.h"
@@ -41,6 +42,7 @@ std::vector<GameEntry> GameEntries() {
       green_light_reflex::Entry(),
       tap_tap::Entry(),
       quick_math::Entry(),
+      spin_bouncer::Entry(),
       color_master::Entry(),
       color_blind::Entry(),
       chimp_test::Entry(),
