@@ -107,6 +107,16 @@ void WritePancakeFlip(SoundBook& book) {
       .Level(-13);
 }
 
+void WriteBalanceIt(SoundBook& book) {
+  // Hard rubber rumbling over wood: a low roll that swells and ebbs, and the grain's soft ticks.
+  book[BalanceIt_BallRolling]
+      .Add({.wave = Noise, .gain = 0.9f, .filter = {LowPass, 260, 0, 1.3f}, .tremolo = {5, 0.35f}})
+      .Add({.wave = Noise, .gain = 0.25f, .filter = {BandPass, 900, 0, 1.1f}, .tremolo = {2, 0.4f}})
+      .Add({.wave = Crackle, .hz = 18, .gain = 0.5f, .filter = {BandPass, 1800}})
+      .Loop(2)
+      .Level(-8);
+}
+
 void WriteSpikeBounce(SoundBook& book) {
   book[SpikeBounce_Bounce]
       .Add({.hz = 330, .toHz = 150, .seconds = 0.08f})
@@ -278,6 +288,46 @@ void WriteAnswerGames(SoundBook& book) {
       .Level(-2);
 }
 
+void WriteSpinBouncer(SoundBook& book) {
+  // A rubber ball on a hard tile: a thump under a bright, short note, which a random pitch varies.
+  book[SpinBounce_Bounce]
+      .Add({.hz = 180, .toHz = 90, .seconds = 0.09f, .decay = 2})
+      .Add({.wave = Marimba, .hz = NoteHz("G5"), .seconds = 0.18f, .gain = 0.55f})
+      .Add({.wave = Noise, .seconds = 0.02f, .gain = 0.25f, .filter = {LowPass, 3000}})
+      .Level(-2);
+  // A turntable's whirr as the ring starts to turn: a rising, filtered rush over a soft hum.
+  book[SpinBounce_Spin]
+      .Add({.wave = Noise, .seconds = 0.5f, .attack = 0.05f, .decay = 1.2f, .filter = {BandPass, 700, 1600, 2}})
+      .Add({.wave = Triangle, .hz = 110, .toHz = 165, .seconds = 0.5f, .attack = 0.05f, .decay = 1.2f, .gain = 0.35f})
+      .Level(-8);
+}
+
+void WriteStackerArcade(SoundBook& book) {
+  // An arcade cabinet's chirp over a soft knock: the drop at its own pitch, each row that holds a little higher.
+  book[StackerArcade_Stack]
+      .Add({.wave = Square,
+            .hz = NoteHz("E5"),
+            .toHz = NoteHz("B5"),
+            .seconds = 0.09f,
+            .attack = 0.002f,
+            .decay = 2,
+            .gain = 0.5f,
+            .filter = {LowPass, 3200}})
+      .Add({.wave = Triangle, .hz = 190, .toHz = 80, .seconds = 0.08f, .decay = 3})
+      .Room(0.1f)
+      .Level(-3);
+}
+
+void WriteLaserSlice(SoundBook& book) {
+  // A laser's zap: a bright sweep down, a hiss of molten metal and a short hum.
+  book[LaserSlice_Laser]
+      .Add(
+          {.wave = Saw, .hz = 2400, .toHz = 320, .seconds = 0.16f, .decay = 3, .gain = 0.5f, .filter = {LowPass, 5000}})
+      .Add({.wave = Noise, .start = 0.02f, .seconds = 0.22f, .decay = 4, .gain = 0.3f, .filter = {BandPass, 6000}})
+      .Add({.wave = Square, .hz = 110, .seconds = 0.2f, .decay = 3, .gain = 0.15f, .filter = {LowPass, 900}})
+      .Level(-4);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -289,7 +339,9 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteColorBlind(book);
   WriteShapeMemory(book);
   WritePancakeFlip(book);
+  WriteBalanceIt(book);
   WriteSpikeBounce(book);
+  WriteSpinBouncer(book);
   WriteAimJump(book);
   WriteSlice(book);
   WriteTargetHitter(book);
@@ -297,6 +349,8 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteRotateCollect(book);
   WriteCatchTheFly(book);
   WriteAnswerGames(book);
+  WriteStackerArcade(book);
+  WriteLaserSlice(book);
 }
 
 }  // namespace zv
