@@ -12,6 +12,7 @@
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/quick_math/QuickMath.h"
+#include "game/minigames/rocket_twist/RocketTwist.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
@@ -39,6 +40,7 @@ std::vector<GameEntry> GameEntries() {
       tap_tap::Entry(),
       quick_math::Entry(),
       color_master::Entry(),
+      rocket_twist::Entry(),
   };
   // clang-format on
 }
