@@ -21,8 +21,7 @@ void InstallLocalProviders() {
   const std::string remoteConfig = Settings::GetString("remoteConfig");
   Services::ProvideDefault<RemoteConfigService, JsonRemoteConfig>(platform, remoteConfig);
   const bool callsAnyHost = JsonRemoteConfig::IsWebAddress(remoteConfig) ||
-                            !Settings::GetString("telemetryHost").empty() ||
-                            !Settings::GetString("countryHost").empty();
+                            !Settings::GetHost("telemetryHost").empty() || !Settings::GetHost("countryHost").empty();
   Services::ProvideDefault<Reachability, SystemReachability>(platform.GetNetwork(), callsAnyHost);
   Services::ProvideDefault<AdMediation, HouseAds>();
   Services::ProvideDefault<Dialogs, DrawnDialogs>();

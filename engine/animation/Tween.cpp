@@ -92,6 +92,12 @@ void Tween::Resume(const GameObject& object) {
   ForEachOf(object, [](TweenState& tween) { tween.isPaused = false; });
 }
 
+bool Tween::IsTweening(const GameObject& object) {
+  bool isTweening = false;
+  ForEachOf(object, [&isTweening](const TweenState&) { isTweening = true; });
+  return isTweening;
+}
+
 void Tween::Reserve(size_t capacity) { tweens->reserve(capacity); }
 
 int Tween::ActiveCount() {

@@ -46,6 +46,8 @@ class Tween {
   static void Cancel(const GameObject& object);
   static void Pause(const GameObject& object);
   static void Resume(const GameObject& object);
+  /// Whether the object has a tween or a delayed call that has not ended, paused ones included.
+  static bool IsTweening(const GameObject& object);
 
   static void Reserve(size_t capacity);
   static int ActiveCount();

@@ -17,8 +17,18 @@ struct Color {
   static constexpr Color Hex(uint32_t rgb, float alpha = 1) {
     return {(rgb >> 16 & 0xFF) / 255.0f, (rgb >> 8 & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
   }
+  /// The parts that Hsv takes, each from 0 to 1.
+  struct HsvParts {
+    float hue = 0;
+    float saturation = 0;
+    float value = 0;
+  };
+
   /// Hue, saturation and value, each from 0 to 1.
   static Color Hsv(float hue, float saturation, float value);
+  static Color Hsv(HsvParts parts) { return Hsv(parts.hue, parts.saturation, parts.value); }
+  /// The opposite of Hsv, for an opaque colour: a grey has hue 0, and black saturation 0 too.
+  HsvParts ToHsv() const;
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Color Darker(float amount) const { return {r * (1 - amount), g * (1 - amount), b * (1 - amount), a}; }

@@ -58,22 +58,25 @@ void PointerRouter::Lift(int id, Vec2 position) {
   Move(id, position);
   Follow(*finger);
   _touches[*finger].ended = true;
-  Guarded([&] { _ended.Raise(_touches[*finger]); });
   Release(*finger, true);
 }
 
 void PointerRouter::CancelAll() {
-  for (size_t finger = 0; finger < _touches.size(); ++finger) {
-    if (!IsHeld(_touches[finger])) continue;
-    _touches[finger].cancelled = true;
-    Release(finger, false);
-  }
+  for (const Touch& touch : _touches) Cancel(touch.id);
+}
+
+void PointerRouter::Cancel(int id) {
+  const auto finger = FindHeld(id);
+  if (!finger) return;
+  _touches[*finger].cancelled = true;
+  Release(*finger, false);
 }
 
 void PointerRouter::EndFrame() {
   for (size_t finger = 0; finger < _touches.size(); ++finger) {
     if (IsHeld(_touches[finger])) Follow(finger);
   }
+  Guarded([this] { _routed.Raise(); });
 }
 
 std::optional<size_t> PointerRouter::FindHeld(int id) const {

@@ -33,9 +33,11 @@ bool Touches::AnyEnded() {
 
 Vec2 Touches::Position() { return PointerRouter::Current()._position; }
 
-Event<const Touch&>& Touches::Began() { return PointerRouter::Current()._began; }
+Event<>& Touches::Routed() { return PointerRouter::Current()._routed; }
 
-Event<const Touch&>& Touches::Ended() { return PointerRouter::Current()._ended; }
+void Touches::Cancel(int id) { PointerRouter::Current().Cancel(id); }
+
+Event<const Touch&>& Touches::Began() { return PointerRouter::Current()._began; }
 
 GameObject* Touches::Selected() { return PointerRouter::Current()._selected.Get(); }
 

@@ -3,12 +3,16 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "engine/storage/SaveFile.h"
 
 namespace zv {
@@ -18,27 +22,51 @@ using nlohmann::json;
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-// JSON has no infinity, so a float that is not finite is written as {"float": "inf"}.
-constexpr const char* kNotFiniteKey = "float";
-
 json Encode(const Value& value) {
   const float* number = std::get_if<float>(&value);
   if (!number) return std::visit([](const auto& plain) { return json(plain); }, value);
   // Widening through the shortest text writes 94.1 and not 94.09999847.
-  const std::string text = fmt::format("{}", *number);
-  return std::isfinite(*number) ? json(json::parse(text).get<double>()) : json{{kNotFiniteKey, text}};
+  return json::parse(fmt::format("{}", *number)).get<double>();
 }
 
-Value Decode(const json& value) {
-  if (value.is_number_integer()) return value.get<int>();
-  if (value.is_number_float()) return value.get<float>();
-  if (value.is_object()) return std::stof(value.at(kNotFiniteKey).get<std::string>());
-  return value.get<std::string>();
+/// The value as it stands in the file, unless that is long.
+std::string Described(const json& value) {
+  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+  return text.size() <= 40 ? text : fmt::format("a long {}", value.type_name());
 }
 
+std::optional<Value> WholeNumber(auto number) {
+  return std::in_range<int>(number) ? std::optional<Value>(static_cast<int>(number)) : std::nullopt;
+}
+
+/// Nothing for a value of another type, or a number that its type cannot hold.
+std::optional<Value> Decode(const json& value) {
+  if (value.is_number_unsigned()) return WholeNumber(value.get<uint64_t>());
+  if (value.is_number_integer()) return WholeNumber(value.get<int64_t>());
+  if (value.is_number_float()) {
+    const auto number = value.get<double>();
+    return std::abs(number) <= std::numeric_limits<float>::max() ? std::optional<Value>(static_cast<float>(number))
+                                                                 : std::nullopt;
+  }
+  if (value.is_string()) return value.get<std::string>();
+  return std::nullopt;
+}
+
+/// Keeps every value that can be used, and says which it leaves out; throws only for a file that cannot be read.
 Values Parse(const std::string& bytes) {
+  const json document = ParseJson<json>(bytes);
+  if (!document.is_object()) throw std::runtime_error("not a JSON object");
   Values values;
-  for (const auto& [key, value] : json::parse(bytes).get<json::object_t>()) values.emplace(key, Decode(value));
+  for (const auto& [key, value] : document.items()) {
+    if (std::optional<Value> usable = Decode(value)) {
+      values.emplace(key, std::move(*usable));
+    } else {
+      Log::Warning(
+          "preferences.json holds {} for \"{}\", which the game cannot use (it keeps whole numbers of 32 bits, "
+          "finite numbers and texts); it goes on without that key",
+          Described(value), key);
+    }
+  }
   return values;
 }
 
@@ -85,7 +113,12 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 
-void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) {
+  // A best of infinity or NaN could never be beaten.
+  if (!std::isfinite(value))
+    return Log::Error("\"{}\" is not saved in preferences.json, as {} is not finite", key, value);
+  Set(key, value);
+}
 
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
@@ -101,7 +134,8 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
-  if (!store.IfMade() || !store->isChanged) return;
+  if (!store.IfMade()) return;
+  if (!store->isChanged) return store->file.RetryIfDue();
   store->isChanged = false;
   store->file.Save(ToJson());
 }

@@ -22,8 +22,11 @@ class SaveFile {
   /// the file cannot be read or `parse` throws, that is logged and the file is moved aside, never overwritten.
   bool Load(const std::function<void(const std::string& bytes)>& parse);
   /// Replaces the file atomically, off the main thread, and before the application ends. Of saves that come faster
-  /// than the disk takes them, only the newest is written. A failure is logged and leaves the old file.
+  /// than the disk takes them, only the newest is written. A failure is logged, once while its reason stays the same,
+  /// and leaves the old file; the bytes stay due until they are written.
   void Save(std::string bytes);
+  /// Writes the due bytes again, at most once a second, unless newer ones are on their way. The last try is at the end.
+  void RetryIfDue();
   /// As Save, but the file has been replaced when it returns.
   void SaveNow(std::string bytes);
   /// Removes the file for the rest of the run: waiting and later saves are dropped.
@@ -31,6 +34,7 @@ class SaveFile {
 
  private:
   struct Outbox;
+  void WriteInBackground();
   void MoveAside(const char* reason);
 
   std::shared_ptr<Outbox> _outbox;

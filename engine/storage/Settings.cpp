@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <charconv>
 #include <set>
 
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 
 namespace zv {
 namespace {
@@ -35,18 +38,37 @@ T Get(std::string_view key, T fallback, bool (json::*hasType)() const, const cha
   return fallback;
 }
 
+bool IsPort(std::string_view digits) {
+  int port = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  return error == std::errc() && end == digits.data() + digits.size() && port > 0 && port <= 65535;
+}
+
+/// "example.com", "10.0.0.2:8443" or "[::1]:443".
+bool IsHost(std::string_view text) {
+  const auto isAllOf = [](std::string_view part, auto isAllowed) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [&](unsigned char c) { return isAllowed(c); });
+  };
+  std::string_view name = text;
+  bool isNameGood = false;
+  if (text.starts_with('[')) {
+    const size_t close = text.find(']');
+    if (close == std::string_view::npos) return false;
+    isNameGood =
+        isAllOf(text.substr(1, close - 1), [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
+    name = text.substr(0, close + 1);
+  } else {
+    name = text.substr(0, text.find(':'));
+    isNameGood = isAllOf(name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; });
+  }
+  const std::string_view rest = text.substr(name.size());
+  return isNameGood && (rest.empty() || (rest.starts_with(':') && IsPort(rest.substr(1))));
+}
+
 }  // namespace
 
 void Settings::Load(std::string_view text) {
-  json values;
-  try {
-    values = json::parse(text);
-  } catch (const json::parse_error& error) {
-    const std::string_view before = text.substr(0, error.byte - 1);
-    throw std::runtime_error(fmt::format("not JSON at line {}", 1 + std::count(before.begin(), before.end(), '\n')));
-  } catch (const json::out_of_range&) {
-    throw std::runtime_error("a number is too large");
-  }
+  json values = ParseJson<json>(text);
   if (!values.is_object()) throw std::runtime_error("not a JSON object");
   *state = {.values = std::move(values)};
 }
@@ -63,6 +85,18 @@ bool Settings::GetBool(std::string_view key, bool fallback) {
 
 int Settings::GetInt(std::string_view key, int fallback) {
   return Get(key, fallback, &json::is_number_integer, "a whole number");
+}
+
+std::string Settings::GetHost(std::string_view key) {
+  std::string host = GetString(key);
+  if (host.empty() || IsHost(host)) return host;
+  if (state->reportedKeys.emplace(key).second) {
+    Log::Warning(
+        "The setting \"{}\" must be a host name or address, with a port if need be, such as "
+        "\"example.com:8443\"; \"{}\" is not one, so nothing is sent there",
+        key, host);
+  }
+  return "";
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) {

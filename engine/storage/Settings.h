@@ -18,6 +18,8 @@ class Settings {
   static bool GetBool(std::string_view key, bool fallback = false);
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
+  /// A host name or address with an optional port, or "" when there is none; one that is not a host is logged once.
+  static std::string GetHost(std::string_view key);
 };
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Brush.h"
 
 namespace zv {
@@ -22,8 +23,12 @@ Bounds2D Button::TouchBounds() const {
   return CenteredBounds(GetRect().Bounds().Center(), IsPressed() ? size + 2 * kSlop : size);
 }
 
+bool Button::HasAppeared() const { return IsRunning() && Time::UnscaledNow() - _shownSince >= _appearTime; }
+
+void Button::OnEnable() { _shownSince = Time::UnscaledNow(); }
+
 void Button::OnPointerDown(const PointerEvent& event) {
-  if (!_isInteractable || IsPressed()) return;
+  if (!_isInteractable || IsPressed() || !HasAppeared()) return;
   _finger = event.pointerId;
   PressedChanged.Raise(true);
 }

@@ -22,6 +22,16 @@ void LayOutTree(GameObject& object, Bounds2D bounds) {
   }
 }
 
+/// Scaled to nothing, or turned edge-on to the screen, as a card in mid-flip: its face covers no area.
+bool ShowsNoFace(const GameObject& object) {
+  if (object.LocalScale().x == 0 || object.LocalScale().y == 0) return true;
+  const Mat4& toWorld = object.LocalToWorld();
+  const Vec2 right(toWorld[0]);
+  const Vec2 up(toWorld[1]);
+  const float area = std::abs(right.x * up.y - right.y * up.x);
+  return area <= 1e-3f * glm::length(Vec3(toWorld[0])) * glm::length(Vec3(toWorld[1]));
+}
+
 /// Walks the canvases from the top down until something takes the touch.
 class HitSearch {
  public:
@@ -49,7 +59,7 @@ class HitSearch {
 
  private:
   void Visit(GameObject& object, bool isUnderHandler) {
-    if (object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
+    if (ShowsNoFace(object)) return;
     const bool isHandler = HasPointerHandler(object);
     const Rect* rect = object.Get<Rect>();
     bool takesTouches = isHandler;

@@ -2,7 +2,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/storage/Settings.h"
-#include "game/screens/Toast.h"
 #include "platform/Platform.h"
 
 namespace zv {
@@ -19,9 +18,7 @@ std::string StoreLinks() { return StoreLink("App Store", "appStoreUrl") + StoreL
 
 platform::ShareOutcome ShareText(std::string text, std::string_view picture) {
   text.erase(text.find_last_not_of(' ') + 1);
-  const platform::ShareOutcome outcome = Application::Platform().GetDevice().Share(text, picture);
-  if (outcome == platform::ShareOutcome::CopiedToClipboard) ShowToast("Copied to the clipboard!");
-  return outcome;
+  return Application::Platform().GetDevice().Share(text, picture);
 }
 
 }  // namespace zv

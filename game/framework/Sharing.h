@@ -11,7 +11,7 @@ namespace zv {
 std::string StoreLinks();
 
 /// Hands the text, less any blanks at its end, to the device's share sheet, with the PNG picture of that name in the
-/// temporary folder where the sheet takes one. Where sharing means copying the text, the player is told so.
+/// temporary folder where the sheet takes one, or copies the text where there is no sheet.
 platform::ShareOutcome ShareText(std::string text, std::string_view picture = {});
 
 }  // namespace zv

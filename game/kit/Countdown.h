@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 
@@ -28,6 +30,11 @@ class Countdown : public Component {
   void Lose(float seconds) { _remaining = std::max(_remaining - seconds, 0.0f); }
   /// Holds the time for `seconds` of play, which add to a freeze still under way.
   void Freeze(float seconds) { _frozen += seconds; }
+  /// Holds the time until Thaw: help that lasts until something happens in play.
+  void Hold() { _frozen = std::numeric_limits<float>::infinity(); }
+  /// Ends a freeze or a hold at once.
+  void Thaw() { _frozen = 0; }
+  bool IsFrozen() const { return _frozen > 0; }
 
   bool IsRunning() const { return _isRunning; }
   float Remaining() const { return _remaining; }

@@ -13,14 +13,16 @@ namespace {
 constexpr const char* kDare = "These are my Zelvantra trophies. Can you beat them?";
 constexpr const char* kPictureFile = "share.png";
 constexpr float kKeyHiddenTime = 0.05f;
+constexpr float kCopiedTime = 2;
 
 void SavePicture() {
   Application::Platform().GetFiles().Replace(platform::Folder::Temporary, kPictureFile, Graphics::Screenshot().ToPng());
 }
 
-void ShareDare() {
+bool ShareDare() {
   const bool wasCopied = ShareText(kDare + StoreLinks(), kPictureFile) == platform::ShareOutcome::CopiedToClipboard;
   Log::Info("Shared {}", wasCopied ? "clipboard" : "sheet");
+  return wasCopied;
 }
 
 }  // namespace
@@ -35,12 +37,21 @@ Routine ShareTrophy::CaptureAndShare() {
   co_await Wait::EndOfFrame();
   const float restingY = _container.LocalPosition().y;
   _container.SetLocalY(kPictureY);
-  _shareButton.SetActive(false);
+  _shareButton.Object().SetActive(false);
   Guarded(SavePicture);
   _container.SetLocalY(restingY);
-  Guarded(ShareDare);
+  bool wasCopied = false;
+  Guarded([&wasCopied] { wasCopied = ShareDare(); });
   co_await Wait::Seconds(kKeyHiddenTime);
-  _shareButton.SetActive(true);
+  _shareButton.Object().SetActive(true);
+  if (!wasCopied) co_return;
+
+  const Text& label = *_shareButton.Label();
+  const std::string caption(label.GetText());
+  const float size = label.Size();
+  _shareButton.SetIcon("check").SetLabel("Copied!", size);
+  co_await Wait::Seconds(kCopiedTime);
+  _shareButton.SetIcon("share").SetLabel(caption, size);
 }
 
 }  // namespace zv

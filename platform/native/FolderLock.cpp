@@ -8,12 +8,21 @@
 namespace zv::platform {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// A link to nothing is reported as "File exists", which says nothing to the player.
+std::string WhyNotMade(const std::string& folder, std::error_code error) {
+  std::error_code ignored;
+  if (!fs::is_symlink(folder, ignored) || fs::exists(folder, ignored)) return error.message();
+  return fmt::format("it is a link to {}, which does not exist", fs::read_symlink(folder, ignored).string());
+}
+
 const std::string& Created(const std::string& folder) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  fs::create_directories(folder, error);
   if (!error) return folder;
-  throw std::runtime_error(
-      fmt::format("cannot keep saves in {} ({}); choose another folder with --data-dir", folder, error.message()));
+  throw std::runtime_error(fmt::format("cannot keep saves in {} ({}); choose another folder with --data-dir", folder,
+                                       WhyNotMade(folder, error)));
 }
 
 }  // namespace

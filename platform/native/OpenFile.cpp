@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -18,12 +19,23 @@ OpenFile::OpenFile(std::string path, int flags)
 
 OpenFile::~OpenFile() { close(_descriptor); }
 
-std::string OpenFile::ReadToEnd() {
+std::string OpenFile::ReadRegular(size_t maxBytes) {
+  struct stat status {};
+  if (fstat(_descriptor, &status) != 0) Fail("inspect");
+  if (!S_ISREG(status.st_mode)) throw std::runtime_error(fmt::format("{} is not a regular file", _path));
   std::string bytes;
+  bytes.reserve(std::min(static_cast<size_t>(status.st_size), maxBytes + 1));
   std::array<char, 64 * 1024> chunk;
-  while (const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, chunk.data(), chunk.size()))) {
+  // One byte more than allowed tells a file that is too large, also one that grows while it is read.
+  while (bytes.size() <= maxBytes) {
+    const size_t wanted = std::min(chunk.size(), maxBytes + 1 - bytes.size());
+    const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, chunk.data(), wanted));
     if (count < 0) Fail("read");
+    if (count == 0) break;
     bytes.append(chunk.data(), count);
+  }
+  if (bytes.size() > maxBytes) {
+    throw std::runtime_error(fmt::format("{} is larger than the {} MB that the game reads", _path, maxBytes >> 20));
   }
   return bytes;
 }
@@ -50,7 +62,9 @@ void OpenFile::Fail(const char* action) const {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   if (access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
-  return OpenFile(path, O_RDONLY).ReadToEnd();
+  // Without blocking, a pipe in place of the file would hold the reader until something writes to it.
+  OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  return file.ReadRegular(kLargestReadFile);
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {

@@ -15,7 +15,8 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  std::string ReadToEnd();
+  /// The rest of a regular file of no more than `maxBytes`; throws std::runtime_error for anything else.
+  std::string ReadRegular(size_t maxBytes);
   void Write(std::string_view bytes);
   /// Returns once the bytes are on the disk.
   void Sync();
@@ -29,7 +30,10 @@ class OpenFile {
   int _descriptor;
 };
 
-/// The file's bytes, or nothing when there is no such file.
+/// Beyond this a save, a setting or a table is damaged or not the game's: no file of its own comes near.
+constexpr size_t kLargestReadFile = 64 << 20;
+
+/// The bytes of a regular file of up to kLargestReadFile, or nothing when there is no such file.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 /// Overwrites in place, which is not for saves.
 void WriteWholeFile(const std::string& path, std::string_view bytes);

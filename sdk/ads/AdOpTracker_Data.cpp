@@ -21,14 +21,19 @@ constexpr Milestone kMilestones[] = {
 
 }  // namespace
 
-void AdOpTracker_Data::InitData() { Preferences::SetInt(AD_OP_COUNT, 0); }
+void AdOpTracker_Data::InitData() {
+  Preferences::SetInt(AD_OP_COUNT, 0);
+  // Read now, so that a token of the wrong type is reported at the start with the other settings, not in play.
+  for (size_t i = 0; i < std::size(kMilestones); ++i) {
+    _tokens[i] = Settings::GetString(kMilestones[i].tokenSetting, kMilestones[i].defaultToken);
+  }
+}
 
 void AdOpTracker_Data::InterstitialRequested() {
   const int count = Preferences::GetInt(AD_OP_COUNT) + 1;
   Preferences::SetInt(AD_OP_COUNT, count);
-  for (const Milestone& milestone : kMilestones) {
-    if (milestone.requestCount != count) continue;
-    TembrixSDK::SendAppTrackingEvent(Settings::GetString(milestone.tokenSetting, milestone.defaultToken));
+  for (size_t i = 0; i < std::size(kMilestones); ++i) {
+    if (kMilestones[i].requestCount == count) TembrixSDK::SendAppTrackingEvent(_tokens[i]);
   }
   TembrixSDK::ShowInterstitialAd();
 }

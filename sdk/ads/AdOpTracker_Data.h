@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace zv::sdk {
 
 /// The game's way to offer an interstitial. It counts the offers of this run, and reports the 40th, 50th and 60th to
@@ -13,6 +16,9 @@ class AdOpTracker_Data {
   void InitData();
   /// Counts the offer and passes it on: the gap and the state of loading decide whether an ad shows.
   void InterstitialRequested();
+
+ private:
+  std::array<std::string, 3> _tokens;  // Of the 40th, 50th and 60th offer.
 };
 
 }  // namespace zv::sdk

@@ -51,7 +51,7 @@ void FetchCountry() {
   const std::string country = Country();
   if (country != kNotSet && country != kUnknownToService) return;
 
-  const std::string host = Settings::GetString("countryHost");
+  const std::string host = Settings::GetHost("countryHost");
   if (host.empty()) return FinishLookup(country);
   Application::Platform().GetNetwork().Send(
       {.url = TembrixLocation::Address(host), .jsonBody = "", .timeoutSeconds = kRequestTimeout}, &OnAnswer);

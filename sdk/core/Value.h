@@ -29,6 +29,8 @@ class ValueMap {
 
   /// The key's value; a missing key is added, as null, after the others.
   Value& operator[](std::string_view key);
+  /// Adds a key that the map does not hold yet, after the others, without looking for it.
+  void AddNew(std::string key, Value value);
   /// The key's value; a missing key throws std::out_of_range.
   const Value& At(std::string_view key) const;
   /// The key's value, or null.

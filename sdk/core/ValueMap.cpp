@@ -25,6 +25,8 @@ Value& ValueMap::operator[](std::string_view key) {
   return _entries.back().value;
 }
 
+void ValueMap::AddNew(std::string key, Value value) { _entries.push_back({std::move(key), std::move(value)}); }
+
 const Value& ValueMap::At(std::string_view key) const {
   const Value* value = Find(key);
   if (!value) throw std::out_of_range("There is no value for '" + std::string(key) + "'");

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ParseJson.h"
+
 namespace zv::services {
 namespace {
 
@@ -30,7 +32,7 @@ std::string AdDescription::ToJson() const {
 }
 
 std::optional<AdDescription> AdDescription::FromJson(std::string_view json) {
-  auto object = nlohmann::json::parse(json, nullptr, false);
+  auto object = ParseJsonOrDiscarded<nlohmann::json>(json);
   if (!object.is_object()) return std::nullopt;
 
   AdDescription ad;

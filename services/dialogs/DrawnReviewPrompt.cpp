@@ -27,12 +27,10 @@ void LightStars(GameObject& row, int count) {
   }
 }
 
-void OpenStorePage() {
-  const std::string address = Settings::GetString("storeUrl");
-  if (!address.empty()) Application::Platform().GetDevice().OpenUrl(address);
-}
-
 }  // namespace
+
+// Read at the start, so that a setting of the wrong type is reported with the others.
+DrawnReviewPrompt::DrawnReviewPrompt() : _storeUrl(Settings::GetString("storeUrl")) {}
 
 void DrawnReviewPrompt::LaunchFlow(Done done) {
   if (_card) return done(std::nullopt);
@@ -47,12 +45,12 @@ void DrawnReviewPrompt::LaunchFlow(Done done) {
   for (int rating = 1; rating <= kStarCount; ++rating) {
     GameObject& star = ui::Node(row, fmt::format("Star{}", rating), Place::Center(Vec2(kStarSize)));
     star.Add<Icon>("star_border", kAmber);
-    star.Add<Button>().Clicked.Add(&card, [&card, &row, &message, rating, done] {
+    star.Add<Button>().Clicked.Add(&card, [this, &card, &row, &message, rating, done] {
       LightStars(row, rating);
       message.SetText("Thank you!");
-      Tween::DelayedCall(row, kThanksTime, [&card, done] {
-        card.Close([&done] {
-          OpenStorePage();
+      Tween::DelayedCall(row, kThanksTime, [this, &card, done] {
+        card.Close([this, &done] {
+          if (!_storeUrl.empty()) Application::Platform().GetDevice().OpenUrl(_storeUrl);
           done(std::nullopt);
         });
       }).Unscaled();

@@ -25,6 +25,11 @@ std::string ButtonName(const std::string& label) {
   return name + "Button";
 }
 
+Button& Sounding(Button& key) {
+  key.Clicked.Add(&key, [] { KeyPressed->Raise(); });
+  return key;
+}
+
 }  // namespace
 
 GameObject& OpenModal(std::string name, int sortOrder, Color backdrop) {
@@ -50,11 +55,11 @@ void PopIn(GameObject& object, float delay) {
 }
 
 Button& AddLabelledKey(GameObject& parent, const std::string& label, const Place& place, Color face) {
-  return ui::AddKey(parent, ButtonName(label), place, face).SetLabel(label, 60);
+  return Sounding(ui::AddKey(parent, ButtonName(label), place, face).SetLabel(label, 60));
 }
 
 Button& AddCloseKey(GameObject& parent, std::string name, const Place& place) {
-  return ui::AddKey(parent, std::move(name), place).SetIcon("close");
+  return Sounding(ui::AddKey(parent, std::move(name), place).SetIcon("close"));
 }
 
 }  // namespace zv::services

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "platform/Files.h"
 #include "platform/Network.h"
 #include "services/Background.h"
@@ -14,14 +15,11 @@ using platform::Folder;
 
 // Longer than the game waits for the values, so that a slow answer still fills the cache for the next start.
 constexpr float kRequestTimeout = 60;
-// Writing a value back as text recurses, so outside input must not choose the depth.
-constexpr int kDeepestNesting = 64;
 
-std::optional<RemoteValues> Parse(const std::string& text) {
-  bool isTooDeep = false;
-  const auto checkDepth = [&](int depth, auto, auto&) { return !(isTooDeep |= depth > kDeepestNesting); };
-  const auto json = nlohmann::ordered_json::parse(text, checkDepth, false);
-  if (isTooDeep || !json.is_object()) return std::nullopt;
+/// Throws std::runtime_error for a text that is not one JSON object.
+RemoteValues Parse(const std::string& text) {
+  const auto json = ParseJson<nlohmann::ordered_json>(text);
+  if (!json.is_object()) throw std::runtime_error("not a JSON object");
 
   RemoteValues values;
   for (const auto& [key, value] : json.items()) {
@@ -29,8 +27,6 @@ std::optional<RemoteValues> Parse(const std::string& text) {
   }
   return values;
 }
-
-void LogFailure(const std::string& reason) { Log::Warning("Remote configuration was not fetched: {}", reason); }
 
 }  // namespace
 
@@ -52,41 +48,54 @@ void JsonRemoteConfig::Fetch(std::function<void()> done) {
 void JsonRemoteConfig::FetchFromWeb(std::function<void()> done) {
   const platform::WebRequest request{.url = _source, .jsonBody = "", .timeoutSeconds = kRequestTimeout};
   _platform.GetNetwork().Send(request, [this, done](const platform::WebResponse& response) {
-    if (response.Succeeded()) {
-      Accept(response.body);
-    } else {
+    if (!response.Succeeded()) {
       LogFailure(response.status == 0 ? response.error : fmt::format("status {}", response.status));
+      return done();
     }
-    done();
+    // A large answer takes a while to parse, which the worker does while the game goes on.
+    RunJob(
+        _platform,
+        [text = response.body] {
+          return Fetched{text, Parse(text)};
+        },
+        [this, done](const JobResult<Fetched>& parsed) { Accept(parsed, done); });
   });
 }
 
 void JsonRemoteConfig::FetchFromFile(std::function<void()> done) {
   RunJob(
-      _platform, [&files = _platform.GetFiles(), path = _source] { return files.ReadPath(path); },
-      [this, done](const auto& read) {
-        if (read.value) {
-          Accept(*read.value);
-        } else {
-          LogFailure(read.error.empty() ? "there is no file " + _source : read.error);
-        }
-        done();
-      });
+      _platform,
+      [&files = _platform.GetFiles(), path = _source] {
+        std::optional<std::string> text = files.ReadPath(path);
+        if (!text) throw std::runtime_error("there is no such file");
+        RemoteValues values = Parse(*text);
+        return Fetched{std::move(*text), std::move(values)};
+      },
+      [this, done](const JobResult<Fetched>& read) { Accept(read, done); });
 }
 
-void JsonRemoteConfig::Accept(const std::string& json) {
-  _fetched = Parse(json);
-  if (!_fetched) return LogFailure("it is not a JSON object");
+void JsonRemoteConfig::Accept(const JobResult<Fetched>& parsed, const std::function<void()>& done) {
+  if (!parsed.error.empty()) {
+    LogFailure(parsed.error);
+    return done();
+  }
+  _fetched = parsed.value.values;
+  done();
 
   RunJob(
       _platform,
-      [&files = _platform.GetFiles(), json] {
+      [&files = _platform.GetFiles(), json = parsed.value.text] {
         if (files.Read(Folder::Data, kCacheFile) != json) files.Replace(Folder::Data, kCacheFile, json);
         return true;
       },
       [](const auto& write) {
         if (!write.value) Log::Warning("Remote configuration was not cached: {}", write.error);
       });
+}
+
+void JsonRemoteConfig::LogFailure(const std::string& reason) const {
+  Log::Warning("Remote configuration was not fetched from {} ({}); the game goes on with the last good one, if any",
+               _source, reason);
 }
 
 void JsonRemoteConfig::Activate(std::function<void(Activation)> done) {
@@ -100,14 +109,13 @@ void JsonRemoteConfig::Activate(std::function<void(Activation)> done) {
       _platform,
       [&files = _platform.GetFiles()] {
         const std::optional<std::string> cached = files.Read(Folder::Data, kCacheFile);
-        return cached ? Parse(*cached) : std::optional(RemoteValues{});
+        return cached ? Parse(*cached) : RemoteValues{};
       },
       [this, done](const auto& cache) {
-        if (!cache.value) {
-          Log::Warning("The cached remote configuration cannot be used ({}); playing without it",
-                       cache.error.empty() ? "it is not a JSON object" : cache.error);
+        if (!cache.error.empty()) {
+          Log::Warning("The cached remote configuration cannot be used ({}); playing without it", cache.error);
         } else if (_active.empty()) {  // A fetch that ended meanwhile has brought newer values than the cache's.
-          _active = *cache.value;
+          _active = cache.value;
         }
         done(Activation::NothingNew);
       });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "services/Background.h"
 #include "services/remote_config/RemoteConfigService.h"
 
 namespace zv::services {
@@ -25,9 +26,16 @@ class JsonRemoteConfig : public RemoteConfigService {
   const RemoteValues& ActiveValues() const override { return _active; }
 
  private:
+  /// A configuration's text and what it says.
+  struct Fetched {
+    std::string text;
+    RemoteValues values;
+  };
+
   void FetchFromWeb(std::function<void()> done);
   void FetchFromFile(std::function<void()> done);
-  void Accept(const std::string& json);
+  void Accept(const JobResult<Fetched>& parsed, const std::function<void()>& done);
+  void LogFailure(const std::string& reason) const;
 
   platform::Platform& _platform;
   std::string _source;

@@ -203,11 +203,6 @@ TEST_P(EveryPlay, SomeoneWhoOnlyFlailsComesToTheEnd) {
 }
 
 TEST_P(EveryPlay, CarefulPlayersScoreOnTheTableAndBetterThanCarelessOnes) {
-  // Known faults of two games whose tuning is under way; take a line out to judge the game again.
-  // Pancake flip: a careful player tosses on past its table's best end of 20, up to 50.
-  if (GetParam().type == MiniGameTypes::FlipPancake) GTEST_SKIP() << "Pancake flip scores beyond its table";
-  // Find center's match: a careless player's round can fall below its table's worst end of 65%.
-  if (GetParam().type == MiniGameTypes::FindCenter && IsVersus()) GTEST_SKIP() << "Find center scores below its table";
   float careful = 0;
   float careless = 0;
   for (uint64_t seed = 1; seed <= kSkillSeeds; ++seed) {

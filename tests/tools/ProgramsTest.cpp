@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <sstream>
@@ -42,6 +43,9 @@ TEST_F(ProgramsTest, BadInputGivesOneLineThatSaysWhatToDo) {
   Write("empty.json", "");
   const platform::FolderLock otherCopy(folder.Path() + "/taken");
   Write("taken/preferences.json", R"({"Kept": 1})");
+  std::filesystem::create_symlink("gone", folder.Path() + "/dangling");
+  std::filesystem::create_symlink("/dev/zero", folder.Path() + "/zero.json");
+  ASSERT_EQ(mkfifo((folder.Path() + "/pipe.json").c_str(), 0600), 0);
   const struct {
     const char* command;
     int status;
@@ -55,6 +59,9 @@ TEST_F(ProgramsTest, BadInputGivesOneLineThatSaysWhatToDo) {
       {"zelvantra --data-dir taken", 1, "another copy is already running"},
       {"zelvantra-drive --data-dir taken", 1, "another copy is already running"},
       {"zelvantra --data-dir list.json/saves", 1, "choose another folder"},
+      {"zelvantra --data-dir dangling", 1, "(it is a link to gone, which does not exist)"},
+      {"zelvantra-drive --settings zero.json", 0, "zero.json is not a regular file); playing without them"},
+      {"zelvantra-drive --settings pipe.json", 0, "pipe.json is not a regular file); playing without them"},
       {"zelvantra", 1, "no display"},
       {"SDL_VIDEODRIVER=dummy zelvantra", 1, "no usable OpenGL"},
       {"zelvantra-drive --size 540", 2, "540x960"},

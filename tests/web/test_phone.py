@@ -101,6 +101,24 @@ class PhoneTest(unittest.TestCase):
         self.assertAlmostEqual(phone.see("SettingsButton")["y"], top + notch, delta=1)
         self.assert_no_errors(phone)
 
+    def test_the_page_hands_over_to_the_games_own_loading_screen_at_once(self):
+        phone = Phone(self.start_browser())
+        phone.visit(self.url)
+        mark = phone.wait_for("the game's loading screen", lambda: phone.find("LoadingScreen/Logo/Mark"))
+        caption = phone.find("LoadingScreen/Caption")
+        cover = phone.evaluate("""(() => {
+            const middle = element => {
+              const box = element.getBoundingClientRect();
+              return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+            };
+            return {visibility: getComputedStyle(cover).visibility, mark: middle(logo.querySelector('img')),
+                    caption: middle(document.getElementById('caption'))};
+        })()""")
+        self.assertEqual(cover["visibility"], "hidden", "by the game's first frame")
+        for name, drawn in ("mark", mark), ("caption", caption):
+            self.assertAlmostEqual(cover[name]["x"], drawn["x"], delta=3, msg=name)
+            self.assertAlmostEqual(cover[name]["y"], drawn["y"], delta=3, msg=name)
+
     def test_the_trophies_are_shared_with_their_picture(self):
         phone = Phone(self.start_browser())
         # Stands in for the share sheet, which would wait for the player's choice, and notes what it was given.
@@ -134,6 +152,36 @@ class PhoneTest(unittest.TestCase):
         self.assertIn("another tab", first.wait_for("a message", first.message))
         self.assertIn("another tab", first.evaluate("zelvantra.page.storage.write('data/x', new Uint8Array(1))"))
         self.assert_no_errors(second)
+
+    def test_one_tab_saves_also_when_the_storage_was_full_as_they_started(self):
+        browser = self.start_browser()
+        first = Phone(browser)
+        first.visit(self.url)
+        first.press("ContinueButton")
+        first.see("PlayButton", pressable=True)
+        fill = """(() => {
+            localStorage.removeItem('zelvantra/owner');
+            for (let size = 1 << 22; size > 0; size >>= 1) {
+                for (let key = 0; ; ++key) {
+                    try { localStorage.setItem(`junk/${size}/${key}`, 'x'.repeat(size)); } catch { break; }
+                }
+            }
+            try { localStorage.setItem('junk/last', 'x'); return 'room left'; } catch { return 'full'; }
+        })()"""
+        self.assertEqual(first.evaluate(fill), "full")
+        first.visit(self.url)
+        first.see("PlayButton", pressable=True)
+        second = Phone(browser)
+        second.visit(self.url)
+        second.see("PlayButton", pressable=True)
+
+        second.evaluate("Object.keys(localStorage).filter(key => key.startsWith('junk/'))"
+                        ".forEach(key => localStorage.removeItem(key))")
+        write = "zelvantra.page.storage.write('data/x', new Uint8Array(1))"
+        first.evaluate(write)
+        self.assertEqual(second.evaluate(write), "")
+        self.assertIn("another tab", first.wait_for("a message", first.message))
+        self.assertIn("another tab", first.evaluate(write))
 
     def test_settings_that_cannot_be_used_are_logged_and_the_game_plays_without_them(self):
         (self.site / "settings.json").write_text('{\n"ads": }')

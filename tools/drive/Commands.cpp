@@ -1,5 +1,6 @@
 #include "tools/drive/Commands.h"
 
+#include "engine/core/ParseJson.h"
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -39,6 +40,22 @@ Json Touch(Session& session, const Arguments& arguments) {
 
 Json Up(Session& session, const Arguments& arguments) {
   session.harness.Up(Count(arguments[0]));
+  return Json::object();
+}
+
+Json Type(Session& session, const Arguments& arguments) {
+  session.harness.Type(arguments[0]);
+  return Json::object();
+}
+
+Json Key(Session& session, const Arguments& arguments) {
+  static const std::map<std::string, platform::EditKey> kKeys = {{"backspace", platform::EditKey::Backspace},
+                                                                 {"enter", platform::EditKey::Enter},
+                                                                 {"left", platform::EditKey::Left},
+                                                                 {"right", platform::EditKey::Right}};
+  const auto key = kKeys.find(arguments[0]);
+  if (key == kKeys.end()) throw std::runtime_error("the keys are backspace, enter, left and right");
+  session.harness.PressKey(key->second);
   return Json::object();
 }
 
@@ -105,7 +122,7 @@ Json Tree(Session&, const Arguments&) {
   return {{"objects", objects}};
 }
 
-Json Prefs(Session&, const Arguments&) { return {{"prefs", Json::parse(Preferences::ToJson())}}; }
+Json Prefs(Session&, const Arguments&) { return {{"prefs", ParseJson<Json>(Preferences::ToJson())}}; }
 
 Json NewLogLines(Session& session, const Arguments&) {
   const std::vector<LogLine>& all = session.harness.LogLines();
@@ -119,7 +136,7 @@ Json NewLogLines(Session& session, const Arguments&) {
 Json NewEvents(Session& session, const Arguments&) {
   Json events = Json::array();
   for (const auto& event : session.analytics.Take()) {
-    events.push_back({{"name", event.name}, {"data", Json::parse(sdk::SerializingUtility::ToJson(event.data))}});
+    events.push_back({{"name", event.name}, {"data", ParseJson<Json>(sdk::SerializingUtility::ToJson(event.data))}});
   }
   return {{"events", events}};
 }
@@ -140,6 +157,8 @@ constexpr Command kCommands[] = {
     {"move ID X Y", Touch<&Harness::Move>},
     {"up ID", Up},
     {"press NAME", Press},
+    {"type TEXT", Type},
+    {"key NAME", Key},
     {"micro NAME", Micro},
     {"game NAME", Game},
     {"open NAME [versus]", Open},

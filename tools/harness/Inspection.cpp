@@ -93,7 +93,7 @@ bool IsCovered(const GameObject& object) {
 
 bool IsPressable(const GameObject& object) {
   const auto* button = object.Get<Button>();
-  if (!button || !button->IsRunning() || !button->IsInteractable()) return false;
+  if (!button || !button->HasAppeared() || !button->IsInteractable()) return false;
   const Vec2 centre = ScreenPosition(object);
   return Bounds2D{Vec2(0), Screen::Size()}.Contains(centre) && Touches::HandlerAt(centre) == &object;
 }

@@ -7,10 +7,13 @@ namespace zv {
 namespace {
 
 /// Plays each seed in a fresh data folder, and answers each with a line. Returns whether all of them held.
-bool PlaySeeds(uint64_t firstSeed, int seedCount, double minutes, const std::string& program) {
+bool PlaySeeds(uint64_t firstSeed, int seedCount, double minutes, const std::string& remoteValues,
+               const std::string& program) {
   bool allHeld = true;
   for (uint64_t seed = firstSeed; seed < firstSeed + seedCount; ++seed) {
-    Harness hands(monkey::Monkey::OptionsFor(seed));
+    HarnessOptions options = monkey::Monkey::OptionsFor(seed);
+    options.remoteValuesJson = remoteValues;
+    Harness hands(options);
     try {
       monkey::Monkey(hands, seed).Play(minutes * 60);
       std::cout << fmt::format("seed {}: {} minutes without a fault", seed, minutes) << std::endl;
@@ -40,8 +43,14 @@ int main(int argc, char** argv) {
   program.add_option("--minutes", minutes, "Game time a seed (default: 5)")
       ->check(CLI::PositiveNumber)
       ->option_text("M");
+  std::string remoteFile;
+  program.add_option("--remote-config", remoteFile, "A remote configuration that every seed fetches")
+      ->check(CLI::ExistingFile)
+      ->option_text("FILE");
   bool allHeld = true;
-  const int status =
-      zv::RunProgram(program, argc, argv, [&] { allHeld = zv::PlaySeeds(seed, seedCount, minutes, argv[0]); });
+  const int status = zv::RunProgram(program, argc, argv, [&] {
+    const std::string remoteValues = remoteFile.empty() ? "" : zv::platform::ReadWholeFile(remoteFile).value_or("");
+    allHeld = zv::PlaySeeds(seed, seedCount, minutes, remoteValues, argv[0]);
+  });
   return status != 0 ? status : allHeld ? 0 : 1;
 }

@@ -11,8 +11,8 @@ from pathlib import Path
 
 # Fetched only when the game first asks for them.
 LATE_ASSETS = {"fonts/wqy-microhei.ttc"}
-# The page writes with it before the pack has come.
-PAGE_FONT = "fonts/Quicksand-Bold.ttf"
+# The page draws with them before the pack has come.
+PAGE_ASSETS = ["fonts/Quicksand-Bold.ttf", "art/ads/zelvantra.png"]
 
 
 class Site:
@@ -46,7 +46,8 @@ def main(page, build, folder):
     site = Site(folder)
     for path in page.iterdir():
         site.add(path.name, path.read_bytes())
-    site.add(PAGE_FONT, (build / "assets" / PAGE_FONT).read_bytes())
+    for name in PAGE_ASSETS:
+        site.add(name, (build / "assets" / name).read_bytes())
     contents = {
         "script": site.add("zelvantra.js", (build / "zelvantra.js").read_bytes()),
         "wasm": site.add("zelvantra.wasm", (build / "zelvantra.wasm").read_bytes()),

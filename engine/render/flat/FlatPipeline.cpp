@@ -29,7 +29,8 @@ void main() {
   gl_Position = worldToClip * vec4(inPosition, 1.0);
 })";
 
-// Reading a second texture costs every pixel, so only triangles that need the spare get the shader that does.
+// Reading a second texture costs every pixel, so only triangles that need the spare get the shader that does. What it
+// draws is dithered by up to a level either way, so that a dim glow or gradient fades smoothly instead of in bands.
 constexpr const char* kShapedShader = R"(
 uniform sampler2D picture;
 in vec4 color;
@@ -52,6 +53,8 @@ void main() {
   float width = max(fwidth(outside), edge.z);
   float cover = clamp(0.5 - max(outside, -outside - edge.y) / width, 0.0, 1.0);
   result = texel * color * (cover * cover * (3.0 - 2.0 * cover));
+  float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+  result.rgb += (noise - 0.5) / 127.5 * sign(result.a);
 })";
 
 const std::string kShapedWithSpareShader = std::string("#define READS_SPARE\n") + kShapedShader;

@@ -25,6 +25,7 @@ void Judge::StopListening() { _input.Disconnect(this); }
 void Judge::InputSelect(Vec3 fingerPos) {
   if (std::exchange(_nowDrawing, true)) return;
   _stroke = {.firstPoint = fingerPos, .initialPoint = fingerPos};
+  _level.ResetLevel();
   _completionChecker.ResetAll();
   _brush.ResetAllDrawing();
   _brush.StartDrawing(fingerPos);
@@ -53,11 +54,9 @@ void Judge::InputRelease() {
 }
 
 void Judge::JudgeMove(Vec2 hand) {
-  const bool isSettling = _stroke.judgedLength <= _settings.settlingDistance && !_completionChecker.IsAnyDotTravelled();
-  if (isSettling) _level.ResetLevel();
-  const int target = _level.ReturnNextTargetDot(isSettling ? _stroke.firstPoint : _stroke.initialPoint, hand);
-  if (isSettling) _stroke.nextTarget = target;
-  _stroke.judgedLength += glm::distance(std::exchange(_stroke.initialPoint, hand), hand);
+  // The first judged move decides the stroke: a stroke that starts off the edges can never reach a dot.
+  const int target = _level.ReturnNextTargetDot(std::exchange(_stroke.initialPoint, hand), hand);
+  if (!std::exchange(_stroke.isFirstTargetAssigned, true)) _stroke.nextTarget = target;
 
   const float accuracy = _completionChecker.BrushMoves(_level.LastDistance());
   const float greenness = InverseLerp(_settings.redPercentageInterval, 1, accuracy);

@@ -13,9 +13,6 @@ enum class DrawDotWarningTypes { WrongWay, CompleteShape };
 /// Lengths are in world units.
 struct JudgeSettings {
   float minDistanceToDraw;  ///< A move is judged once it is this long. Coming back this near to the start closes.
-  /// For this much of its way a stroke may still change its edge: out of a sharp corner, a hand's first few
-  /// millimetres do not tell the two edges apart.
-  float settlingDistance;
   float targetReachedTreshold;
   int wrongWayAttemptLimit;  ///< One more stray move in a row ends the stroke.
   float zeroPercentDistance;
@@ -44,8 +41,8 @@ class Dot_ConditionChecker : public Component {
   struct Stroke {
     Vec2 firstPoint{0};
     Vec2 initialPoint{0};  ///< Where the next judged move begins.
-    float judgedLength = 0;
     int nextTarget = DrawDotShape_Level::kNoDot;
+    bool isFirstTargetAssigned = false;
     int wrongWayCount = 0;
   };
 

@@ -34,7 +34,6 @@ constexpr float kHintEdgeTime = 0.7f;
 
 JudgeSettings SettingsFor(const Figure& figure, bool isVersus) {
   return {.minDistanceToDraw = 25 * kScreenUnit,
-          .settlingDistance = 180 * kScreenUnit,
           .targetReachedTreshold = figure.reach * kScreenUnit,
           .wrongWayAttemptLimit = 5,
           .zeroPercentDistance = figure.zeroPercentDistance * kScreenUnit,

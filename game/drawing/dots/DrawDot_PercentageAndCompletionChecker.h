@@ -23,7 +23,6 @@ class DrawDot_PercentageAndCompletionChecker {
 
   /// The mean accuracy of all moves so far, not rounded.
   float CurrentAveragePercentage() const { return _totalPercentage / static_cast<float>(std::max(_totalMoveCount, 1)); }
-  bool IsAnyDotTravelled() const { return _travelledDotCount > 0; }
   bool IsAllDotsTravelled() const { return _travelledDotCount >= _dotCount; }
 
  private:

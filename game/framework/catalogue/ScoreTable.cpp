@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 
 namespace zv {
 namespace {
@@ -19,13 +20,13 @@ Curve ReadCurve(const nlohmann::json& keys) {
 ScoreTable ScoreTable::Load(MiniGameTypes type) {
   const std::string path = fmt::format("tables/scores/{}.json", ToString(type));
   try {
-    const auto json = nlohmann::json::parse(Assets::ReadFile(path).value_or(""));
+    const auto json = ParseJson<nlohmann::json>(Assets::ReadFile(path).value_or(""));
     ScoreTable table{.minScoreOnTable = json.at("worst"), .maxScoreOnTable = json.at("best")};
     json.at("trophies").get_to(table.trophyThresholds);
     if (json.contains("topPercent")) table.topPercentCurve = ReadCurve(json["topPercent"]);
     if (json.contains("graph")) table.graphCurve = ReadCurve(json["graph"]);
     return table;
-  } catch (const nlohmann::json::exception& error) {
+  } catch (const std::exception& error) {
     Log::Error("The score table {} cannot be read: {}", path, error.what());
     return {};
   }

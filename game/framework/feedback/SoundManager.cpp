@@ -7,6 +7,7 @@
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/feedback/PooledSource.h"
 #include "game/framework/feedback/sounds/SoundBook.h"
+#include "services/overlay/Modal.h"
 
 namespace zv {
 
@@ -31,6 +32,8 @@ void SoundManager::Initialize() {
 void SoundManager::Initialize(SoundManagerSoundsList clips) {
   Instance = this;
   _clips = std::move(clips);
+  // The dialogs and ads drawn over the game know nothing of its sounds.
+  services::KeyPressed->Add(this, [] { PlayOneShot(SoundTypes::ButtonPress); });
 }
 
 void SoundManager::PlayOneShot(SoundTypes sound, SoundOptions options) {

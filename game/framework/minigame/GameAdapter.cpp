@@ -12,7 +12,9 @@ void GameAdapter::UpdateScore(float score) {
 void GameAdapter::Finish(float score) {
   if (std::exchange(_hasFinished, true)) return;
   Finished.Raise(score);
-  ChallengeUI ? ChallengeUI->SubmitUserScoreAndStartTurnBasedPanelSequence(score) : LevelEndSequence(score, false);
+  if (!ChallengeUI) return LevelEndSequence(score, false);
+  EndChallengeUI->EndRound(score);
+  ChallengeUI->SubmitUserScoreAndStartTurnBasedPanelSequence(score);
 }
 
 void GameAdapter::CloseJokerButton() { EndChallengeUI->CloseJokerButton(); }
@@ -25,6 +27,7 @@ void GameAdapter::OnJustAfterMiniGameActivated() {
   // The game hears that play goes on only once it may end again.
   if (std::exchange(_hasStarted, true)) {
     _hasFinished = false;
+    EndChallengeUI->StartNextRound();
     return NextRoundStarted.Raise();
   }
   if (IsChallengeLevel()) Prepare();

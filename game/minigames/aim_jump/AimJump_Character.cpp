@@ -46,6 +46,7 @@ void AimJump_Character::JokerAnim(AimJump_Portal& portal) {
 }
 
 void AimJump_Character::ContinueGame() {
+  _hasFallen = false;
   _rb.SetVelocity(Vec3(0));
   Object().SetPosition(Score() == 0 ? _start : _platforms[Score() - 1]->Position() + kUp);
   _rb.SetKinematic(false);
@@ -55,7 +56,8 @@ void AimJump_Character::OnTriggerEnter(Collider& other) {
   GameObject& object = other.Object();
   if (object.Get<AimJump_Platform>() && object.Parent()) return LandOn(*object.Parent());
   if (object.Get<AimJump_Sides>()) return Wrap();
-  if (!object.Get<AimJump_LowerBorder>() || jokerActive) return;
+  if (!object.Get<AimJump_LowerBorder>() || jokerActive || _hasFallen) return;
+  _hasFallen = true;
   Fell.Raise();
   VibrationManager::Vibrate(HapticKind::Failure);
   Tween::DelayedCall(Object(), kEndDelay, [this] { _score.Finish(); });

@@ -20,7 +20,7 @@ class AimJump_Character : public Component {
   /// From a platform's middle to where the character stands on it.
   static constexpr float kStandHeight = 0.5f;
 
-  /// It fell out at the bottom, with no portal to catch it.
+  /// It fell out at the bottom, with no portal to catch it: once a run, whatever it touches on its way down.
   Event<> Fell;
   /// It landed on a platform higher than any before; the index counts from 1.
   Event<int /*score*/, GameObject& /*platform*/> Climbed;
@@ -57,6 +57,8 @@ class AimJump_Character : public Component {
   float _lastPos;
   Vec3 _start{0, -1, 0};
   std::vector<GameObject*> _platforms;
+  /// From the fall until a continue; the run ends a little after the fall.
+  bool _hasFallen = false;
 };
 
 }  // namespace zv::aim_jump

@@ -130,15 +130,17 @@ void BuildScene(GameStage& stage) {
 }  // namespace
 
 GameEntry Entry() {
-  return {.type = MiniGameTypes::FindCenter,
-          .name = "Find Center",
-          .category = ChallengeGameCategory::Accuracy,
-          .icon = "icons/find_center",
-          .build = BuildScene,
-          .art = Art(),
-          .background = kWall,
-          .jokers = {.helpsInPlay = true},
-          .versus = VersusRules{.rivalActivity = "aiming"}};
+  return {
+      .type = MiniGameTypes::FindCenter,
+      .name = "Find Center",
+      .category = ChallengeGameCategory::Accuracy,
+      .icon = "icons/find_center",
+      .build = BuildScene,
+      .art = Art(),
+      .background = kWall,
+      .jokers = {.helpsInPlay = true},
+      // The table reaches down to where careless rounds land; a rival aims no worse than before.
+      .versus = VersusRules{.rivalActivity = "aiming", .rivalRange = VersusRules::RivalRange{.min = 72, .max = 90}}};
 }
 
 }  // namespace zv::find_center

@@ -39,6 +39,8 @@ void PopTileReflex_GameplayManager::JokerClicked(bool isEndOfGame) {
 }
 
 void PopTileReflex_GameplayManager::TapProcess(PopTileReflex_Tile& tile) {
+  // An ended run takes no taps: a point scored behind the result would be kept by a continue.
+  if (_game.HasFinished()) return;
   if (tile.IsBlack()) {
     // In this order, the new black tile is never the one under the finger.
     TurnRandomTilesBlack(1);
@@ -46,7 +48,7 @@ void PopTileReflex_GameplayManager::TapProcess(PopTileReflex_Tile& tile) {
     tile.Pop();
     IncreaseScore();
     if (!std::exchange(_gameStarted, true)) _timer.Initialize(_settings.timePerLevel);
-  } else if (_gameStarted && !_game.HasFinished()) {
+  } else if (_gameStarted) {
     tile.ShowMistake();
     FinishGameplay();
   }

@@ -15,7 +15,8 @@ using Rules = SpikeBounce_GameplayManager;
 
 /// The camera is raised, so that the cave lies between the score above and the joker key below.
 constexpr float kCameraHeight = 0.35f;
-constexpr Vec2 kStart{0, 0.5f};
+/// High in the cave: the tap that starts does not flap, and a first flight left to fall nears the wall ahead.
+constexpr Vec2 kStart{0, 1.5f};
 
 void BuildScene(GameStage& stage) {
   GameObject& camera = stage.camera.Object();
@@ -28,8 +29,6 @@ void BuildScene(GameStage& stage) {
 
   stage.AddTouchArea().Add<InputEventHandler>().PointerDowned.Add(&penguin, &Character::OnTap);
   tapToStart.Pressed.Add(&rules, &Rules::InitGameplay);
-  // The first tap flaps too, which teaches the game and buys time for the second.
-  tapToStart.Pressed.Add(&penguin, &Character::OnTap);
   stage.game.JokerUsed.Add(&rules, &Rules::JokerClicked);
   penguin.CharacterDied.Add(&camera, [&camera] { kit::Shake(camera, 0.2f); });
 }

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/NamedEnum.h"
+#include "engine/core/ParseJson.h"
 #include "engine/core/TextFormat.h"
 #include "game/framework/catalogue/Catalogue.h"
 #include "game/framework/config/GameConfig.h"
@@ -30,7 +31,7 @@ std::optional<StageDefinition> ReadStage(const nlohmann::json& stage) {
 std::vector<DayPackage> LoadDayPackages() { return ReadDayPackages(Assets::ReadFile(kPackagesFile).value_or("")); }
 
 std::vector<DayPackage> ReadDayPackages(std::string_view json) {
-  const nlohmann::json table = nlohmann::json::parse(json, nullptr, false);
+  const nlohmann::json table = ParseJsonOrDiscarded<nlohmann::json>(json);
   if (!table.is_array()) Log::Error("The daily packages cannot be read");
   std::vector<DayPackage> packages;
   for (const nlohmann::json& day : table.is_array() ? table : nlohmann::json::array()) {

@@ -48,9 +48,20 @@ void EndChallenge_UIController::InitEndChallengeUI(bool isDailyChallenge, int da
 }
 
 void EndChallenge_UIController::UpdateScore(float score) {
-  if (_isOpen) return;
+  if (_isOpen || _isRoundOver) return;
   MiniGameDescriptionOverlayUI::Close();
   _parts.yourScore.UpdateScore(_parts.leaderBoard.Format(score));
+}
+
+void EndChallenge_UIController::EndRound(float score) {
+  UpdateScore(score);
+  _isRoundOver = true;
+}
+
+void EndChallenge_UIController::StartNextRound() {
+  _isRoundOver = false;
+  _parts.yourScore.ClearInGameScore();
+  MiniGameDescriptionOverlayUI::ShowDescription(GameConfig::GetMiniGameDescription(_manager.GameType()));
 }
 
 void EndChallenge_UIController::ShowEndUI(float score) {
@@ -58,10 +69,11 @@ void EndChallenge_UIController::ShowEndUI(float score) {
   if (std::exchange(_isOpen, true)) return;
   MiniGameDescriptionOverlayUI::Close();
   kit::FadeIn(_parts.levelEndUiBg, theme::kQuick);
-  _parts.yourScore.CloseInGameScore();
-  if (_isDailyChallenge) return _parts.dailyChallengeLevelEndUi.LevelEndSequence(score);
+  if (_isDailyChallenge) {
+    _parts.yourScore.CloseInGameScore();
+    return _parts.dailyChallengeLevelEndUi.LevelEndSequence(score);
+  }
 
-  _parts.highScore.HideHighScore(false);
   _isHighscore = IsNewBest(score);
   _isHighscore ? ShowNewBest() : ShowPlainResult();
   ShowLevelEndElements();
@@ -89,8 +101,10 @@ void EndChallenge_UIController::ShowBestLabel() {
   }
 }
 
+// The live score stays on show above the new best; the best at the top goes, as it is now the result.
 void EndChallenge_UIController::ShowNewBest() {
   GameDataManager::GameData().SetHighScore(_manager.GameType(), _score);
+  _parts.highScore.HideHighScore(false);
   SoundManager::PlayOneShot(SoundTypes::Leaderboard);
   if (IsUsingLeaderboard && _parts.leaderBoard.IsOnTable(_score)) {
     _parts.leaderBoard.ShowLeaderboard(_score);
@@ -99,10 +113,10 @@ void EndChallenge_UIController::ShowNewBest() {
   }
 }
 
+// The result takes the live score's place, under the best at the top.
 void EndChallenge_UIController::ShowPlainResult() {
   SoundManager::PlayOneShot(SoundTypes::Score);
-  const std::optional<float> best = StoredBest();
-  _parts.yourScore.ShowYourScore(_parts.leaderBoard.Format(_score), best ? _parts.leaderBoard.Format(*best) : "");
+  _parts.yourScore.ShowYourScore(_parts.leaderBoard.Format(_score));
 }
 
 void EndChallenge_UIController::ShowLevelEndElements() {

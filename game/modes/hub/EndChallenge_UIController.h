@@ -70,6 +70,10 @@ class EndChallenge_UIController : public Component {
 
   /// Shows the live score, unless the result is showing.
   void UpdateScore(float score);
+  /// Ends a versus round: the live score shows the round's result, which the board records, until the next round.
+  void EndRound(float score);
+  /// A versus round after the first opens as the first did: with the game's instruction in place of a live score.
+  void StartNextRound();
   /// Ends the run: saves a new best and shows the result. While that is open, a further call only replaces the score
   /// that a continue goes on from.
   void ShowEndUI(float score);
@@ -118,6 +122,7 @@ class EndChallenge_UIController : public Component {
   bool _isDailyChallenge = false;
   bool _isOpen = false;
   bool _elementsAreOn = false;
+  bool _isRoundOver = false;
   bool _isHighscore = false;
   bool _shareJokerAvailable = false;
   bool _secondTimeUsingJoker = false;

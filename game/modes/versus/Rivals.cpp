@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/ParseJson.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "game/framework/catalogue/Catalogue.h"
@@ -35,7 +36,7 @@ std::vector<const GameEntry*> VersusGames() {
 
 std::vector<std::string> ReadNicknames(std::string_view json) {
   std::vector<std::string> names;
-  const nlohmann::json list = nlohmann::json::parse(json, nullptr, false);
+  const nlohmann::json list = ParseJsonOrDiscarded<nlohmann::json>(json);
   for (const auto& entry : list.is_array() ? list : nlohmann::json::array()) {
     std::string name = Trimmed(entry.is_string() ? entry.get<std::string>() : "");
     if (!name.empty()) names.push_back(std::move(name));

@@ -28,14 +28,10 @@ void GamePanelFeedbackHandler::Enable() {
   SetCurrentUIScoreText();
 }
 
-void GamePanelFeedbackHandler::SetCurrentUIScoreText() {
-  _parts.currentScoreText.SetText(std::to_string(Total()));
-  _parts.counter.SetActive(Total() != 0);
-}
+void GamePanelFeedbackHandler::SetCurrentUIScoreText() { _parts.currentScoreText.SetText(std::to_string(Total())); }
 
 void GamePanelFeedbackHandler::PlayUIScoreAnimation(int score) {
   const bool isGain = score > 0;
-  _parts.counter.SetActive(true);
   _parts.changeText.SetText((isGain ? "+" : "") + std::to_string(score));
   _parts.changeText.SetColor((isGain ? _parts.positive : _parts.negative).color);
   _parts.scoreAnimator.SetTrigger(isGain ? "Gain" : "Loss");

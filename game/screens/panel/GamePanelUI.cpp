@@ -12,6 +12,12 @@
 #include "sdk/core/TembrixSDK.h"
 
 namespace zv {
+namespace {
+
+/// Below the best score of a game and above the menu's logo.
+constexpr float kLevelLine = 220;
+
+}  // namespace
 
 void GamePanelUI::AddTo(GameObject& panels) {
   GameObject& screen = AddScreen(panels, "GamePanel", theme::kPanelOrder);
@@ -20,9 +26,9 @@ void GamePanelUI::AddTo(GameObject& panels) {
   GameObject& controls = ui::Node(hideable, "LevelControls");
   screen.Add<GamePanelUI>(Parts{
       .hideableObjects = hideable,
-      .levelControls = controls,
       .levelText =
-          kit::Pill(controls, "Level", Place::TopRight({-200, -232}, {0, 64}), "Level").SetSize(theme::kSmallText),
+          kit::Pill(hideable, "Level", Place::Top({0, -kLevelLine}, {0, 56}), "Level").SetSize(theme::kSmallText),
+      .levelControls = controls,
       .refreshLevelButton =
           kit::IconKey(controls, "RestartButton", kit::CornerPlace(kit::Corner::TopRight, 1), "refresh"),
       .feedbackHandlers = {&GamePanelFeedbackHandler::AddTo(content, FeedbackHandlerType::Primary),

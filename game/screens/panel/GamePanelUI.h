@@ -23,8 +23,8 @@ class GamePanelUI : public PanelUI, public IPlixScripts {
 
   struct Parts {
     GameObject& hideableObjects;
-    GameObject& levelControls;  ///< Holds the next two.
     Text& levelText;
+    GameObject& levelControls;  ///< Holds the restart key, which games hide.
     Button& refreshLevelButton;
     std::array<GamePanelFeedbackHandler*, 2> feedbackHandlers;  ///< Primary, then secondary.
     SettingsMenu& settings;

@@ -1,6 +1,6 @@
 // What stands in front of the canvas while the game is not running.
-const [cover, progress, message, restart] =
-    ['cover', 'progress', 'message', 'restart'].map(id => document.getElementById(id));
+const [cover, progress, caption, message, restart] =
+    ['cover', 'progress', 'caption', 'message', 'restart'].map(id => document.getElementById(id));
 
 restart.addEventListener('click', () => location.reload());
 
@@ -8,6 +8,7 @@ export function showProgress(fraction) {
   progress.value = fraction;
 }
 
+/** At once, for a fading cover would show through the game's first screens. */
 export function liftCover() {
   if (!message.textContent) cover.classList.add('lifted');
 }
@@ -18,6 +19,6 @@ export function showMessage(text, buttonLabel) {
   message.textContent = text;
   restart.textContent = buttonLabel ?? '';
   restart.hidden = !buttonLabel;
-  progress.hidden = true;
+  progress.hidden = caption.hidden = true;
   cover.classList.remove('lifted');
 }

@@ -28,13 +28,19 @@ function toCharacters(bytes) {
   return text;
 }
 
+/** The same length for every tab, so that a new claim fits in the room of the old one; and in the order of starting. */
+function newToken() {
+  return `${String(Date.now()).padStart(16, '0')}/${String(Math.random()).slice(2, 12).padEnd(10, '0')}`;
+}
+
 /**
  * Files in localStorage, a character a byte. Two tabs would save over each other's progress, so only the one that
- * started last may write. `write` and `remove` return why they failed, or ''.
+ * started last may write; a tab that could not claim the storage when it started, as when it was full, claims it at
+ * its first change unless a later tab has. `write` and `remove` return why they failed, or ''.
  */
 export class Storage {
-  #token = String(Math.random());
-  #hasClaimed = failureOf(() => localStorage.setItem(OWNER, this.#token)) === '';
+  #token = newToken();
+  #hasClaimed = this.#claim();
 
   /** Calls `onTakenOver` when another tab has started the game. */
   constructor(onTakenOver) {
@@ -60,11 +66,23 @@ export class Storage {
     return this.#change(() => localStorage.removeItem(PREFIX + name));
   }
 
+  /** Removing the old claim first leaves room for the new one in a full storage. */
+  #claim() {
+    return failureOf(() => {
+      localStorage.removeItem(OWNER);
+      localStorage.setItem(OWNER, this.#token);
+    }) === '';
+  }
+
   #isTakenOver() {
-    return this.#hasClaimed && (getItem(OWNER) ?? this.#token) !== this.#token;
+    const owner = getItem(OWNER);
+    return owner !== null && owner !== this.#token && (this.#hasClaimed || owner > this.#token);
   }
 
   #change(action) {
-    return this.#isTakenOver() ? 'the game is open in another tab' : failureOf(action);
+    if (this.#isTakenOver()) return 'the game is open in another tab';
+    this.#hasClaimed ||= this.#claim();
+    if (!this.#hasClaimed) return 'the browser\'s storage for this page is full or switched off';
+    return failureOf(action);
   }
 }

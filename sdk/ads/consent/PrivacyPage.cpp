@@ -17,10 +17,10 @@ std::string HostOf(std::string_view address) {
 
 std::string WhatLeavesTheDevice() {
   std::string text;
-  if (const std::string host = Settings::GetString("telemetryHost"); !host.empty()) {
+  if (const std::string host = Settings::GetHost("telemetryHost"); !host.empty()) {
     text += fmt::format("Your play time goes to {}, with an id for this device, its model and system. ", HostOf(host));
   }
-  if (const std::string host = Settings::GetString("countryHost"); !host.empty()) {
+  if (const std::string host = Settings::GetHost("countryHost"); !host.empty()) {
     text += fmt::format("{} tells the game your country from your network address. ", HostOf(host));
   }
   if (const std::string source = Settings::GetString("remoteConfig");

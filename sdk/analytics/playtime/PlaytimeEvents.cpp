@@ -69,7 +69,7 @@ void PlaytimeEvents::ProcessFirstTouch() {
 }
 
 void PlaytimeEvents::SendWebRequest() const {
-  const std::string host = Settings::GetString("telemetryHost");
+  const std::string host = Settings::GetHost("telemetryHost");
   if (host.empty()) return;
   const bool namesPort = host.find(':') != host.npos && !host.ends_with(']');
   // A report that is lost is not worth a retry, so the answer is not looked at.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Random.h"
@@ -24,7 +25,9 @@ PlaytimeSession PlaytimeSession::FromFile(std::string_view bytes) {
 }
 
 std::string PlaytimeSession::ToFile() const {
-  return Utf16::Encode(fmt::format("{}={}={:d}", userId, int64_t{number} + 1, hasTouched));
+  // The count stops at the largest number that the file holds, which no player reaches by playing.
+  const int next = number == std::numeric_limits<int>::max() ? number : number + 1;
+  return Utf16::Encode(fmt::format("{}={}={:d}", userId, next, hasTouched));
 }
 
 }  // namespace zv::sdk

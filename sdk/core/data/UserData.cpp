@@ -45,7 +45,8 @@ struct Store {
 AppLocal<Store> store;
 
 void SaveIfChanged() {
-  if (store->hasChanges) store->file.Save(store->TakeBytes());
+  if (store->hasChanges) return store->file.Save(store->TakeBytes());
+  store->file.RetryIfDue();
 }
 
 bool IsFirstTakeOver(std::string_view key) { return store->takenOverKeys.emplace(key).second; }

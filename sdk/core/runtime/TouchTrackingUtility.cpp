@@ -5,15 +5,16 @@
 namespace zv::sdk {
 namespace {
 
-void RaiseIfLatest(Event<int>& event, const Touch& touch) {
-  if (Touches::Count() > 0 && Touches::All().back().id == touch.id) event.Raise(Touches::Count());
+// Only the latest finger is looked at: one that lands or lifts while a later one is held goes unreported.
+void TrackLatestTouch() {
+  if (Touches::Count() == 0) return;
+  const Touch& latest = Touches::All().back();
+  if (latest.began) TouchTrackingUtility::TouchDownTracked->Raise(Touches::Count());
+  if (latest.ended) TouchTrackingUtility::TouchUpTracked->Raise(Touches::Count());
 }
 
 }  // namespace
 
-void TouchTrackingUtility::Initialize() {
-  Touches::Began().Add([](const Touch& touch) { RaiseIfLatest(*TouchDownTracked, touch); });
-  Touches::Ended().Add([](const Touch& touch) { RaiseIfLatest(*TouchUpTracked, touch); });
-}
+void TouchTrackingUtility::Initialize() { Touches::Routed().Add(&TrackLatestTouch); }
 
 }  // namespace zv::sdk

@@ -5,8 +5,8 @@
 
 namespace zv::sdk {
 
-/// Reports when the latest finger on the screen lands or lifts, with the number of fingers, before the game hears of
-/// it.
+/// Reports once a frame when the latest finger on the screen has landed or lifted, with the number of fingers, before
+/// any component's step.
 class TouchTrackingUtility {
  public:
   static inline AppLocal<Event<int>> TouchDownTracked;

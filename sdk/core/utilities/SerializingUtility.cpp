@@ -5,13 +5,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/ParseJson.h"
+
 namespace zv::sdk::SerializingUtility {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-/// Keeps a damaged file from exhausting the stack.
-constexpr int kDeepestNesting = 64;
 
 struct Encoder {
   Json operator()(std::monostate) const { return nullptr; }
@@ -26,26 +25,27 @@ struct Encoder {
     return array;
   }
   Json operator()(const ValueMap& map) const {
+    // The keys are known to differ, and the object's own lookup is linear.
     Json object = Json::object();
-    for (const auto& [key, value] : map) object[key] = std::visit(*this, value.Held());
+    auto& members = object.get_ref<Json::object_t&>();
+    for (const auto& [key, value] : map) members.emplace_back(key, std::visit(*this, value.Held()));
     return object;
   }
 };
 
-Value Decode(const Json& json, int depth) {
-  if (depth > kDeepestNesting) throw std::invalid_argument("The JSON is nested too deeply");
+Value Decode(const Json& json) {
   if (json.is_boolean()) return json.get<bool>();
   if (json.is_number_integer()) return json.get<int64_t>();
   if (json.is_number()) return json.get<double>();
   if (json.is_string()) return json.get<std::string>();
   if (json.is_array()) {
     ValueList list;
-    for (const Json& item : json) list.push_back(Decode(item, depth + 1));
+    for (const Json& item : json) list.push_back(Decode(item));
     return list;
   }
   if (json.is_object()) {
     ValueMap map;
-    for (const auto& member : json.items()) map[member.key()] = Decode(member.value(), depth + 1);
+    for (const auto& [key, value] : json.items()) map.AddNew(key, Decode(value));
     return map;
   }
   return {};
@@ -58,9 +58,11 @@ std::string ToJson(const Value& value) {
 }
 
 Value FromJson(std::string_view json) {
-  const Json parsed = Json::parse(json, nullptr, false);
-  if (parsed.is_discarded()) throw std::invalid_argument("The text is not JSON");
-  return Decode(parsed, 0);
+  try {
+    return Decode(ParseJson<Json>(json));
+  } catch (const std::runtime_error& error) {
+    throw std::invalid_argument(error.what());
+  }
 }
 
 }  // namespace zv::sdk::SerializingUtility

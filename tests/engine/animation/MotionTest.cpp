@@ -41,6 +41,22 @@ TEST_F(MotionTest, ATweenCanBePausedRetimedAndSentThereAndBack) {
   EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(MotionTest, AnObjectIsTweeningUntilItsOwnTweensAndCallsHaveEnded) {
+  GameObject& child = object.AddChild("Child");
+  Tween::DelayedCall(object, 0.5f, [] {});
+  Tween::Scale(child, 2, 2);
+  EXPECT_TRUE(Tween::IsTweening(object));
+  Tween::Pause(object);
+  Step(60);
+  EXPECT_TRUE(Tween::IsTweening(object)) << "a paused call has not ended";
+  Tween::Resume(object);
+  Step(30);
+  EXPECT_FALSE(Tween::IsTweening(object)) << "the child's tween is its own";
+  EXPECT_TRUE(Tween::IsTweening(child));
+  Tween::Cancel(child);
+  EXPECT_FALSE(Tween::IsTweening(child));
+}
+
 TEST_F(MotionTest, OnlyUnscaledMotionGoesOnAtTimeScaleZero) {
   Time::SetScale(0);
   Tween::MoveLocalX(object, 1, 0.1f);

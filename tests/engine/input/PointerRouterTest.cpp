@@ -120,6 +120,7 @@ TEST_F(PointerRouterTest, AHandlerThatThrowsStopsNoOther) {
   key.Add<Button>().Clicked.Add([] { throw std::runtime_error("broken key"); });
   Recorder& second = key.Add<Recorder>();
   ExpectLog(LogType::Exception, "broken key");
+  LetButtonsAppear();
   Tap({500, 1500});
   EXPECT_EQ(second.Take(), "down0 up0 click0 exit0 ");
 }

@@ -51,6 +51,25 @@ TEST_F(BatchTest, EdgesAreSmoothed) {
   EXPECT_GT(partlyCovered, 45);
 }
 
+// A dim glow spans only a few levels of each channel: undithered, it shows them as rings.
+TEST_F(BatchTest, ASoftGlowFadesWithoutBands) {
+  Sketch([](Batch& batch) {
+    batch.DrawShape(CenteredBounds({540, 960}, Vec2(200)),
+                    {.color = {0.06f, 0.06f, 0.12f}, .cornerRadius = 100, .softness = 800});
+  });
+  Shoot();
+  int longestRun = 0;
+  int run = 0;
+  int last = -1;
+  for (float x = 540; x < 900; x += 2) {
+    const int level = static_cast<int>(std::lround(OnScreen({x, 960}).b * 255));
+    run = level == last ? run + 1 : 1;
+    last = level;
+    longestRun = std::max(longestRun, run);
+  }
+  EXPECT_LT(longestRun, 6) << "pixels of one level in a row";
+}
+
 TEST_F(BatchTest, ShapesSpritesLinesAndClipsShareOneDrawCall) {
   const Sprite redOverBlue = Sprite::FromBitmap({{1, 2}, {255, 0, 0, 255, 0, 0, 255, 255}});
   Sketch([&](Batch& batch) {

@@ -21,6 +21,9 @@ class CanvasFixture : public EngineTest {
     return button;
   }
 
+  /// Waits until the buttons that have just come on show take presses.
+  void LetButtonsAppear() { StepSeconds(Button::kAppearTime); }
+
   GameObject& canvas = ui::CanvasNode(Scene::Root());
   std::string clicks;
 };

@@ -12,6 +12,7 @@ class ScrollViewTest : public CanvasFixture {
     view.Content().Add<Column>().SetFitContent();
     for (char name = 'a'; name <= 't'; ++name)
       AddButton(ui::Node(view.Content(), "Row", Place::TopRow(0, 200)), {name});
+    LetButtonsAppear();
   }
 
   ScrollView& view = Box(canvas, {540, 1000}, {800, 1000}).Add<ScrollView>();

@@ -1,3 +1,6 @@
+#include <map>
+#include <numeric>
+
 #include "engine/scene/Scene.h"
 #include "game/framework/minigame/GameAdapter.h"
 #include "game/framework/minigame/GameSwap.h"
@@ -40,36 +43,54 @@ class DrawDotShapeTest : public GameTest, public testing::WithParamInterface<Min
   RandomStream dice{5};
 };
 
+// The first judged move decides a stroke's edge and sense. Out of a sharp corner, a hand that swings this much may head
+// along the edge that it came by, the wrong way: the sharper the corner, the more often. Along an edge it cannot.
 TEST_P(DrawDotShapeTest, AnUnsteadyHandCompletesFromAnywhereAndScoresBelowACleanStroke) {
-  int strokes = 0;
-  int completed = 0;
+  struct Tally {
+    int strokes = 0;
+    int completed = 0;
+  };
+  Tally fromCorners;
+  Tally fromEdges;
   for (float start = 0; start < dots.size(); start += 0.5f) {
+    Tally& tally = start == std::floor(start) ? fromCorners : fromEdges;
     for (const bool isReversed : {false, true}) {
       for (const float speed : {5, 12, 25, 40, 60}) {
         SCOPED_TRACE(testing::Message() << "from " << start << ", reversed " << isReversed << ", speed " << speed);
         const std::optional<float> clean = Draw(Trace({.start = start, .isReversed = isReversed, .speed = speed}));
         ASSERT_GT(clean, 95);
-        for (int i = 0; i < 2; ++i, ++strokes) {
+        for (int i = 0; i < 2; ++i, ++tally.strokes) {
           const std::optional<float> score = Draw(Trace({start, isReversed, 25, 40, speed}));
-          completed += score.has_value();
-          EXPECT_LT(score, clean);
+          if (!score) continue;
+          ++tally.completed;
+          EXPECT_LT(*score, *clean);
         }
       }
     }
   }
-  EXPECT_GE(completed * 20, strokes * 19) << completed << " of " << strokes;
+  const int cornerPercent = std::map<MiniGameTypes, int>{
+      {MiniGameTypes::DrawSquare, 95}, {MiniGameTypes::DrawTriangle, 90}, {MiniGameTypes::DrawStar, 65}}[GetParam()];
+  EXPECT_GE(fromEdges.completed * 100, fromEdges.strokes * 95) << fromEdges.completed << " of " << fromEdges.strokes;
+  EXPECT_GE(fromCorners.completed * 100, fromCorners.strokes * cornerPercent)
+      << fromCorners.completed << " of " << fromCorners.strokes;
 }
 
-TEST_P(DrawDotShapeTest, AScribbleAReversalAndAnEarlyLiftAreWarnedOfAndCostNothing) {
+TEST_P(DrawDotShapeTest, AScribbleAReversalAFalseStartAndAnEarlyLiftAreWarnedOfAndCostNothing) {
   const std::vector<Vec2> whole = Trace({});
   const std::vector<Vec2> half(whole.begin(), whole.begin() + whole.size() / 2);
   std::vector<Vec2> reversal = half;
   reversal.insert(reversal.end(), half.rbegin(), half.rend());
   std::vector<Vec2> scribble;
   for (int i = 0; i < 80; ++i) scribble.push_back(Vec2(400 + 3 * i, 900) + 130.0f * UnitVector(20.0f * i));
+  // Its first judged move leaves the figure outwards from the first dot; the rest is a clean stroke.
+  const Vec2 centre = std::accumulate(dots.begin(), dots.end(), Vec2(0)) / static_cast<float>(dots.size());
+  std::vector<Vec2> falseStart{dots[0], dots[0] + 40.0f * Normalized(dots[0] - centre)};
+  falseStart.insert(falseStart.end(), whole.begin(), whole.end());
 
-  for (const auto& [stroke, warning] :
-       {std::pair{scribble, "Wrong way!"}, {half, "Complete the shape!"}, {reversal, "Wrong way!"}}) {
+  for (const auto& [stroke, warning] : {std::pair{scribble, "Wrong way!"},
+                                        {half, "Complete the shape!"},
+                                        {reversal, "Wrong way!"},
+                                        {falseStart, "Wrong way!"}}) {
     EXPECT_FALSE(Draw(stroke));
     EXPECT_TRUE(Shows(warning)) << warning;
   }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/framework/feedback/SoundManager.h"
 #include "game/minigames/aim_jump/AimJump_Controller.h"
 #include "game/minigames/aim_jump/Jelly.h"
 #include "game/minigames/aim_jump/Tower.h"
@@ -87,7 +88,8 @@ TEST_F(AimJumpTest, EachDragEventPullsTheLineTheSameWayHoweverFarTheFingerMoves)
 
 TEST_F(AimJumpTest, TheLineStopsAtThreeAndSoDoesTheLaunch) {
   Launch({-3, -6}, 120);
-  StepSeconds(0.02);
+  // Measured in the physics step of the launch, before a second step's gravity slows it.
+  ASSERT_TRUE(StepUntil([&] { return glm::length(body->Velocity()) > 1; }));
   EXPECT_NEAR(glm::length(body->Velocity()), 15, 0.5f);
   EXPECT_GT(body->Velocity().x, 0) << "against a finger that moved left";
 
@@ -147,6 +149,23 @@ TEST_F(AimJumpTest, AFallEndsTheRunAndAContinueGoesOnFromTheHighestPlatform) {
   EXPECT_NEAR(character->Object().Position().y, platforms[4]->Position().y + 0.57f, 0.05f);
   Launch({0, -10}, 20);
   EXPECT_GT(body->Velocity().y, 1) << "it takes pulls again";
+}
+
+TEST_F(AimJumpTest, AFallSoundsOnceHoweverOftenTheJellyMeetsTheBottomAfterIt) {
+  int falls = 0;
+  character->Fell.Add([&falls] { ++falls; });
+  DropOn(2);
+  const float above = character->Object().Position().y;
+  for (int touch = 0; touch < 3; ++touch) DropAt({2.9f, above, 0}, 1.2);
+  EXPECT_EQ(falls, 1);
+  EXPECT_FALSE(SoundManager::IsPlaying(SoundTypes::AimJump_Boink)) << "the one boink is over";
+  EXPECT_EQ(scores, std::vector<float>{3});
+
+  ContinueAfterAnAd(0.6);
+  StepSeconds(1.5);
+  DropOutOfTheColumn();
+  EXPECT_EQ(falls, 2) << "a continued run falls again";
+  EXPECT_EQ(scores, (std::vector<float>{3, 3}));
 }
 
 TEST_F(AimJumpTest, AHopFromTheStartEndsTheRunAndAContinueWithNothingScoredStartsOverAtTheFoot) {

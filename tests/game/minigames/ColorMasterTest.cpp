@@ -15,11 +15,7 @@ class ColorMasterTest : public MiniGameTest {
 
   void PressColor(COLOR color) {
     for (const ColorMaster_Button* key : game->Object().GetAllInChildren<ColorMaster_Button>()) {
-      if (key->GetColor() == color && key->Object().IsActiveInScene()) {
-        Tap(ScreenPosition(key->Object()));
-        Step();
-        return;
-      }
+      if (key->GetColor() == color && key->Object().IsActiveInScene()) return TapKey(key->Object());
     }
     FAIL() << "no key shows " << ToString(color);
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/framework/minigame/GameAdapter.h"
 #include "sdk/core/TembrixSDK.h"
 #include "tests/game/GameTest.h"
@@ -19,6 +20,13 @@ class MiniGameTest : public GameTest {
     (isVersus ? autoplay::OpenVersus : autoplay::OpenGame)(*this, type);
     game = Scene::Root().GetInChildren<GameAdapter>();
     game->Finished.Add([this](float score) { scores.push_back(score); });
+  }
+
+  /// Taps a key as a player does, once it has appeared, and lets the frame of the tap pass.
+  void TapKey(const GameObject& key) {
+    ASSERT_TRUE(StepUntil([&key] { return key.Get<Button>()->HasAppeared(); }));
+    Tap(ScreenPosition(key));
+    Step();
   }
 
   /// After the end, takes the continue that a rewarded ad buys, sits through the ad and waits `settle` seconds.

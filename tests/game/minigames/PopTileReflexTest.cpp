@@ -20,10 +20,7 @@ class PopTileReflexTest : public MiniGameTest {
     return found;
   }
 
-  void TapTile(const PopTileReflex_Tile& tile) {
-    Tap(ScreenPosition(tile.Object()));
-    Step();
-  }
+  void TapTile(const PopTileReflex_Tile& tile) { TapKey(tile.Object()); }
   void TapBlack(int count = 1) {
     for (int i = 0; i < count; ++i) TapTile(*TilesThatAre(true).front());
   }
@@ -77,6 +74,21 @@ TEST_F(PopTileReflexTest, TheCountdownEndsTheRunWhenNoLevelIsFinishedInTime) {
   EXPECT_TRUE(scores.empty());
   StepSeconds(0.5);
   EXPECT_EQ(scores, std::vector<float>{3});
+}
+
+// The result covers the board at once, so the tap is handed to the tile as one that got through would be.
+TEST_F(PopTileReflexTest, ABlackTileTappedOnceTheTimeHasRunOutScoresNothing) {
+  TapBlack(3);
+  ASSERT_TRUE(StepUntil([this] { return !scores.empty(); }, 8));
+  PopTileReflex_Tile& black = *TilesThatAre(true).front();
+  black.Tapped.Raise(black);
+  EXPECT_EQ(Score(), 3);
+  EXPECT_TRUE(black.IsBlack());
+
+  ContinueAfterAnAd(1);
+  EXPECT_EQ(Score(), 3) << "a continue goes on from the score that the run ended with";
+  TapBlack();
+  EXPECT_EQ(Score(), 4);
 }
 
 TEST_F(PopTileReflexTest, TheJokerAddsThreeBlackTiles) {

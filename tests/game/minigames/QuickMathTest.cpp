@@ -52,10 +52,7 @@ class QuickMathTest : public MiniGameTest {
 
   QuickMath_Button& Greater() const { return first->Value() >= second->Value() ? *first : *second; }
   QuickMath_Button& Smaller() const { return first->Value() >= second->Value() ? *second : *first; }
-  void PressCard(const QuickMath_Button& card) {
-    Tap(ScreenPosition(card.Object()));
-    Step();
-  }
+  void PressCard(const QuickMath_Button& card) { TapKey(card.Object()); }
   /// Answers right, and waits for the next question.
   void AnswerRight(int times = 1) {
     for (int i = 0; i < times; ++i) {

@@ -71,8 +71,7 @@ TEST_F(SliceTest, UnevenPiecesScoreNoLessThanNothing) {
 
   EXPECT_EQ(scores, std::vector<float>{0});
   EXPECT_TRUE(StepUntil([this] { return IsPressable("RetryButton"); }));
-  EXPECT_TRUE(Shows("0.0%"));
-  EXPECT_FALSE(Shows("-"));
+  EXPECT_EQ(TextOf("YourScore"), "0.0%") << "and not a dash";
 }
 
 TEST_F(SliceTest, TheJokerStartsAgainFromHalvesWhileTheCakeIsCut) {

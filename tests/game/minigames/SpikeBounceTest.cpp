@@ -101,6 +101,14 @@ TEST_F(SpikeBounceTest, AWallPutsOutTheSpikesWantedButAlwaysLeavesTwoIn) {
   }
 }
 
+TEST_F(SpikeBounceTest, TheTapThatStartsTheFlightDoesNotFlap) {
+  const float startY = penguin->Position().y;
+  TapTheScreen();
+  EXPECT_FALSE(body->IsKinematic());
+  EXPECT_LT(body->Velocity().y, 0) << "it falls from the start";
+  EXPECT_LT(penguin->Position().y, startY);
+}
+
 TEST_F(SpikeBounceTest, EachBounceScoresAndArmsTheWallAheadByTheScore) {
   TapTheScreen();
   EXPECT_FALSE(IsGoingLeft()) << "the first flight goes right";
@@ -141,6 +149,7 @@ TEST_F(SpikeBounceTest, AContinueWaitsForATapAndGoesOnWithTheScoreAndTheWayItFle
 
   TapTheScreen();
   EXPECT_TRUE(IsGoingLeft());
+  EXPECT_LT(body->Velocity().y, 0) << "the tap that goes on does not flap either";
   BounceOffTheWallAhead();
   EXPECT_EQ(Score(), 10);
   EXPECT_EQ(WallAhead().SpikesOut().size(), 5u);
@@ -151,7 +160,8 @@ TEST_F(SpikeBounceTest, AContinueWaitsForATapAndGoesOnWithTheScoreAndTheWayItFle
 TEST_F(SpikeBounceTest, TheHelpShrinksThePenguinForTheRun) {
   TapTheScreen();
   Press("JokerButton");
-  StepSeconds(1);
+  BounceOffTheWallAhead();
+  StepSeconds(0.2);
   EXPECT_NEAR(penguin->LocalScale().x, 0.25f, 1e-3f);
   BounceOffTheWallAhead();
   StepSeconds(0.5);

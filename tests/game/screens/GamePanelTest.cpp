@@ -47,9 +47,10 @@ TEST_F(GamePanelTest, TheSettingsFoldThreeSecondsAfterTheirLastUseOrAtATouchElse
   EXPECT_FALSE(Find("VibrationButton"));
 }
 
-TEST_F(GamePanelTest, MoneyCountsInRealTimeAndShowsOnlyWhileThereIsSome) {
+TEST_F(GamePanelTest, MoneyCountsInRealTimeAndShowsAlsoWhenThereIsNone) {
   BootToMenu();
-  EXPECT_FALSE(Find("Counter"));
+  EXPECT_EQ(TextOf("Money/Main/Counter/Total"), "0");
+  EXPECT_EQ(TextOf("SecondaryMoney/Main/Counter/Total"), "0");
   GameDataManager::AddPrimaryMoney(100);
   Time::SetScale(0);
   GameDataManager::AddPrimaryMoney(12, {kEnumValues<FeedbackType>.begin(), kEnumValues<FeedbackType>.end()});
@@ -71,13 +72,15 @@ TEST_F(GamePanelTest, MoneyCountsInRealTimeAndShowsOnlyWhileThereIsSome) {
   StepSeconds(0.3);
   EXPECT_EQ(TextOf("Change"), "-112");
   StepSeconds(1);
-  EXPECT_FALSE(Find("Counter"));
+  EXPECT_EQ(TextOf("Money/Main/Counter/Total"), "0");
 }
 
 TEST_F(GamePanelTest, TheRestartKeyComesBackAfterAGameThatHidItUntilTheNextOneHidesIt) {
   BootToMenu();
   EXPECT_FALSE(Find("RestartButton"));
-  StartLevel().FinishMiniGame(false, 0);
+  MiniGameManager& game = StartLevel();
+  EXPECT_TRUE(Shows("Level 1")) << "the level is named while its restart key is hidden";
+  game.FinishMiniGame(false, 0);
   ASSERT_TRUE(StepUntil([this] { return IsPressable("NextDayButton"); }));
   EXPECT_TRUE(Get("GamePanel").Find("Main/Content/Hideable/LevelControls")->IsActive())
       << "beneath the level's result, which hides the panel";

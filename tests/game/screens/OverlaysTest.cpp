@@ -1,7 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/feedback/SoundManager.h"
 #include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/prompts/EasyTutorialHandler.h"
 #include "game/framework/prompts/RateUsManager.h"
@@ -153,6 +155,17 @@ TEST_F(OverlaysTest, ToastsAndParticleTransitionsGoByThemselves) {
   EXPECT_FALSE(Find("Toast") || isRaining());
 }
 
+TEST_F(OverlaysTest, TheConsentDialogsKeysSoundAsTheGamesDo) {
+  BootGame();
+  Press("PrivacyPolicyButton");
+  EXPECT_TRUE(SoundManager::IsPlaying(SoundTypes::ButtonPress));
+  Press("ClosePageButton");
+  StepSeconds(1);
+  SoundManager::StopAll();
+  Press("ContinueButton");
+  EXPECT_TRUE(SoundManager::IsPlaying(SoundTypes::ButtonPress));
+}
+
 TEST_F(OverlaysTest, SharingTheTrophiesSharesAPictureOnce) {
   options.settingsJson = R"({"playStoreUrl": "https://store.example/zelvantra"})";
   BootToMenu();
@@ -168,8 +181,13 @@ TEST_F(OverlaysTest, SharingTheTrophiesSharesAPictureOnce) {
   EXPECT_THAT(Platform().GetDevice().sharedPictures, testing::ElementsAre("share.png"));
   EXPECT_EQ(Platform().GetFiles().Read(platform::Folder::Temporary, "share.png").value().substr(1, 3), "PNG");
   EXPECT_FALSE(ReadData("share.png")) << "a picture is no save";
+  StepSeconds(Button::kAppearTime);
   EXPECT_TRUE(IsPressable("ShareButton"));
   EXPECT_EQ(ScreenPosition(Get("ScoreCard")), card);
+  EXPECT_EQ(TextOf("ShareButton/Face/Caption/Label"), "Copied!") << "the key says so, where a notice would cover cards";
+  EXPECT_FALSE(Find("FeedbackOverlay/Main/Content/Toast"));
+  StepSeconds(2);
+  EXPECT_EQ(TextOf("ShareButton/Face/Caption/Label"), "Share");
 }
 
 TEST_F(OverlaysTest, TheHouseAdsPromoteTheOtherGamesEachWithALineOfItsOwn) {

@@ -89,6 +89,17 @@ TEST_F(PlaytimeEventsTest, TheFirstTouchAfterLoadingEndsTheReportsForGood) {
   EXPECT_THAT(FileText(), testing::EndsWith("=1=1"));
 }
 
+TEST_F(PlaytimeEventsTest, TheLastSessionNumberIsKeptAndReadAgain) {
+  SwallowRequests();
+  WriteData(kFile, Utf16Bytes(u"ab12=2147483647=0"));
+  for (int run = 0; run < 2; ++run) {
+    BootSdk();
+    Step();
+    EXPECT_EQ(FileText(), "ab12=2147483647=0");
+  }
+  EXPECT_EQ(CountLog(LogType::Error, kFile), 0);
+}
+
 TEST_F(PlaytimeEventsTest, APlayerWithUserDataIsNotNew) {
   WriteData(UserData::kFileName, Utf16Bytes(u"{}"));
   BootSdk();

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "sdk/ads/consent/PrivacyPage.h"
 #include "sdk/core/config/SDKConfig.h"
 #include "tests/sdk/analytics/AnalyticsTest.h"
@@ -69,6 +73,29 @@ TEST_F(RemoteConfig, TheLastGoodAnswerOverHttpsServesWhenALaterOneIsBad) {
   Launch();
   Step(2);
   EXPECT_EQ(TembrixSDK::RC_GetInt("n"), 0) << "with no source, not even the cache counts";
+}
+
+TEST_F(RemoteConfig, SaysWhyAFileCannotBeUsedAndNeverWaitsForOne) {
+  const std::string pipe = std::filesystem::absolute(DataPath("pipe.json"));
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string source;
+    const char* reason;
+  } cases[] = {
+      {"{\"a\": " + std::string(64, '[') + std::string(64, ']') + "}", "(nested more than 64 deep)"},
+      {"[2]", "(not a JSON object)"},
+      {"{\"n\":\n,}", "(not JSON at line 2)"},
+      {pipe, "pipe.json is not a regular file)"},
+  };
+  for (const auto& [source, reason] : cases) {
+    options.remoteValuesJson = source == pipe ? "" : source;
+    options.settingsJson = source == pipe ? fmt::format(R"({{"remoteConfig": "{}"}})", pipe) : "{}";
+    Launch();
+    Step(3);
+    EXPECT_EQ(CountLog(LogType::Warning, reason), 1) << reason;
+  }
+  EXPECT_THAT(fetches, ElementsAre(false, false, false, false));
+  EXPECT_EQ(CountLog(LogType::Warning, "Remote configuration was not fetched from "), 4);
 }
 
 TEST_F(RemoteConfig, ANetworkIsNeededOnlyWhenASettingNamesAHost) {

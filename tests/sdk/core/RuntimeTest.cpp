@@ -71,7 +71,7 @@ TEST_F(RuntimeTest, RoutinesWaitForALaterFrameOnTheirOwnClock) {
   EXPECT_THAT(_calls, ElementsAre("condition", "real"));
 }
 
-TEST_F(RuntimeTest, TracksOnlyTheLatestFinger) {
+TEST_F(RuntimeTest, TracksOnlyTheLatestFingerOnceAFrame) {
   TouchTrackingUtility::TouchDownTracked->Add([&](int count) { _calls.push_back("down " + std::to_string(count)); });
   TouchTrackingUtility::TouchUpTracked->Add([&](int count) { _calls.push_back("up " + std::to_string(count)); });
   for (int finger : {0, 1}) {
@@ -83,6 +83,13 @@ TEST_F(RuntimeTest, TracksOnlyTheLatestFinger) {
     Step();
   }
   EXPECT_THAT(_calls, ElementsAre("down 1", "down 2", "up 1"));
+
+  _calls.clear();
+  for (int finger : {0, 1}) Down({100, 100}, finger);
+  Step();
+  for (int finger : {0, 1}) Up(finger);
+  Step();
+  EXPECT_THAT(_calls, ElementsAre("down 2", "up 2"));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ NextChallengeButton& BuildNextButton(GameObject& content, MiniGameManager& game)
 
 General_ShareController& BuildShareButton(GameObject& parent, Vec2 at, MiniGameManager& game) {
   Key& key = HiddenKey(parent, "ShareButton", Place::Center(at, kShareSize)).SetIcon("share", 64);
-  GameObject& hint = kit::Card(key.Face(), "Bonus", Place::TopRight({-30, -4}, {144, 80}), kAmber).SetCircle().Object();
+  // On the corner, half off the face, so that it clears the longest caption.
+  GameObject& hint = kit::Card(key.Face(), "Bonus", Place::TopRight({16, 36}, {144, 80}), kAmber).SetCircle().Object();
   kit::Label(hint, "Amount", Place::Center({-24, 0}, {64, 70}), "+1", 46, kInk);
   kit::Symbol(hint, "Bulb", Place::Center({32, 0}, Vec2(50)), "lightbulb", kInk);
   return key.Object().Add<General_ShareController>(game, key, hint);

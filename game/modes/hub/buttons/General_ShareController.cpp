@@ -7,6 +7,7 @@
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/minigame/MiniGameManager.h"
 #include "game/kit/Motion.h"
+#include "game/screens/Toast.h"
 
 namespace zv {
 namespace {
@@ -31,7 +32,7 @@ void General_ShareController::ShareButtonPressed() {
   const GameDataClass& data = GameDataManager::GameData();
   const MiniGameTypes type = _manager.GameType();
   const std::string text = FormatText(data.GetShareFormat(type), StoreLinks(), data.GetHighScore(type));
-  ShareText(text);
+  if (ShareText(text) == platform::ShareOutcome::CopiedToClipboard) ShowToast("Copied to the clipboard!");
   Log::Info("{}", text);
 }
 

@@ -26,10 +26,9 @@ void General_YourScorePanel::UpdateScore(std::string scoreText) {
   score.SetText(std::move(scoreText));
 }
 
-void General_YourScorePanel::ShowYourScore(std::string scoreText, const std::string& bestText) {
+void General_YourScorePanel::ShowYourScore(std::string scoreText) {
   CloseInGameScore();
   _parts.text.SetText(std::move(scoreText));
-  _parts.best.SetText("Best " + bestText).Object().Parent()->SetActive(!bestText.empty());
   kit::PopIn(_parts.container);
 }
 

@@ -11,20 +11,23 @@ class General_YourScorePanel : public Component {
  public:
   struct Parts {
     Text& inGameScore;
-    GameObject& container;  ///< The result, with the two below.
+    GameObject& container;  ///< The result, with its text.
     Text& text;
-    Text& best;  ///< On a pill.
   };
 
   explicit General_YourScorePanel(const Parts& parts) : _parts(parts) {}
 
   /// Shows the live score. It pops for a point, but not while it runs like a meter or a clock.
   void UpdateScore(std::string scoreText);
-  /// `bestText` is empty while there is no best.
-  void ShowYourScore(std::string scoreText, const std::string& bestText);
+  void ShowYourScore(std::string scoreText);
   void HideYourScore();
   void OpenInGameScore() { _parts.inGameScore.Object().SetActive(true); }
   void CloseInGameScore() { _parts.inGameScore.Object().SetActive(false); }
+  /// Closes it and forgets it, so that the next score pops in.
+  void ClearInGameScore() {
+    CloseInGameScore();
+    _parts.inGameScore.SetText("");
+  }
 
  private:
   Parts _parts;

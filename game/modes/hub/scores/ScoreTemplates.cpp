@@ -17,6 +17,9 @@ constexpr float kCaptionFade = 0.22f;
 constexpr float kEmblemRow = 340;
 constexpr float kHeadingRow = 165;
 constexpr float kFootRow = -175;
+// A new best leaves the live score on show above it, so its trophy is smaller and lower than the emblem.
+constexpr float kTrophyRow = 285;
+constexpr float kTrophySize = 150;
 
 constexpr int kColumnCount = 7;
 constexpr float kColumnPitch = 142;
@@ -62,14 +65,14 @@ General_YourScorePanel& BuildYourScore(GameObject& content, GameObject& result, 
   kit::Card(panel, "Frame", Place::Center({0, kEmblemRow + 10}, Vec2(216)), kRaised);
   kit::IconTile(panel, "Icon", Place::Center({0, kEmblemRow + 10}, Vec2(200)), entry.icon);
   Line(panel, "Heading", kHeadingRow, "YOUR SCORE", kHeadingText, accent);
-  Text& best = kit::Pill(panel, "Best", Place::Center({0, kFootRow - 25}, {0, 100}), "").SetColor(kAmber);
-  return content.Add<General_YourScorePanel>(General_YourScorePanel::Parts{live, panel, score, best});
+  return content.Add<General_YourScorePanel>(General_YourScorePanel::Parts{live, panel, score});
 }
 
 General_HighscoreEndingPanel& BuildNewBest(GameObject& result, ParticleSystem& confetti) {
   GameObject& panel = HiddenNode(result, "NewBest", Place::Fill());
   Text& score = BigScore(panel);
-  Icon& trophy = kit::Symbol(panel, "Trophy", Place::Center({0, kEmblemRow}, Vec2(250)), "emoji_events", kAmber);
+  Icon& trophy =
+      kit::Symbol(panel, "Trophy", Place::Center({0, kTrophyRow}, Vec2(kTrophySize)), "emoji_events", kAmber);
   Line(panel, "Heading", kHeadingRow, "NEW BEST", kHeadingText, kAmber);
   Text& reference = Line(panel, "Reference", kFootRow, "", theme::kBodyText, kMuted);
   return panel.Add<General_HighscoreEndingPanel>(

@@ -13,7 +13,7 @@
 namespace zv::menu {
 namespace {
 
-constexpr float kTopRowHeight = 210;
+constexpr float kTopRowHeight = 250;  ///< The corner keys, and the level below them.
 constexpr float kBottomMargin = 48;
 constexpr float kLogoWeight = 0.62f;  ///< Its share of the spare height; a row of categories has 1.
 constexpr float kModeRowHeight = 190;

@@ -2,6 +2,7 @@
 
 #include "engine/core/TextFormat.h"
 #include "engine/ui/Layouts.h"
+#include "game/framework/catalogue/Catalogue.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/kit/Motion.h"
@@ -39,12 +40,21 @@ void AddIcon(GameObject& face, const GameEntry& game) {
   kit::Symbol(kit::Badge(tile, kMint, 72), "RewardedIcon", Place::Fill(12), "videocam", kInk);
 }
 
+// Where lower is better, the 0 of a game never played would read as a perfect result, so it shows none, as the best
+// label of a game does.
+std::string BestText(MiniGameTypes game) {
+  const GameDataClass& data = GameDataManager::GameData();
+  const ScoreTable& table = Catalogue::ScoreTableOf(game);
+  const bool isHigherBetter = static_cast<int>(table.minScoreOnTable) < static_cast<int>(table.maxScoreOnTable);
+  if (!isHigherBetter && !data.GetHighScoreSavedEver(game)) return "-";
+  return FormatText(data.GetScoreFormat(game), data.GetHighScore(game));
+}
+
 void AddHeadline(GameObject& line, const GameEntry& game) {
   Text& name = kit::Label(line, "Name", Place::Center({0, kLineHeight}), game.name, kNameText);
   name.SetAlign(Align::Left).SetWrap(false).Object().Add<Flexible>();
-  const GameDataClass& data = GameDataManager::GameData();
-  const std::string best = FormatText(data.GetScoreFormat(game.type), data.GetHighScore(game.type));
-  kit::Label(line, "HighScore", Place::Center({0, 0}), best, theme::kBodyText, kMuted).SetFitContent(true, true);
+  kit::Label(line, "HighScore", Place::Center({0, 0}), BestText(game.type), theme::kBodyText, kMuted)
+      .SetFitContent(true, true);
 }
 
 void AddBestScoreTrophy(GameObject& line, const GameEntry& game) {

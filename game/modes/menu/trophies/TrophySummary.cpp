@@ -67,7 +67,7 @@ void BuildTrophySummary(GameObject& page, const MenuOrder& order) {
   const float shareY = kGridY - (kGridHeight + kShareSize.y) / 2 - kCardGap;
   Key& share = ui::AddKey(page, "ShareButton", Place::Center({0, shareY}, kShareSize), kChalk);
   share.SetIcon("share").SetLabel("Share", theme::kButtonText);
-  share.Clicked.Add(&page.Add<ShareTrophy>(grid, share.Object()), &ShareTrophy::Share);
+  share.Clicked.Add(&page.Add<ShareTrophy>(grid, share), &ShareTrophy::Share);
 }
 
 }  // namespace zv::menu

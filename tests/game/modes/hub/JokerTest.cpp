@@ -1,5 +1,7 @@
 #include "engine/storage/Settings.h"
+#include "engine/ui/style/Key.h"
 #include "tests/game/modes/hub/HubTest.h"
+#include "tools/harness/Inspection.h"
 
 namespace zv {
 namespace {
@@ -133,6 +135,20 @@ TEST_F(HubJokerTest, SharingEarnsOneJokerADay) {
   EXPECT_FALSE(shareANewBest());
   SkipTime(std::chrono::hours(1));
   EXPECT_TRUE(shareANewBest());
+}
+
+TEST_F(HubJokerTest, TheBonusOnTheShareKeyClearsEachOfItsCaptions) {
+  Play();
+  Finish(90);
+  StepSeconds(1);
+  const GameObject& bonus = Get("ShareButton/Face/Bonus");
+  const Bounds2D badge = CenteredBounds(ScreenPosition(bonus), *inspect::ScreenSize(bonus));
+  for (const char* caption : {"Share", "Share it!", "Show off"}) {
+    Get("ShareButton").Get<Key>()->SetLabel(caption, 60);
+    Step();
+    const Bounds2D ink = *inspect::TextInkOf(Get("ShareButton/Face/Caption/Label"));
+    EXPECT_FALSE(glm::all(glm::lessThan(glm::max(ink.min, badge.min), glm::min(ink.max, badge.max)))) << caption;
+  }
 }
 
 TEST_F(HubJokerTest, TheShareTextCarriesOnlyTheStoreLinksThatAreSet) {

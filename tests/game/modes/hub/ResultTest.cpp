@@ -44,7 +44,8 @@ TEST_F(HubResultTest, TheResultShowsTheFirstReportAndIgnoresLaterOnes) {
   EXPECT_NEAR(analytics.Take("GD_BestScores").at(0).At("TopPercentage").To<float>(), 1, 0.1f);
   Running().EndChallengeUI->UpdateScore(50);
   Finish(99);
-  EXPECT_FALSE(Find("LiveScore"));
+  EXPECT_EQ(TextOf("LiveScore"), "92.7%") << "a new best leaves the live score on show";
+  EXPECT_FALSE(Find("HighScore")) << "and takes the best's place";
   EXPECT_EQ(TextOf("NewBest"), "96.0%");
   EXPECT_TRUE(Shows("Only 1% can beat 96.0%!"));
 
@@ -52,7 +53,8 @@ TEST_F(HubResultTest, TheResultShowsTheFirstReportAndIgnoresLaterOnes) {
   EXPECT_EQ(TextOf("HighScore"), "96.0%");
   Finish(71.5f);
   EXPECT_EQ(TextOf("YourScore"), "71.5%");
-  EXPECT_TRUE(Shows("Best 96.0%"));
+  EXPECT_FALSE(Find("LiveScore")) << "the result takes the live score's place";
+  EXPECT_EQ(TextOf("HighScore"), "96.0%") << "under the best, which stays";
 }
 
 TEST_F(HubResultTest, TheLiveScorePopsForAPointButNotWhileItRuns) {

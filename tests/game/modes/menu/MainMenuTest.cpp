@@ -59,6 +59,20 @@ TEST_F(MainMenuTest, AListFollowsTheRemoteOrderAndItsGameIsReportedAtItsPosition
   EXPECT_EQ(selected["GameName"], Value("DrawCircle"));
 }
 
+TEST_F(MainMenuTest, AGameNeverPlayedShowsNoBestWhereLowerIsBetter) {
+  BootMenu();
+  const auto best = [this](std::string_view category, std::string_view game) {
+    Go(category);
+    const std::string text = TextOf(std::string(game) + "/Face/Headline/HighScore");
+    Go("BackButton");
+    return text;
+  };
+  EXPECT_EQ(best("Draw", "DrawCircle"), "0.0%");
+  EXPECT_EQ(best("Reflex", "GreenLight"), "-");
+  Data().SetHighScore(GreenLight, 0.25f);
+  EXPECT_EQ(best("Reflex", "GreenLight"), "0.250sec");
+}
+
 TEST_F(MainMenuTest, ALongListScrollsToItsLastGameAndReopensAtItsStart) {
   BootMenu();
   const Stats atHome = GetStats();

@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/drawing/dots/Dot_ConditionChecker.h"
 #include "game/framework/catalogue/Catalogue.h"
+#include "game/framework/minigame/GameAdapter.h"
 #include "game/modes/versus/Rivals.h"
 #include "game/modes/versus/match/ChallengeUiController.h"
 #include "game/modes/versus/match/SimulatedRival.h"
@@ -116,6 +117,25 @@ TEST_F(VersusTest, AMatchFromTheMenuIsWonOrLostWhicheverSideStarts) {
     EXPECT_EQ(results[0].At("IsSuccess"), wins ? "True" : "False");
   }
   EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(VersusTest, EachRoundOpensWithTheInstructionAndEndsOnTheScoreThatTheBoardRecords) {
+  options.seed = 2;
+  BootToMenu();
+  Press("VersusButton");
+  StartMatch();
+  for (const char* round : {"Round1", "Round2"}) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(StepUntil([] { return Panel()->IsUsersRound(); }, 30));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Find("DescriptionOverlay/Main/Content/Description"));
+    EXPECT_FALSE(Find("LiveScore"));
+    Drag(Circle(93.37f));
+    // As the move that closes a circle is metered after the circle is judged.
+    Scene::Root().GetInChildren<GameAdapter>()->UpdateScore(12.3f);
+    ASSERT_TRUE(StepUntil([&] { return !TextOf(std::string(round) + "/User/Score").empty(); }, 10));
+    EXPECT_EQ(TextOf("LiveScore"), TextOf(std::string(round) + "/User/Score"));
+  }
 }
 
 TEST_F(VersusTest, AChallengeOnTheMenuLeadsToAMatchAgainstTheChallenger) {
