@@ -14,6 +14,7 @@
 #include "game/minigames/color_master/ColorMaster.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
+#include "game/minigames/impossible_run/ImpossibleRun.h"
 #include "game/minigames/laser_slice/LaserSlice.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
@@ -61,6 +62,7 @@ std::vector<GameEntry> GameEntries() {
       laser_slice::Entry(),
       balance_it::Entry(),
       rocket_twist::Entry(),
+      impossible_run::Entry(),
   };
   // clang-format on
 }

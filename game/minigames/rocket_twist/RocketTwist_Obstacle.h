@@ -5,7 +5,7 @@
 
 namespace zv::rocket_twist {
 
-/// What the rocket must not touch: a colliders on or below its object crash it.
+/// What the rocket must not touch: the colliders on and below its object crash it.
 class RocketTwist_Obstacle : public Component {
  public:
   explicit RocketTwist_Obstacle(Animator* animator = nullptr) : _animator(animator) {}

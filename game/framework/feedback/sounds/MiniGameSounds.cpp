@@ -213,6 +213,27 @@ void WriteRocketTwist(SoundBook& book) {
       .Room(0.2f);
 }
 
+void WriteImpossibleRun(SoundBook& book) {
+  // A springy hop: a quick rising blip over the scuff of a shoe.
+  book[ImpossibleRun_Jump]
+      .Add({.wave = Noise, .seconds = 0.05f, .gain = 0.5f, .filter = {BandPass, 1800, 0, 1.5f}})
+      .Add({.wave = Square,
+            .hz = 300,
+            .toHz = 720,
+            .seconds = 0.14f,
+            .decay = 3,
+            .gain = 0.5f,
+            .filter = {LowPass, 2500}})
+      .Level(-3);
+
+  // A thud, a rattle of the hurdle, and a sad slide down.
+  book[ImpossibleRun_Gameover]
+      .Add({.hz = 140, .toHz = 50, .seconds = 0.25f, .decay = 3, .gain = 1.2f})
+      .Add({.wave = Metal, .hz = 900, .start = 0.03f, .seconds = 0.3f, .gain = 0.4f})
+      .Notes("G4 E4 C4", 0.16f, {.wave = Triangle, .start = 0.2f, .seconds = 0.22f, .decay = 1.5f, .gain = 0.55f})
+      .Room(0.15f);
+}
+
 void WriteSlice(SoundBook& book) {
   // The blade's swish, the cut, and a thin ring.
   book[Slice_Slice]
@@ -362,6 +383,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteSpikeBounce(book);
   WriteAimJump(book);
   WriteRocketTwist(book);
+  WriteImpossibleRun(book);
   WriteSlice(book);
   WriteTargetHitter(book);
   WriteAirCatch(book);
