@@ -24,6 +24,7 @@
 #include "game/minigames/shape_memory/ShapeMemory.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
+#include "game/minigames/spinning_firework/SpinningFirework.h"
 #include "game/minigames/stacker_arcade/StackerArcade.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
@@ -63,6 +64,7 @@ std::vector<GameEntry> GameEntries() {
       balance_it::Entry(),
       rocket_twist::Entry(),
       impossible_run::Entry(),
+      spinning_firework::Entry(),
   };
   // clang-format on
 }

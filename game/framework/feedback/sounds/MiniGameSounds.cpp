@@ -234,6 +234,27 @@ void WriteImpossibleRun(SoundBook& book) {
       .Room(0.15f);
 }
 
+void WriteSpinningFirework(SoundBook& book) {
+  // A fuse that catches and a whistle that climbs as the rocket goes.
+  book[SpinningFirework_RocketSound]
+      .Add({.wave = Crackle, .hz = 90, .seconds = 0.25f, .decay = 2, .gain = 0.6f})
+      .Add({.wave = Noise,
+            .seconds = 0.35f,
+            .attack = 0.02f,
+            .decay = 2.5f,
+            .gain = 0.6f,
+            .filter = {BandPass, 1200, 4200, 3}})
+      .Add({.hz = 900,
+            .toHz = 2100,
+            .start = 0.03f,
+            .seconds = 0.4f,
+            .attack = 0.03f,
+            .decay = 2,
+            .gain = 0.35f,
+            .vibrato = {14, 0.01f}})
+      .Level(-3);
+}
+
 void WriteSlice(SoundBook& book) {
   // The blade's swish, the cut, and a thin ring.
   book[Slice_Slice]
@@ -384,6 +405,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteAimJump(book);
   WriteRocketTwist(book);
   WriteImpossibleRun(book);
+  WriteSpinningFirework(book);
   WriteSlice(book);
   WriteTargetHitter(book);
   WriteAirCatch(book);
