@@ -20,8 +20,8 @@ class ImpossibleRun_GamePlay : public Component {
   static constexpr float kFirstHurdle = 6;
   static constexpr float kHurdleGap = 7.5f;
   /// How far ahead of the runner hurdles are laid, and behind it they are taken up: past the view both ways.
-  static constexpr float kLaidAhead = 30;
-  static constexpr float kKeptBehind = 10;
+  static constexpr float kLaidAhead = 20;
+  static constexpr float kKeptBehind = 8;
 
   struct Parts {
     ImpossibleRun_InputHandler& inputHandler;

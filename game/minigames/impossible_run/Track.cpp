@@ -42,7 +42,7 @@ const Mesh& HurdleMesh() {
 
 void AddSky(GameObject& camera, Vec2 half, float horizonBelow) {
   GameObject& sky = camera.AddChild("Sky", {0, 0, 60});
-  sky.Add<ShapeRenderer>(Shape::Rectangle(2.6f * half), kWhite)
+  sky.Add<ShapeRenderer>(Shape::Rectangle(2.05f * half), kWhite)
       .SetGradient(Color::Hex(0x5BB8EC), Color::Hex(0xCDEFFB))
       .SetOrder(kSkyOrder);
   sky.AddChild("Sun", {half.x * 0.55f, half.y * 0.35f, -0.1f})
