@@ -15,7 +15,7 @@ constexpr float kGrowTime = 0.25f;
 
 TimedShield& TimedShield::AddTo(GameObject& wearer, float radius, Vec3 center, Color color) {
   GameObject& bubble = wearer.AddChild("Shield", center);
-  bubble.Add<MeshRenderer>(Mesh::Sphere(radius).Painted(color.Lighter(0.45f), color), kWhite.WithAlpha(0.35f))
+  bubble.Add<MeshRenderer>(Mesh::Sphere(radius, 24).Painted(color.Lighter(0.45f), color), kWhite.WithAlpha(0.35f))
       .SetGloss(1);
   bubble.AddChild("Rim")
       .Add<MeshRenderer>(Mesh::Torus(radius, 0.035f).Painted(kChalk).Placed(Vec3(0), {-90, 0, 0}))

@@ -18,29 +18,29 @@ constexpr Color kShoe = kChalk;
 constexpr float kHip = 0.5f;
 
 Mesh TorsoMesh() {
-  Mesh torso = Mesh::Cylinder(0.26f, 0.5f, 0.22f).Painted(kVest.Darker(0.15f), kVest);
-  torso.Add(Mesh::Cylinder(0.24f, 0.16f, 0.06f).Painted(kShorts), {0, -0.22f, 0});
+  Mesh torso = Mesh::Cylinder(0.26f, 0.5f, 0.22f, 20).Painted(kVest.Darker(0.15f), kVest);
+  torso.Add(Mesh::Cylinder(0.24f, 0.16f, 0.06f, 20).Painted(kShorts), {0, -0.22f, 0});
   torso.Add(Mesh::Box({0.2f, 0.18f, 0.02f}).Painted(kChalk), {0.02f, 0.02f, -0.26f});
   return torso;
 }
 
 Mesh HeadMesh() {
-  Mesh head = Mesh::Sphere(0.22f).Painted(kSkin);
-  head.Add(Mesh::Cylinder(0.225f, 0.07f).Painted(kBand), {0, 0.08f, 0});
+  Mesh head = Mesh::Sphere(0.22f, 20).Painted(kSkin);
+  head.Add(Mesh::Cylinder(0.225f, 0.07f, 0, 20).Painted(kBand), {0, 0.08f, 0});
   for (const float side : {-1.0f, 1.0f}) {
-    head.Add(Mesh::Sphere(0.035f, 12).Painted(kInk), {0.16f, 0.02f, side * 0.08f - 0.12f});
+    head.Add(Mesh::Sphere(0.035f, 8).Painted(kInk), {0.16f, 0.02f, side * 0.08f - 0.12f});
   }
   head.Add(Mesh::Box({0.06f, 0.1f, 0.02f}).Painted(kBand), {-0.22f, 0.06f, 0}, {0, 0, -30});
   return head;
 }
 
 Mesh LegMesh() {
-  Mesh leg = Mesh::Cylinder(0.07f, 0.42f, 0.07f).Painted(kSkin).Placed({0, -0.21f, 0});
+  Mesh leg = Mesh::Cylinder(0.07f, 0.42f, 0.07f, 10).Painted(kSkin).Placed({0, -0.21f, 0});
   leg.Add(Mesh::RoundedBox({0.22f, 0.09f, 0.12f}, 0.04f).Painted(kShoe), {0.05f, -0.44f, 0});
   return leg;
 }
 
-Mesh ArmMesh() { return Mesh::Cylinder(0.055f, 0.34f, 0.055f).Painted(kSkin).Placed({0, -0.17f, 0}); }
+Mesh ArmMesh() { return Mesh::Cylinder(0.055f, 0.34f, 0.055f, 10).Painted(kSkin).Placed({0, -0.17f, 0}); }
 
 struct Limbs {
   GameObject& body;

@@ -25,7 +25,7 @@ const Mesh& HurdleMesh() {
   static const Mesh kMesh = [] {
     Mesh hurdle;
     for (const float side : {-1.0f, 1.0f}) {
-      hurdle.Add(Mesh::Cylinder(0.045f, Track::kHurdleHeight).Painted(kChalk),
+      hurdle.Add(Mesh::Cylinder(0.045f, Track::kHurdleHeight, 0, 10).Painted(kChalk),
                  {0, Track::kHurdleHeight / 2, side * 0.8f});
       hurdle.Add(Mesh::Box({0.4f, 0.05f, 0.08f}).Painted(kMuted), {0.1f, 0.025f, side * 0.8f});
     }

@@ -25,11 +25,11 @@ constexpr Color kNozzle = Color::Hex(0x59618F);
 const Curve kDash{{0, 0}, {0.35f, 0.72f}, {1, 1}};
 
 Mesh RocketMesh() {
-  Mesh rocket = Mesh::Cylinder(kRadius, kHullLength, 0.05f).Painted(kHull.Darker(0.12f), kHull);
-  rocket.Add(Mesh::Cone(kRadius, kNoseLength).Painted(kNose), {0, kHullLength / 2 + kNoseLength / 2, 0});
-  rocket.Add(Mesh::Cylinder(0.13f, 0.12f).Painted(kNozzle), {0, -kHullLength / 2 - 0.05f, 0});
-  rocket.Add(Mesh::Cylinder(0.095f, 0.04f).Painted(kWindow), {0, 0.08f, -kRadius + 0.01f}, {-90, 0, 0});
-  rocket.Add(Mesh::Torus(0.1f, 0.025f, 20).Painted(kNose.Darker(0.15f)), {0, 0.08f, -kRadius + 0.01f}, {-90, 0, 0});
+  Mesh rocket = Mesh::Cylinder(kRadius, kHullLength, 0.05f, 20).Painted(kHull.Darker(0.12f), kHull);
+  rocket.Add(Mesh::Cone(kRadius, kNoseLength, 20).Painted(kNose), {0, kHullLength / 2 + kNoseLength / 2, 0});
+  rocket.Add(Mesh::Cylinder(0.13f, 0.12f, 0, 16).Painted(kNozzle), {0, -kHullLength / 2 - 0.05f, 0});
+  rocket.Add(Mesh::Cylinder(0.095f, 0.04f, 0, 16).Painted(kWindow), {0, 0.08f, -kRadius + 0.01f}, {-90, 0, 0});
+  rocket.Add(Mesh::Torus(0.1f, 0.025f, 16).Painted(kNose.Darker(0.15f)), {0, 0.08f, -kRadius + 0.01f}, {-90, 0, 0});
   const std::vector<Vec2> fin{{0, 0.18f}, {0, -0.14f}, {0.2f, -0.24f}, {0.2f, -0.1f}};
   for (const float side : {-1.0f, 1.0f}) {
     rocket.Add(Mesh::Extrusion(fin, 0.06f, 0.015f).Painted(kNose), {side * kRadius * 0.9f, -kHullLength / 2 + 0.1f, 0},
@@ -73,7 +73,7 @@ RocketTwist_Arrow& Rocket::AddTo(GameObject& controller, kit::CameraRig& rig, fl
 GameObject& Rocket::AddJoker(GameObject& controller) {
   GameObject& joker = controller.AddChild("Joker");
   joker
-      .Add<MeshRenderer>(Mesh::Torus(0.85f, 0.07f).Painted(kSky.Lighter(0.3f)).Placed(Vec3(0), {-90, 0, 0}),
+      .Add<MeshRenderer>(Mesh::Torus(0.85f, 0.07f, 24).Painted(kSky.Lighter(0.3f)).Placed(Vec3(0), {-90, 0, 0}),
                          kWhite.WithAlpha(0.8f))
       .SetGloss(0.9f);
   const ParticleSettings frost{.burst = 16,

@@ -104,7 +104,7 @@ void Shaft::AddPad(GameObject& controller) {
   Mesh look = Mesh::RoundedBox({3.2f, 0.6f, 1.4f}, 0.15f).Painted(kSteel.Darker(0.2f), kSteel.Lighter(0.15f));
   look.Add(Mesh::Box({3.3f, 0.12f, 1.5f}).Painted(kAmber), {0, 0.28f, 0});
   for (const float side : {-1.0f, 1.0f}) {
-    look.Add(Mesh::Cylinder(0.12f, 2.6f).Painted(kSteel), {side * 1.45f, -1.6f, 0});
+    look.Add(Mesh::Cylinder(0.12f, 2.6f, 0, 12).Painted(kSteel), {side * 1.45f, -1.6f, 0});
   }
   pad.Add<MeshRenderer>(std::move(look)).SetGloss(0.3f);
   pad.Add<DropShadow>().OnWall(kBackZ).SetColor(kShadow);

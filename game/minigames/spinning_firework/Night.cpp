@@ -26,7 +26,7 @@ const Mesh& WheelMesh(int index) {
   static const auto kWheels = [] {
     std::array<Mesh, std::size(kWheelColors)> wheels;
     for (size_t w = 0; w < wheels.size(); ++w) {
-      Mesh wheel = Mesh::Cylinder(Night::kTargetRadius, 0.3f, 0.12f, 40)
+      Mesh wheel = Mesh::Cylinder(Night::kTargetRadius, 0.3f, 0.12f, 32)
                        .Painted(kWheelColors[w].Darker(0.35f))
                        .Placed(Vec3(0), {90, 0, 0});
       const float r = Night::kTargetRadius - 0.08f;
@@ -38,7 +38,7 @@ const Mesh& WheelMesh(int index) {
         const Color color = i % 2 == 0 ? kWheelColors[w] : kWheelColors[w].Lighter(0.35f);
         wheel.Add(Mesh::Extrusion(vane, 0.06f).Painted(color), {0, 0, -0.18f});
       }
-      wheel.Add(Mesh::Sphere(0.28f, 20).Painted(kChalk), {0, 0, -0.2f});
+      wheel.Add(Mesh::Sphere(0.28f, 14).Painted(kChalk), {0, 0, -0.2f});
       wheels[w] = std::move(wheel);
     }
     return wheels;
@@ -47,13 +47,13 @@ const Mesh& WheelMesh(int index) {
 }
 
 Mesh RocketMesh() {
-  Mesh rocket = Mesh::Cylinder(0.07f, 0.26f, 0.02f).Painted(kCoral.Darker(0.15f), kCoral);
+  Mesh rocket = Mesh::Cylinder(0.07f, 0.26f, 0.02f, 12).Painted(kCoral.Darker(0.15f), kCoral);
   for (int i = 0; i < 3; ++i) {
-    rocket.Add(Mesh::Cylinder(0.072f, 0.025f).Painted(kChalk), {0, -0.08f + 0.08f * i, 0});
+    rocket.Add(Mesh::Cylinder(0.072f, 0.025f, 0, 12).Painted(kChalk), {0, -0.08f + 0.08f * i, 0});
   }
-  rocket.Add(Mesh::Cone(0.085f, 0.14f).Painted(kAmber), {0, 0.2f, 0});
-  rocket.Add(Mesh::Cylinder(0.012f, 0.34f).Painted(Color::Hex(0xC89A62)), {0.08f, -0.24f, 0});
-  rocket.Add(Mesh::Cylinder(0.03f, 0.05f).Painted(kInk), {0, -0.155f, 0});
+  rocket.Add(Mesh::Cone(0.085f, 0.14f, 12).Painted(kAmber), {0, 0.2f, 0});
+  rocket.Add(Mesh::Cylinder(0.012f, 0.34f, 0, 6).Painted(Color::Hex(0xC89A62)), {0.08f, -0.24f, 0});
+  rocket.Add(Mesh::Cylinder(0.03f, 0.05f, 0, 8).Painted(kInk), {0, -0.155f, 0});
   return rocket;
 }
 
