@@ -12,6 +12,7 @@
 #include "game/minigames/chimp_test/ChimpTest.h"
 #include "game/minigames/color_blind/ColorBlind.h"
 #include "game/minigames/color_master/ColorMaster.h"
+#include "game/minigames/dodge/Dodge.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/laser_slice/LaserSlice.h"
@@ -59,6 +60,7 @@ std::vector<GameEntry> GameEntries() {
       stacker_arcade::Entry(),
       laser_slice::Entry(),
       balance_it::Entry(),
+      dodge::Entry(),
   };
   // clang-format on
 }

@@ -1,0 +1,86 @@
+#include "game/minigames/dodge/Dodge_GameplayManager.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "game/framework/feedback/VibrationManager.h"
+
+namespace zv::dodge {
+namespace {
+
+constexpr float kEndDelay = 1;
+
+}  // namespace
+
+Dodge_GameplayManager::Dodge_GameplayManager(GameAdapter& game, Parts parts) : _game(game), _parts(std::move(parts)) {
+  _parts.shield.Dropped.Add(this, &Dodge_GameplayManager::JokerEnded);
+  // Each level starts the next once, however often the list comes round.
+  for (Dodge_LevelBase* level : _parts.levels) level->SequnceEnded.Add(this, &Dodge_GameplayManager::StartNextLevel);
+}
+
+void Dodge_GameplayManager::InitGameplay() { _parts.tapToStart.Pressed.Add(this, &Dodge_GameplayManager::StartGame); }
+
+void Dodge_GameplayManager::StartGame() {
+  _parts.tapToStart.Pressed.Remove(this, &Dodge_GameplayManager::StartGame);
+  _gameStarted = true;
+  _parts.clock.Run();
+  _parts.tapToStart.Close();
+  _parts.characterController.Crashed.Add(this, &Dodge_GameplayManager::FinishGameplay);
+  _parts.characterController.Initialize();
+  StartNextLevel();
+  if (_jokerActivated) JokerAnim();
+}
+
+void Dodge_GameplayManager::StartNextLevel() {
+  if (!_gameStarted) return;
+  Dodge_LevelBase& level = *_parts.levels[_currentLevel % _parts.levels.size()];
+  level.Object().SetActive(true);
+  level.StartLevel();
+  ++_currentLevel;
+}
+
+Dodge_LevelBase& Dodge_GameplayManager::LastStartedLevel() const {
+  return *_parts.levels[(_currentLevel - 1) % _parts.levels.size()];
+}
+
+void Dodge_GameplayManager::FinishGameplay() {
+  _gameStarted = false;
+  _parts.clock.Stop();
+  VibrationManager::Vibrate(HapticKind::Failure);
+  GameFinished.Raise();
+  Tween::DelayedCall(Object(), kEndDelay, [this] {
+    LastStartedLevel().Object().SetActive(false);
+    _parts.characterController.Object().SetActive(false);
+    _parts.clock.Finish();
+  });
+}
+
+void Dodge_GameplayManager::JokerClicked(bool isEndOfGame) {
+  if (isEndOfGame) return RestartGame();
+  _jokerActivated = true;
+  _parts.jokerCollider.SetEnabled(false);
+  _parts.characterController.ActivateJoker(true);
+  _parts.shield.Raise();
+  if (_gameStarted) JokerAnim();
+}
+
+void Dodge_GameplayManager::JokerAnim() { _parts.shield.Run(); }
+
+void Dodge_GameplayManager::JokerEnded() {
+  _parts.characterController.ActivateJoker(false);
+  _jokerActivated = false;
+  _parts.jokerCollider.SetEnabled(true);
+}
+
+void Dodge_GameplayManager::RestartGame() {
+  Tween::Cancel(Object());
+  _gameStarted = true;
+  _parts.clock.Resume();
+  _parts.characterController.Object().SetActive(true);
+  _parts.characterController.Restart();
+  // The level of the loss goes at once, so that nothing of it stands on the ball while the clock runs.
+  LastStartedLevel().EndLevelInstant();
+  StartNextLevel();
+}
+
+}  // namespace zv::dodge
