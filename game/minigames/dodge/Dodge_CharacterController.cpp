@@ -21,7 +21,11 @@ constexpr float kCrashBurstSeconds = 1;
 
 Dodge_CharacterController::Dodge_CharacterController(InputEventHandler& input, Body2D& rb, ParticleSystem& particles,
                                                      Settings settings)
-    : _genericInputHandler(input), _rb(rb), _particleSystem(particles), _settings(settings) {
+    : _genericInputHandler(input),
+      _rb(rb),
+      _particleSystem(particles),
+      _settings(settings),
+      _noLerp(Object().LocalPosition()) {
   _rb.TriggerEntered.Add(this, &Dodge_CharacterController::OnTrigger);
   _rb.CollisionEntered.Add(this, &Dodge_CharacterController::OnCollision);
 }

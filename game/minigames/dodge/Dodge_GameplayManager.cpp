@@ -74,12 +74,20 @@ void Dodge_GameplayManager::JokerEnded() {
 
 void Dodge_GameplayManager::RestartGame() {
   Tween::Cancel(Object());
-  _gameStarted = true;
-  _parts.clock.Resume();
   _parts.characterController.Object().SetActive(true);
   _parts.characterController.Restart();
-  // The level of the loss goes at once, so that nothing of it stands on the ball while the clock runs.
+  // The level of the loss goes at once, so that nothing of it stands on the ball when the clock runs again.
   LastStartedLevel().EndLevelInstant();
+  // The clock waits for the player, who may still be looking away after the ad.
+  _parts.tapToStart.Open();
+  _parts.tapToStart.Pressed.Add(this, &Dodge_GameplayManager::ResumeGame);
+}
+
+void Dodge_GameplayManager::ResumeGame() {
+  _parts.tapToStart.Pressed.Remove(this, &Dodge_GameplayManager::ResumeGame);
+  _parts.tapToStart.Close();
+  _gameStarted = true;
+  _parts.clock.Resume();
   StartNextLevel();
 }
 

@@ -9,8 +9,8 @@
 namespace zv::dodge {
 
 /// The run: the clock runs from the first tap while the levels play one after another, round and round, until the
-/// ball meets something. Help in play shields the ball for five seconds; a continue puts it back at its start, with
-/// the time kept, and plays on from the next level.
+/// ball meets something. Help in play shields the ball for five seconds; a continue puts it back at its start and,
+/// at the next tap, plays on from the next level with the time kept.
 class Dodge_GameplayManager : public Component {
  public:
   struct Parts {
@@ -39,7 +39,9 @@ class Dodge_GameplayManager : public Component {
   void StartGame();
   void StartNextLevel();
   void FinishGameplay();
+  /// After a continue: the ball back at its start, the level of the loss gone, and the tap to go on awaited.
   void RestartGame();
+  void ResumeGame();
   void JokerAnim();
   void JokerEnded();
   Dodge_LevelBase& LastStartedLevel() const;
