@@ -17,6 +17,9 @@ constexpr float kFingerReach = 380;
 constexpr float kLookAhead = 1.3f;
 constexpr int kAheadSteps = 8;
 constexpr float kGridStep = 0.35f;
+/// A person looks for room near the ball, and judges the way there at a few points.
+constexpr float kFarthestMove = 3.5f;
+constexpr int kWaySteps = 4;
 constexpr float kMargin = 0.25f;
 constexpr double kFrame = 1.0 / 60;
 constexpr float kLongestGrab = 6;
@@ -113,9 +116,11 @@ Vec2 SafePlace(const Sight& sight, Vec2 ball) {
   for (float x = -reach.x; x <= reach.x; x += kGridStep) {
     for (float y = -reach.y; y <= reach.y; y += kGridStep) {
       const Vec2 point{x, y};
-      // The way there counts too: half-way is judged as it stands now.
-      const float cost =
-          Risk(sight, point) + 0.5f * Risk(sight, (point + ball) / 2.0f) + 0.35f * glm::distance(point, ball);
+      const float distance = glm::distance(point, ball);
+      if (distance > kFarthestMove) continue;
+      // The way there counts too, as it stands now.
+      float cost = Risk(sight, point) + 0.5f * distance;
+      for (int i = 1; i < kWaySteps; ++i) cost += 0.6f * Risk(sight, glm::mix(ball, point, static_cast<float>(i) / kWaySteps));
       if (cost < bestCost) {
         bestCost = cost;
         best = point;
