@@ -15,10 +15,12 @@
 #include "game/minigames/dodge/Dodge.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
+#include "game/minigames/impossible_run/ImpossibleRun.h"
 #include "game/minigames/laser_slice/LaserSlice.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/quick_math/QuickMath.h"
+#include "game/minigames/rocket_twist/RocketTwist.h"
 #include "game/minigames/rotate_collect/RotateCollect.h"
 #include "game/minigames/shape_memory/ShapeMemory.h"
 #include "game/minigames/slice/Slice.h"
@@ -60,6 +62,8 @@ std::vector<GameEntry> GameEntries() {
       stacker_arcade::Entry(),
       laser_slice::Entry(),
       balance_it::Entry(),
+      rocket_twist::Entry(),
+      impossible_run::Entry(),
       dodge::Entry(),
   };
   // clang-format on

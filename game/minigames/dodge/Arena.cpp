@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/flat/SpriteRenderer.h"
@@ -26,6 +27,11 @@ constexpr float kRimWidth = 0.14f;
 /// A dot of a frame is this big; a fill made of one grows from it.
 constexpr float kDotScale = 0.3f;
 constexpr float kMineSize = 0.8f;
+/// The shield's bubble lies just behind the ball, so that the ball shows in front of it, and the board further back.
+/// The surround lies in front of everything that moves, to hide it beyond the edges.
+constexpr float kShieldRadius = 0.62f;
+constexpr float kBoardDepth = 2;
+constexpr float kSurroundDepth = -1;
 constexpr Vec2 kShadowOffset{0.07f, -0.11f};
 constexpr Color kShadow = Color::Hex(0x05070F, 0.45f);
 constexpr Color kGrid = Color::Hex(0x252C52);
@@ -56,8 +62,10 @@ void AddShadow(GameObject& object, const char* art, Vec2 size) {
 
 /// The board, a faint grid on it, and a surround in the night's colour that hides what waits beyond its edges.
 void BuildBoard(GameObject& arena) {
-  arena.AddChild("Board").Add<ShapeRenderer>(Shape::Rectangle(2.0f * kHalf, 0.3f), kBoard).SetOrder(kBoardOrder);
-  GameObject& grid = arena.AddChild("Grid");
+  arena.AddChild("Board", {0, 0, kBoardDepth})
+      .Add<ShapeRenderer>(Shape::Rectangle(2.0f * kHalf, 0.3f), kBoard)
+      .SetOrder(kBoardOrder);
+  GameObject& grid = arena.AddChild("Grid", {0, 0, kBoardDepth});
   for (float x = -kHalf.x + 0.6f; x < kHalf.x; x += 1) {
     grid.AddChild("Line", {x, 0, 0})
         .Add<ShapeRenderer>(Shape::Rectangle({0.03f, 2.0f * kHalf.y}), kGrid)
@@ -71,19 +79,19 @@ void BuildBoard(GameObject& arena) {
   constexpr float kFar = 30;
   const Vec2 sides[] = {{-(kHalf.x + kFar / 2), 0}, {kHalf.x + kFar / 2, 0}};
   for (const Vec2 at : sides) {
-    arena.AddChild("Surround", {at, 0})
+    arena.AddChild("Surround", {at, kSurroundDepth})
         .Add<ShapeRenderer>(Shape::Rectangle({kFar, 2 * kFar}), Arena::kNight)
         .SetOrder(kSurroundOrder);
   }
   const Vec2 ends[] = {{0, -(kHalf.y + kFar / 2)}, {0, kHalf.y + kFar / 2}};
   for (const Vec2 at : ends) {
-    arena.AddChild("Surround", {at, 0})
+    arena.AddChild("Surround", {at, kSurroundDepth})
         .Add<ShapeRenderer>(Shape::Rectangle({2.0f * kHalf.x, kFar}), Arena::kNight)
         .SetOrder(kSurroundOrder);
   }
   const Shape rim{
       .size = 2.0f * kHalf + Vec2(2 * kRimWidth), .cornerRadius = 0.3f + kRimWidth, .outline = 2 * kRimWidth};
-  arena.AddChild("Rim").Add<ShapeRenderer>(rim, kRaised).SetOrder(kRimOrder);
+  arena.AddChild("Rim", {0, 0, kSurroundDepth}).Add<ShapeRenderer>(rim, kRaised).SetOrder(kRimOrder);
 }
 
 struct Ball {
@@ -110,7 +118,7 @@ Ball BuildBall(GameObject& arena, InputEventHandler& input) {
                                .endScale = 0};
   auto& particles = ball.Add<ParticleSystem>(trail).SetOrder(kBallOrder - 1);
   auto& controller = ball.Add<Dodge_CharacterController>(input, body, particles, kBallSettings);
-  auto& shield = kit::TimedShield::AddTo(ball, 0.62f, kMint);
+  auto& shield = kit::TimedShield::AddTo(ball, kShieldRadius, {0, 0, kShieldRadius + 0.05f}, kMint);
   return {controller, collider, shield};
 }
 
@@ -186,10 +194,18 @@ Obstacle& MakeArea(GameObject& level, Obstacle::Settings settings) {
   return obstacle;
 }
 
+/// Light from above the viewer's left shoulder, for the shield's bubble.
+void BuildSun(GameStage& stage) {
+  GameObject& sun = stage.world.AddChild("Sun");
+  sun.SetRotation(LookRotation({0.3f, -0.6f, 1}));
+  stage.game.Settings.lighting.SunSource = sun.Add<Light>(Color::Hex(0xFFF6E6));
+}
+
 }  // namespace
 
 Dodge_GameplayManager& Arena::AddTo(GameStage& stage) {
   stage.camera.Object().SetLocalY(kCameraHeight);
+  BuildSun(stage);
   GameObject& arena = stage.world.AddChild("Arena");
   BuildBoard(arena);
   auto& input = stage.AddTouchArea().Add<InputEventHandler>();

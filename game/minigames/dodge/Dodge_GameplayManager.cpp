@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "game/framework/feedback/SoundManager.h"
 #include "game/framework/feedback/VibrationManager.h"
 
 namespace zv::dodge {
@@ -13,7 +14,7 @@ constexpr float kEndDelay = 1;
 }  // namespace
 
 Dodge_GameplayManager::Dodge_GameplayManager(GameAdapter& game, Parts parts) : _game(game), _parts(std::move(parts)) {
-  _parts.shield.Dropped.Add(this, &Dodge_GameplayManager::JokerEnded);
+  _parts.shield.Ended.Add(this, &Dodge_GameplayManager::JokerEnded);
   // Each level starts the next once, however often the list comes round.
   for (Dodge_LevelBase* level : _parts.levels) level->SequnceEnded.Add(this, &Dodge_GameplayManager::StartNextLevel);
 }
@@ -61,10 +62,11 @@ void Dodge_GameplayManager::JokerClicked(bool isEndOfGame) {
   _parts.jokerCollider.SetEnabled(false);
   _parts.characterController.ActivateJoker(true);
   _parts.shield.Raise();
+  SoundManager::PlayOneShot(SoundTypes::Dodge_Shield);
   if (_gameStarted) JokerAnim();
 }
 
-void Dodge_GameplayManager::JokerAnim() { _parts.shield.Run(); }
+void Dodge_GameplayManager::JokerAnim() { _parts.shield.Count(); }
 
 void Dodge_GameplayManager::JokerEnded() {
   _parts.characterController.ActivateJoker(false);

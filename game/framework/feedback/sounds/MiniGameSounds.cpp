@@ -180,6 +180,60 @@ void WriteAimJump(SoundBook& book) {
             .vibrato = {12, 0.04f}});
 }
 
+void WriteRocketTwist(SoundBook& book) {
+  // A short burn: a hiss that opens up and a rising tone under it.
+  book[RocketTwist_Movement]
+      .Add({.wave = Noise,
+            .seconds = 0.28f,
+            .attack = 0.02f,
+            .decay = 3,
+            .gain = 0.9f,
+            .filter = {BandPass, 700, 2600, 2}})
+      .Add({.wave = Triangle, .hz = 180, .toHz = 420, .seconds = 0.22f, .decay = 2.5f, .gain = 0.6f})
+      .Level(-2);
+
+  // A blast: a crack, a rumble that dies away, and a falling whistle.
+  book[RocketTwist_Fail]
+      .Add({.wave = Noise, .seconds = 0.09f, .attack = 0.001f, .gain = 1.3f, .filter = {HighPass, 1500}})
+      .Add({.wave = Noise,
+            .seconds = 0.8f,
+            .attack = 0.005f,
+            .decay = 3.5f,
+            .gain = 1.4f,
+            .filter = {LowPass, 1200, 150}})
+      .Add({.hz = 90, .toHz = 40, .seconds = 0.5f, .decay = 3, .gain = 0.9f})
+      .Add({.wave = Square,
+            .hz = 900,
+            .toHz = 220,
+            .start = 0.12f,
+            .seconds = 0.5f,
+            .decay = 2,
+            .gain = 0.25f,
+            .filter = {LowPass, 2000}})
+      .Room(0.2f);
+}
+
+void WriteImpossibleRun(SoundBook& book) {
+  // A springy hop: a quick rising blip over the scuff of a shoe.
+  book[ImpossibleRun_Jump]
+      .Add({.wave = Noise, .seconds = 0.05f, .gain = 0.5f, .filter = {BandPass, 1800, 0, 1.5f}})
+      .Add({.wave = Square,
+            .hz = 300,
+            .toHz = 720,
+            .seconds = 0.14f,
+            .decay = 3,
+            .gain = 0.5f,
+            .filter = {LowPass, 2500}})
+      .Level(-3);
+
+  // A thud, a rattle of the hurdle, and a sad slide down.
+  book[ImpossibleRun_Gameover]
+      .Add({.hz = 140, .toHz = 50, .seconds = 0.25f, .decay = 3, .gain = 1.2f})
+      .Add({.wave = Metal, .hz = 900, .start = 0.03f, .seconds = 0.3f, .gain = 0.4f})
+      .Notes("G4 E4 C4", 0.16f, {.wave = Triangle, .start = 0.2f, .seconds = 0.22f, .decay = 1.5f, .gain = 0.55f})
+      .Room(0.15f);
+}
+
 void WriteSlice(SoundBook& book) {
   // The blade's swish, the cut, and a thin ring.
   book[Slice_Slice]
@@ -348,6 +402,8 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteBalanceIt(book);
   WriteSpikeBounce(book);
   WriteAimJump(book);
+  WriteRocketTwist(book);
+  WriteImpossibleRun(book);
   WriteSlice(book);
   WriteTargetHitter(book);
   WriteAirCatch(book);
