@@ -106,7 +106,8 @@ Ball BuildBall(GameObject& arena, InputEventHandler& input) {
   Collider& collider = ball.Add<Collider2D>(ColliderShape::Circle(Arena::kBallRadius));
   const float size = 2 * Arena::kBallRadius / 0.92f;
   AddShadow(ball, "dodge/stud_shadow", {size, size / 2});
-  ball.AddChild("Look").Add<SpriteRenderer>("dodge/ball", Vec2(size)).SetOrder(kBallOrder);
+  GameObject& look = ball.AddChild("Look");
+  look.Add<SpriteRenderer>("dodge/ball", Vec2(size)).SetOrder(kBallOrder);
   const ParticleSettings trail{.loops = true,
                                .playsOnEnable = true,
                                .lifetime = 0.45f,
@@ -118,6 +119,10 @@ Ball BuildBall(GameObject& arena, InputEventHandler& input) {
                                .endScale = 0};
   auto& particles = ball.Add<ParticleSystem>(trail).SetOrder(kBallOrder - 1);
   auto& controller = ball.Add<Dodge_CharacterController>(input, body, particles, kBallSettings);
+  controller.WasRestarted.Add(&ball, [&arena, &ball, &look] {
+    kit::PopIn(look);
+    kit::Ripple(arena, ball.LocalPosition(), kSky, 1.2f);
+  });
   auto& shield = kit::TimedShield::AddTo(ball, kShieldRadius, {0, 0, kShieldRadius + 0.05f}, kMint);
   return {controller, collider, shield};
 }

@@ -34,9 +34,6 @@ class Dodge_CharacterController : public Component {
   void Restart();
   void ActivateJoker(bool activate) { _jokerActive = activate; }
 
-  bool HasCrashed() const { return _crashed; }
-  Vec3 AimPoint() const { return _noLerp; }
-
  private:
   void OnPhysicsStep() override;
   void OnDragStart(const PointerEvent& event);

@@ -77,11 +77,10 @@ class Dodge_ObstacleController : public Component {
   void DestoryThis();
 
   const Settings& GetSettings() const { return _settings; }
-  bool IsChasing() const { return _startMovementHoming; }
-  /// The frame's step time: the frame of a static area comes in equal steps after its four corners.
-  float StepTime() const;
 
  private:
+  /// The frame of a static area comes in equal steps after its four corners.
+  float StepTime() const;
   void OnPhysicsStep() override;
   void OnContact(Collider& other);
   void Begin();
