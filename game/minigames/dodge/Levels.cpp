@@ -125,7 +125,7 @@ std::vector<Dodge_LevelBase*> BuildLevels(GameObject& parent, const ObstacleMake
 
   // The first mine, which follows the ball until it meets a block or an area.
   level.Begin(6);
-  level.Chaser({-4, 5}, 5, 0);
+  level.Chaser({-4, 3.6f}, 3, 0.8f);
   level.Area({2, -2.5f}, 5, 5, 2, 2.5f, 0.5f);
   level.FromLeft(1, 4, 2.5f);
   level.FromRight(-1, 4, 3);
@@ -156,8 +156,8 @@ std::vector<Dodge_LevelBase*> BuildLevels(GameObject& parent, const ObstacleMake
 
   // Two mines from the top corners: lead them into each other, or into the bars.
   level.Begin(6);
-  level.Chaser({-4, 5}, 6, 0);
-  level.Chaser({4, 5}, 6, 0.3f);
+  level.Chaser({-4, 4.6f}, 4.5f, 0.6f);
+  level.Chaser({4, 4.6f}, 4.5f, 0.9f);
   level.FromLeft(-2, 4, 2.2f, {3.2f, 0.6f});
   level.FromRight(1.5f, 4, 3, {3.2f, 0.6f});
 
@@ -175,7 +175,7 @@ std::vector<Dodge_LevelBase*> BuildLevels(GameObject& parent, const ObstacleMake
 
   // Everything at once.
   level.Begin(6);
-  level.Chaser({0, -5}, 6.5f, 0);
+  level.Chaser({0, -4.6f}, 5, 0);
   level.Area({-2, 1}, 5, 8, 2, 2, 0.4f);
   level.FromRight(3.6f, 5, 1);
   level.FromTop(2.6f, 5, 1.5f);

@@ -120,7 +120,8 @@ Vec2 SafePlace(const Sight& sight, Vec2 ball) {
       if (distance > kFarthestMove) continue;
       // The way there counts too, as it stands now.
       float cost = Risk(sight, point) + 0.5f * distance;
-      for (int i = 1; i < kWaySteps; ++i) cost += 0.6f * Risk(sight, glm::mix(ball, point, static_cast<float>(i) / kWaySteps));
+      for (int i = 1; i < kWaySteps; ++i)
+        cost += 0.6f * Risk(sight, glm::mix(ball, point, static_cast<float>(i) / kWaySteps));
       if (cost < bestCost) {
         bestCost = cost;
         best = point;
