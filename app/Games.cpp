@@ -12,6 +12,7 @@
 #include "game/minigames/chimp_test/ChimpTest.h"
 #include "game/minigames/color_blind/ColorBlind.h"
 #include "game/minigames/color_master/ColorMaster.h"
+#include "game/minigames/dodge/Dodge.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/impossible_run/ImpossibleRun.h"
@@ -67,6 +68,7 @@ std::vector<GameEntry> GameEntries() {
       rocket_twist::Entry(),
       impossible_run::Entry(),
       spinning_firework::Entry(),
+      dodge::Entry(),
   };
   // clang-format on
 }

@@ -403,6 +403,26 @@ void WriteLaserSlice(SoundBook& book) {
       .Level(-4);
 }
 
+void WriteDodge(SoundBook& book) {
+  // A frame's dot: a short, soft tick, which a whole frame repeats quickly without tiring.
+  book[Dodge_Dot].Add({.wave = Marimba, .hz = NoteHz("A5"), .seconds = 0.07f, .decay = 3, .gain = 0.6f}).Level(-6);
+
+  // The area turns deadly: a low buzz that swells under a falling hiss.
+  book[Dodge_Hazard]
+      .Add({.wave = Square, .hz = NoteHz("A2"), .seconds = 0.35f, .decay = 1.5f, .gain = 0.4f, .filter = {LowPass, 900}})
+      .Add({.wave = Noise, .seconds = 0.3f, .gain = 0.7f, .filter = {BandPass, 2400, 600}})
+      .Level(-3);
+
+  // A mine bursts: a pop and a short crackle.
+  book[Dodge_Pop]
+      .Add({.hz = 520, .toHz = 90, .seconds = 0.12f})
+      .Add({.wave = Noise, .start = 0.02f, .seconds = 0.2f, .gain = 0.8f, .filter = {LowPass, 3000, 400}})
+      .Level(-2);
+
+  // The shield rises: a bright arpeggio.
+  book[Dodge_Shield].Notes("C5 E5 G5 C6", 0.06f, {.wave = Marimba, .seconds = 0.3f, .gain = 0.7f}).Room(0.25f);
+}
+
 }  // namespace
 
 void WriteMiniGameSounds(SoundBook& book) {
@@ -429,6 +449,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteAnswerGames(book);
   WriteStackerArcade(book);
   WriteLaserSlice(book);
+  WriteDodge(book);
 }
 
 }  // namespace zv
