@@ -9,6 +9,7 @@ namespace zv::autoplay {
 namespace {
 
 constexpr double kSlideSeconds = 0.35;
+constexpr std::string_view kChallenge = "IncomingChallenge";
 constexpr float kSwipeLength = 800;
 constexpr int kSwipeFrames = 8;
 /// The finger rests before it lifts, so that the list does not fly on.
@@ -31,6 +32,15 @@ void ScrollTo(Harness& hands, std::string_view button) {
   }
 }
 
+/// A rival's challenge that slides in over the menu covers the top of the game lists; a player who came for one game
+/// answers it "Not now" first.
+void DeclineAnyChallenge(Harness& hands) {
+  if (!hands.Find(kChallenge)) return;
+  hands.Press("DeclineButton");
+  if (!hands.StepUntil([&] { return !hands.Find(kChallenge); }))
+    throw std::runtime_error("the rival's challenge does not go when it is declined");
+}
+
 }  // namespace
 
 void OpenGame(Harness& hands, MiniGameTypes type) {
@@ -39,6 +49,7 @@ void OpenGame(Harness& hands, MiniGameTypes type) {
   if (!entry) throw std::runtime_error(fmt::format("the catalogue has no game \"{}\"", name));
   if (GameDataManager::GameData().IsLockedGame(type)) GameDataManager::GameData().AddNewUnlockedGame(type);
 
+  DeclineAnyChallenge(hands);
   hands.Press(ToString(entry->category));
   hands.StepSeconds(kSlideSeconds);
   ScrollTo(hands, name);

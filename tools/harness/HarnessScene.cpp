@@ -1,3 +1,4 @@
+#include "engine/input/Touches.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "platform/native/OpenFile.h"
@@ -23,6 +24,14 @@ GameObject* FindPressable(std::string_view name) {
   return nullptr;
 }
 
+std::string WhyNotPressable(std::string_view name) {
+  const std::vector<GameObject*> shown = FindAll(name);
+  if (shown.empty()) return "it is not shown";
+  const GameObject* above = Touches::HandlerAt(inspect::ScreenPosition(*shown.front()));
+  if (above && above != shown.front()) return fmt::format("it is covered by {}", above->Path());
+  return "it is off the screen, switched off or no button";
+}
+
 }  // namespace
 
 GameObject* Harness::Find(std::string_view name) const {
@@ -42,8 +51,7 @@ bool Harness::IsPressable(std::string_view name) const { return FindPressable(na
 
 void Harness::Press(std::string_view name) {
   if (!StepUntil([&] { return IsPressable(name); })) {
-    const char* reason = Find(name) ? "it is covered, off the screen, switched off or no button" : "it is not shown";
-    throw std::runtime_error(fmt::format("cannot press \"{}\": {}", name, reason));
+    throw std::runtime_error(fmt::format("cannot press \"{}\": {}", name, WhyNotPressable(name)));
   }
   const Ref<GameObject> button = FindPressable(name);
   Down(ScreenPosition(*button));
