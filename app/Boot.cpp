@@ -2,6 +2,7 @@
 
 #include "app/Games.h"
 #include "app/MicroGames.h"
+#include "console/Startup.h"
 #include "game/framework/catalogue/PromoteCatalogue.h"
 #include "game/framework/config/RCClientSetup.h"
 #include "game/framework/startup/GameScene.h"
@@ -17,6 +18,7 @@ ApplicationSetup MakeGameSetup() {
   setup.hooks.push_back({StartPhase::Registration, RegisterMicroGames});
   setup.hooks.push_back({StartPhase::Registration, PromoteCatalogue});
   sdk::AddSdkHooks(setup.hooks);
+  console::AddConsoleHooks(setup.hooks);
   setup.hooks.push_back({StartPhase::BeforeSceneLoad, RCClientSetup::OnInit});
   setup.buildScene = [] { BuildGameScene(bubbles::AddMoneyBubbles); };
   return setup;

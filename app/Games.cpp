@@ -6,19 +6,27 @@
 #include "game/drawing/dots/DrawDotShape.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/minigames/aim_jump/AimJump.h"
+#include "game/minigames/air_catch/AirCatch.h"
+#include "game/minigames/balance_it/BalanceIt.h"
+#include "game/minigames/catch_the_fly/CatchTheFly.h"
 #include "game/minigames/chimp_test/ChimpTest.h"
 #include "game/minigames/color_blind/ColorBlind.h"
 #include "game/minigames/color_master/ColorMaster.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
+#include "game/minigames/laser_slice/LaserSlice.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/quick_math/QuickMath.h"
+#include "game/minigames/rotate_collect/RotateCollect.h"
 #include "game/minigames/shape_memory/ShapeMemory.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
+#include "game/minigames/spin_bouncer/SpinBouncer.h"
+#include "game/minigames/stacker_arcade/StackerArcade.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
+#include "game/minigames/target_hitter/TargetHitter.h"
 #include "game/modes/menu/MainMenuManager.h"
 #include "game/modes/menu/home/HomeScreen.h"
 
@@ -40,11 +48,19 @@ std::vector<GameEntry> GameEntries() {
       aim_jump::Entry(),
       green_light_reflex::Entry(),
       tap_tap::Entry(),
+      target_hitter::Entry(),
+      air_catch::Entry(),
+      rotate_collect::Entry(),
+      catch_the_fly::Entry(),
       quick_math::Entry(),
+      spin_bouncer::Entry(),
       color_master::Entry(),
       color_blind::Entry(),
       chimp_test::Entry(),
       shape_memory::Entry(),
+      stacker_arcade::Entry(),
+      laser_slice::Entry(),
+      balance_it::Entry(),
   };
   // clang-format on
 }

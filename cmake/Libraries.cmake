@@ -19,6 +19,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+pkg_check_modules(nettle REQUIRED IMPORTED_TARGET nettle)
 
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 target_link_libraries(zv_graphics INTERFACE PkgConfig::Gles)

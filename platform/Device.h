@@ -23,6 +23,9 @@ class Device {
   virtual ShareOutcome Share(std::string_view text, std::string_view picture) = 0;
   virtual void CopyToClipboard(std::string_view text) = 0;
   virtual void OpenUrl(std::string_view url) = 0;
+  /// An id of this install, random and kept with the saves, for the developer console's allow-list only: it is no
+  /// advertising identifier of the system's, and nothing hands it to attribution or analytics.
+  virtual std::string AdvertisingId() = 0;
 };
 
 }  // namespace zv::platform

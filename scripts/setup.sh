@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libopenal-dev libasound2-dev
   libbox2d-dev libbullet-dev libfreetype-dev libharfbuzz-dev libstb-dev librsvg2-bin
   libglm-dev libfmt-dev nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev ca-certificates
-  libgtest-dev libgmock-dev libssl-dev desktop-file-utils pngquant
+  libgtest-dev libgmock-dev libssl-dev nettle-dev desktop-file-utils pngquant
   fonts-quicksand fonts-material-design-icons-iconfont fonts-wqy-microhei
 )
 

@@ -2,7 +2,7 @@
 
 WEB_PACKAGES=(emscripten dpkg-dev pngquant python3)
 # The browser's build compiles these itself; see cmake/web/Libraries.cmake.
-WEB_SOURCES=(box2d bullet fmtlib freetype harfbuzz)
+WEB_SOURCES=(box2d bullet fmtlib freetype harfbuzz nettle)
 WEB_SOURCES_DIR=build/web-sources
 
 # source_apt <argument>...

@@ -21,15 +21,21 @@ function(zv_web_library folder)
   add_library(${ARG_AS} ALIAS ${folder})
 endfunction()
 
+# zv_include_as(<target> <folder> <path>)
+# The users of <target> include <folder>/... from <path>, through a link that shows nothing else beside it.
+function(zv_include_as target folder path)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/include/${folder})
+  file(CREATE_LINK ${path} ${CMAKE_BINARY_DIR}/include/${folder}/${folder} SYMBOLIC)
+  target_include_directories(${target} SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/include/${folder})
+endfunction()
+
 # zv_web_headers(<folder> <header> AS <name>)
 # A library that is only headers is the host's own, shown through a link so that the host's C library stays out of sight.
 function(zv_web_headers folder header)
   cmake_parse_arguments(ARG "" "AS" "" ${ARGN})
   find_path(${folder}_ROOT ${folder}/${header} PATHS /usr/include /usr/local/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/include/${folder})
-  file(CREATE_LINK ${${folder}_ROOT}/${folder} ${CMAKE_BINARY_DIR}/include/${folder}/${folder} SYMBOLIC)
   add_library(${ARG_AS} INTERFACE IMPORTED)
-  target_include_directories(${ARG_AS} INTERFACE ${CMAKE_BINARY_DIR}/include/${folder})
+  zv_include_as(${ARG_AS} ${folder} ${${folder}_ROOT}/${folder})
 endfunction()
 
 zv_web_headers(glm glm.hpp AS glm::glm)
@@ -45,6 +51,9 @@ zv_web_library(freetype AS freetype::freetype INCLUDES include
   DEFINES FT2_BUILD_LIBRARY FT_CONFIG_MODULES_H=<FreeTypeModules.h> FT_CONFIG_OPTIONS_H=<FreeTypeOptions.h>)
 target_include_directories(freetype PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(harfbuzz INTERFACE freetype)
+# Only SHA-256. Nettle's headers sit at the top of its source, and its users include them as <nettle/...>.
+zv_web_library(nettle AS PkgConfig::nettle SOURCES sha256.c sha256-compress.c write-be32.c)
+zv_include_as(nettle nettle ${WEB_SOURCES_DIR}/nettle)
 
 add_library(PkgConfig::openal INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::openal INTERFACE openal)

@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/input/TextEntry.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -112,6 +113,7 @@ void Application::RouteTouches() {
     if (event.type == Type::TouchMove) router.Move(event.finger, position);
     if (event.type == Type::TouchUp) router.Lift(event.finger, position);
     if (event.type == Type::Paused) router.CancelAll();
+    if (event.type == Type::Typed || event.type == Type::KeyPressed) TextEntry::Deliver(event);
   }
   router.EndFrame();
 }

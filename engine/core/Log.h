@@ -15,6 +15,7 @@ const char* ToString(LogType type);
 struct LogLine {
   LogType type;
   std::string message;
+  std::string stackTrace;  ///< Where it came from, as far as the engine knows; may be empty.
 };
 
 /// The log. Main thread only: a background job reports through its completion.
@@ -32,7 +33,7 @@ class Log {
   static void Error(fmt::format_string<Args...> pattern, Args&&... arguments) {
     Write(LogType::Error, fmt::vformat(pattern, fmt::make_format_args(arguments...)));
   }
-  static void Write(LogType type, std::string message);
+  static void Write(LogType type, std::string message, std::string stackTrace = {});
   /// Logs the exception that is being handled.
   static void CurrentException();
 

@@ -43,6 +43,7 @@ void PointerRouter::Press(int id, Vec2 position) {
   _selected = pressed;
   if (pressed) _lastPressed = pressed;
 
+  Guarded([&] { _began.Raise(_touches[finger]); });
   Hover(finger, hovered.Get());
   SendToHandlers(pressed, &PointerHandler::OnPointerDown, EventOf(finger));
 }
@@ -61,11 +62,14 @@ void PointerRouter::Lift(int id, Vec2 position) {
 }
 
 void PointerRouter::CancelAll() {
-  for (size_t finger = 0; finger < _touches.size(); ++finger) {
-    if (!IsHeld(_touches[finger])) continue;
-    _touches[finger].cancelled = true;
-    Release(finger, false);
-  }
+  for (const Touch& touch : _touches) Cancel(touch.id);
+}
+
+void PointerRouter::Cancel(int id) {
+  const auto finger = FindHeld(id);
+  if (!finger) return;
+  _touches[*finger].cancelled = true;
+  Release(*finger, false);
 }
 
 void PointerRouter::EndFrame() {

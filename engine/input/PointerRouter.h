@@ -20,6 +20,7 @@ class PointerRouter {
   void Lift(int id, Vec2 position);
   /// Lets go of every finger, with no clicks.
   void CancelAll();
+  void Cancel(int id);
   /// Sends the frame's drags, and tells handlers that have moved under a finger or away from it.
   void EndFrame();
 
@@ -44,6 +45,7 @@ class PointerRouter {
   std::vector<Touch> _touches;
   std::vector<Route> _routes;
   std::vector<Touches::Picker> _pickers;
+  Event<const Touch&> _began;
   Event<> _routed;
   Ref<GameObject> _selected;
   Ref<GameObject> _lastPressed;

@@ -35,6 +35,10 @@ Vec2 Touches::Position() { return PointerRouter::Current()._position; }
 
 Event<>& Touches::Routed() { return PointerRouter::Current()._routed; }
 
+void Touches::Cancel(int id) { PointerRouter::Current().Cancel(id); }
+
+Event<const Touch&>& Touches::Began() { return PointerRouter::Current()._began; }
+
 GameObject* Touches::Selected() { return PointerRouter::Current()._selected.Get(); }
 
 GameObject* Touches::LastPressed() { return PointerRouter::Current()._lastPressed.Get(); }

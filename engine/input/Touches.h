@@ -33,6 +33,8 @@ class Touches {
   /// Where the latest finger is, or last was.
   static Vec2 Position();
 
+  /// Raised for each finger that comes down, before any handler hears of its press, with `pressed` filled in.
+  static Event<const Touch&>& Began();
   /// Raised once a frame, when its touches have been routed to their handlers and before any component steps.
   static Event<>& Routed();
 
@@ -45,6 +47,9 @@ class Touches {
   static GameObject* HandlerAt(Vec2 point);
   /// Adds a way to find objects where no interface takes the touch. The earliest that finds one wins.
   static void AddPicker(Picker picker);
+
+  /// Lets go of a held finger with no click, as a pause does, for a gesture that claims it from what it pressed.
+  static void Cancel(int id);
 
   static bool IsMultiTouch();
   /// Off: fingers that come down while another is held are ignored. It starts on.

@@ -10,12 +10,14 @@ namespace zv {
 namespace {
 
 constexpr const char* kTextFile = "fonts/Quicksand-Bold.ttf";
+constexpr const char* kPlainFile = "fonts/Quicksand-Medium.ttf";
 constexpr const char* kIconFile = "fonts/MaterialIcons-Regular.ttf";
 constexpr const char* kFallbackFile = "fonts/wqy-microhei.ttc";
 constexpr double kRetrySeconds = 0.5;
 
 struct Loaded {
   std::optional<Font> text;
+  std::optional<Font> plain;
   std::optional<Font> icons;
   std::optional<Font> fallback;
   double nextTry = 0;
@@ -30,8 +32,16 @@ bool Load(std::optional<Font>& font, const char* file) {
 }  // namespace
 
 Font& Fonts::Get(Typeface typeface) {
-  std::optional<Font>& font = typeface == Typeface::Icons ? loaded->icons : loaded->text;
-  const char* file = typeface == Typeface::Icons ? kIconFile : kTextFile;
+  const auto [font, file] = [typeface]() -> std::pair<std::optional<Font>&, const char*> {
+    switch (typeface) {
+      case Typeface::Plain:
+        return {loaded->plain, kPlainFile};
+      case Typeface::Icons:
+        return {loaded->icons, kIconFile};
+      default:
+        return {loaded->text, kTextFile};
+    }
+  }();
   if (!font && !Load(font, file)) throw std::runtime_error(std::string("The font is missing: ") + file);
   return *font;
 }

@@ -14,7 +14,8 @@ inline Vec2 AlignFraction(Align align) {
 }
 
 enum class Typeface {
-  Text,   ///< Letters; those that it lacks come from the fallback font.
+  Text,   ///< Letters in bold; those that it lacks come from the fallback font.
+  Plain,  ///< As Text, in a lighter weight: long runs of small type, such as a log.
   Icons,  ///< The text is an icon's name.
 };
 

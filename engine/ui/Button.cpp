@@ -23,7 +23,7 @@ Bounds2D Button::TouchBounds() const {
   return CenteredBounds(GetRect().Bounds().Center(), IsPressed() ? size + 2 * kSlop : size);
 }
 
-bool Button::HasAppeared() const { return IsRunning() && Time::UnscaledNow() - _shownSince >= kAppearTime; }
+bool Button::HasAppeared() const { return IsRunning() && Time::UnscaledNow() - _shownSince >= _appearTime; }
 
 void Button::OnEnable() { _shownSince = Time::UnscaledNow(); }
 

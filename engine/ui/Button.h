@@ -29,6 +29,12 @@ class Button : public Widget, public PointerHandler {
   bool HasAppeared() const;
   /// Off: it still takes touches, but does not answer them.
   Button& SetInteractable(bool interactable);
+  /// For a piece of play that comes and goes under quick fingers, such as a target to hit: it takes a press as soon
+  /// as it is on show. A finger already down as it came still never presses it.
+  Button& TakePressesAtOnce() {
+    _appearTime = 0;
+    return *this;
+  }
 
   /// Where it takes touches, in the object's own coordinates.
   Bounds2D TouchBounds() const;
@@ -46,6 +52,7 @@ class Button : public Widget, public PointerHandler {
   void Release();
 
   double _shownSince = 0;  ///< Unscaled, so that a paused game's keys appear as well.
+  double _appearTime = kAppearTime;
   std::optional<int> _finger;
   bool _wasHeldUntilLift = false;
   bool _isInteractable = true;

@@ -49,6 +49,11 @@ Text& Text::SetFixedDigits(bool fixed) {
   return FitRect();
 }
 
+Text& Text::SetBold(bool bold) {
+  _block.style.typeface = bold ? Typeface::Text : Typeface::Plain;
+  return FitRect();
+}
+
 Text& Text::SetRichText(bool readsTags) {
   _block.style.readsTags = readsTags;
   return FitRect();

@@ -15,6 +15,7 @@ class Text final : public Graphic {
   explicit Text(std::string text = {}, float size = 48, Color color = kWhite);
 
   const std::string& GetText() const { return _block.GetText(); }
+  const TextStyle& Style() const { return _block.style; }
   Text& SetText(std::string text);
   Text& SetColor(Color color);
   float Size() const { return _block.style.size; }
@@ -26,6 +27,8 @@ class Text final : public Graphic {
   Text& SetShrinkToFit(bool shrinks);
   /// Gives all digits one width, so that a running score does not jitter.
   Text& SetFixedDigits(bool fixed = true);
+  /// Bold is the game's own weight; off sets it in the plain one.
+  Text& SetBold(bool bold);
   /// Off shows tags as they stand, for text from outside.
   Text& SetRichText(bool readsTags);
   /// Makes the rectangle as wide as the unwrapped text, as high as the text, or both, from now on.

@@ -11,6 +11,7 @@ namespace zv::kit {
 ///     clock.Run(2.5f);                     // the moment is 2.5 s away
 ///     clock.Began.Add(this, &Rules::Go);  // it has come
 ///     clock.Stop();
+///     clock.Resume();                      // on from where it stood
 ///     clock.Finish();                      // the end, with the seconds since the moment
 class LiveSeconds : public Component {
  public:
@@ -23,6 +24,8 @@ class LiveSeconds : public Component {
   void Run(float delay = 0);
   /// Holds the clock where it stands.
   void Stop() { _isRunning = false; }
+  /// Runs it on from where it stood, as a survival time does after a continue.
+  void Resume() { _isRunning = true; }
   bool IsRunning() const { return _isRunning; }
   bool HasBegun() const { return _hasBegun; }
   /// Seconds since the moment: below 0 while it lies ahead.

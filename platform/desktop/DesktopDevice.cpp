@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "platform/InstallId.h"
+
 namespace zv::platform {
 namespace {
 
@@ -20,7 +22,7 @@ void IgnoreSoundCardMessage(const char*, int, const char*, int, const char*, ...
 
 }  // namespace
 
-DesktopDevice::DesktopDevice() {
+DesktopDevice::DesktopDevice(Files& files) : _files(files) {
   // With no sound card, the sound libraries would fill the terminal with their failure to open it. The game plays on
   // in silence and says so in its own log.
   setenv("ALSOFT_LOGLEVEL", "0", false);
@@ -44,5 +46,7 @@ void DesktopDevice::CopyToClipboard(std::string_view text) { SDL_SetClipboardTex
 void DesktopDevice::OpenUrl(std::string_view url) {
   if (url.starts_with("https://") || url.starts_with("http://")) SDL_OpenURL(std::string(url).c_str());
 }
+
+std::string DesktopDevice::AdvertisingId() { return InstallId(_files); }
 
 }  // namespace zv::platform

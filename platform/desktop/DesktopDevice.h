@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/Device.h"
+#include "platform/Files.h"
 
 namespace zv::platform {
 
 /// A desktop has no vibration motor and no share sheet: sharing copies the text, without the picture.
 class DesktopDevice final : public Device {
  public:
-  DesktopDevice();
+  explicit DesktopDevice(Files& files);
 
   std::string Model() const override;
   std::string OperatingSystem() const override;
@@ -18,6 +19,10 @@ class DesktopDevice final : public Device {
   void CopyToClipboard(std::string_view text) override;
   /// Opens web addresses only: the desktop would as readily start a program that an address names.
   void OpenUrl(std::string_view url) override;
+  std::string AdvertisingId() override;
+
+ private:
+  Files& _files;
 };
 
 }  // namespace zv::platform

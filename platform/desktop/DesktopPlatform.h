@@ -36,7 +36,7 @@ class DesktopPlatform final : public Platform {
   FolderLock _dataLock;
   NativeFiles _files;
   DesktopWindow _window;
-  DesktopDevice _device;
+  DesktopDevice _device{_files};
   HttpsClient _network;
   Worker _worker;
 };

@@ -80,6 +80,8 @@ WindowMetrics DesktopWindow::Metrics() const {
   return {.width = extent.pixelWidth, .height = extent.pixelHeight};
 }
 
+void DesktopWindow::SetTyping(bool isTyping) { isTyping ? SDL_StartTextInput() : SDL_StopTextInput(); }
+
 void DesktopWindow::TakeEvents(std::vector<WindowEvent>& events) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (IsTrackpadPress(event)) continue;

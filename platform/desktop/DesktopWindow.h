@@ -19,6 +19,7 @@ class DesktopWindow final : public Window {
   void TakeEvents(std::vector<WindowEvent>& events) override;
   void UseGraphics() override {}
   void SetTargetFrameRate(int framesPerSecond) override { _targetFrameRate = framesPerSecond; }
+  void SetTyping(bool isTyping) override;
 
   /// Shows what was drawn, and returns when the next frame is due.
   void Present();

@@ -29,6 +29,22 @@ std::optional<WindowEvent> TranslateWindowEvent(int event) {
   }
 }
 
+std::optional<WindowEvent> TranslateKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE:
+      return WindowEvent{.type = Type::KeyPressed, .key = EditKey::Backspace};
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return WindowEvent{.type = Type::KeyPressed, .key = EditKey::Enter};
+    case SDLK_LEFT:
+      return WindowEvent{.type = Type::KeyPressed, .key = EditKey::Left};
+    case SDLK_RIGHT:
+      return WindowEvent{.type = Type::KeyPressed, .key = EditKey::Right};
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::optional<WindowEvent> EventTranslator::Translate(const SDL_Event& event, Extent extent) {
@@ -56,6 +72,10 @@ std::optional<WindowEvent> EventTranslator::Translate(const SDL_Event& event, Ex
       return finger(Type::TouchMove);
     case SDL_FINGERUP:
       return finger(Type::TouchUp);
+    case SDL_TEXTINPUT:
+      return WindowEvent{.type = Type::Typed, .text = event.text.text};
+    case SDL_KEYDOWN:
+      return SDL_IsTextInputActive() ? TranslateKey(event.key.keysym.sym) : std::nullopt;
     default:
       return std::nullopt;
   }

@@ -16,6 +16,9 @@ class HeadlessWindow final : public Window {
   void TakeEvents(std::vector<WindowEvent>& events) override;
   void UseGraphics() override;
   void SetTargetFrameRate(int) override {}
+  void SetTyping(bool isTyping) override { _isTyping = isTyping; }
+  /// Whether a keyboard would be up now.
+  bool IsTyping() const { return _isTyping; }
 
   /// Queues an event for the next frame.
   void Push(WindowEvent event) { _events.push_back(event); }
@@ -27,6 +30,7 @@ class HeadlessWindow final : public Window {
   WindowMetrics _metrics;
   std::vector<WindowEvent> _events;
   std::optional<OffscreenContext> _context;
+  bool _isTyping = false;
 };
 
 }  // namespace zv::platform

@@ -26,6 +26,7 @@ class RecordingDevice final : public Device {
   }
   void CopyToClipboard(std::string_view text) override { clipboard = text; }
   void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
+  std::string AdvertisingId() override { return advertisingId; }
 
   ShareOutcome shareOutcome = ShareOutcome::CopiedToClipboard;
   std::vector<Vibration> vibrations;
@@ -33,6 +34,7 @@ class RecordingDevice final : public Device {
   std::vector<std::string> sharedPictures;
   std::string clipboard;
   std::vector<std::string> openedUrls;
+  std::string advertisingId;  ///< Empty, as a device that gives none, unless a test scripts one.
 };
 
 }  // namespace zv::platform

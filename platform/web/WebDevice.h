@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/InstallId.h"
 #include "platform/web/Page.h"
 
 namespace zv::platform {
@@ -9,7 +10,7 @@ namespace zv::platform {
 /// What the browser tells and offers of the machine; page/device.js does the work.
 class WebDevice final : public Device {
  public:
-  /// Attachments come from these files.
+  /// Attachments and the install id come from these files.
   explicit WebDevice(Files& files) : _files(files) {}
 
   std::string Model() const override { return _device["model"].as<std::string>(); }
@@ -21,6 +22,7 @@ class WebDevice final : public Device {
   ShareOutcome Share(std::string_view text, std::string_view picture) override;
   void CopyToClipboard(std::string_view text) override { _device.call<void>("copy", std::string(text)); }
   void OpenUrl(std::string_view url) override { _device.call<void>("open", std::string(url)); }
+  std::string AdvertisingId() override { return InstallId(_files); }
 
  private:
   Files& _files;

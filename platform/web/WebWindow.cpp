@@ -18,8 +18,17 @@ constexpr double kEarliness = 0.25;
 Type TypeNamed(const std::string& name) {
   static const std::map<std::string, Type> kTypes = {
       {"down", Type::TouchDown}, {"move", Type::TouchMove}, {"up", Type::TouchUp},   {"focus", Type::FocusGained},
-      {"blur", Type::FocusLost}, {"hide", Type::Paused},    {"show", Type::Resumed}, {"quit", Type::Quit}};
+      {"blur", Type::FocusLost}, {"hide", Type::Paused},    {"show", Type::Resumed}, {"quit", Type::Quit},
+      {"text", Type::Typed},     {"key", Type::KeyPressed}};
   return kTypes.at(name);
+}
+
+EditKey KeyNamed(const std::string& name) {
+  static const std::map<std::string, EditKey> kKeys = {{"Backspace", EditKey::Backspace},
+                                                       {"Enter", EditKey::Enter},
+                                                       {"ArrowLeft", EditKey::Left},
+                                                       {"ArrowRight", EditKey::Right}};
+  return kKeys.at(name);
 }
 
 }  // namespace
@@ -42,6 +51,9 @@ void WebWindow::TakeEvents(std::vector<WindowEvent>& events) {
        emscripten::vecFromJSArray<emscripten::val>(_screen.call<emscripten::val>("takeEvents"))) {
     events.push_back({TypeNamed(event["type"].as<std::string>()), event["finger"].as<int>(), event["x"].as<float>(),
                       event["y"].as<float>()});
+    WindowEvent& taken = events.back();
+    if (taken.type == Type::Typed) taken.text = event["text"].as<std::string>();
+    if (taken.type == Type::KeyPressed) taken.key = KeyNamed(event["text"].as<std::string>());
   }
 }
 

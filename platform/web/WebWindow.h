@@ -14,6 +14,7 @@ class WebWindow final : public Window {
   void TakeEvents(std::vector<WindowEvent>& events) override;
   void UseGraphics() override {}
   void SetTargetFrameRate(int framesPerSecond) override { _targetFrameRate = framesPerSecond; }
+  void SetTyping(bool isTyping) override { _screen.call<void>("setTyping", isTyping); }
 
   /// Whether this refresh of the display gets a frame: one of 120 Hz must not double what the judges count.
   bool TakeFrameTurn(double now);

@@ -13,6 +13,8 @@ struct BenchOptions {
   int swaps = 500;
   /// Plays only these games, by their type's name; all when empty.
   std::vector<std::string> games;
+  /// On a device admitted to the developer console, measures its logs panel in place of the games.
+  bool measuresConsole = false;
 };
 
 /// What a run of the benchmark found.
@@ -26,8 +28,8 @@ struct BenchResult {
   Harness::Stats aliveAtLastVisits;
 };
 
-/// Plays the menu and every game of the catalogue with its auto-player at 540 x 960, drawing each frame, then swaps
-/// games many times to see whether anything outlives them.
+/// Plays the menu and every game of the catalogue with its auto-player at 540 x 960, or shows the developer console's
+/// logs panel, drawing each frame, then swaps games many times to see whether anything outlives them.
 BenchResult RunBench(const BenchOptions& options);
 
 }  // namespace zv::bench

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
       ->option_text("N");
   program.add_option("--game", options.games, "Play only this game, such as AimJump (may be given again)")
       ->option_text("TYPE");
+  program.add_flag("--console", options.measuresConsole,
+                   "Admit the device to the developer console and measure its logs panel with 10,000 lines logged, in "
+                   "place of the games");
   return zv::RunProgram(program, argc, argv, [&] {
     const zv::bench::BenchResult result = zv::bench::RunBench(options);
     std::fputs((isJson ? FormatJson(result) : FormatTable(result)).c_str(), stdout);

@@ -43,6 +43,22 @@ Json Up(Session& session, const Arguments& arguments) {
   return Json::object();
 }
 
+Json Type(Session& session, const Arguments& arguments) {
+  session.harness.Type(arguments[0]);
+  return Json::object();
+}
+
+Json Key(Session& session, const Arguments& arguments) {
+  static const std::map<std::string, platform::EditKey> kKeys = {{"backspace", platform::EditKey::Backspace},
+                                                                 {"enter", platform::EditKey::Enter},
+                                                                 {"left", platform::EditKey::Left},
+                                                                 {"right", platform::EditKey::Right}};
+  const auto key = kKeys.find(arguments[0]);
+  if (key == kKeys.end()) throw std::runtime_error("the keys are backspace, enter, left and right");
+  session.harness.PressKey(key->second);
+  return Json::object();
+}
+
 Json Press(Session& session, const Arguments& arguments) {
   session.harness.Press(arguments[0]);
   return {{"frame", Time::FrameCount()}};
@@ -141,6 +157,8 @@ constexpr Command kCommands[] = {
     {"move ID X Y", Touch<&Harness::Move>},
     {"up ID", Up},
     {"press NAME", Press},
+    {"type TEXT", Type},
+    {"key NAME", Key},
     {"micro NAME", Micro},
     {"game NAME", Game},
     {"open NAME [versus]", Open},

@@ -6,6 +6,7 @@
 #include "engine/core/DateText.h"
 #include "engine/core/TextFormat.h"
 #include "platform/native/FolderLock.h"
+#include "tools/autoplay/ConsoleAdmission.h"
 #include "tools/drive/Driver.h"
 
 namespace zv {
@@ -26,7 +27,7 @@ platform::WindowMetrics ParseSize(const std::string& text) {
   throw CLI::ValidationError("--size", "write it as 540x960");
 }
 
-void Drive(HarnessOptions options, const std::string& settingsFile) {
+void Drive(HarnessOptions options, const std::string& settingsFile, bool admitsConsole) {
   SettingsFile settings;
   if (!settingsFile.empty()) {
     settings = LoadSettingsFile(settingsFile);
@@ -39,7 +40,9 @@ void Drive(HarnessOptions options, const std::string& settingsFile) {
   Harness harness(options);
   const LogFile log(harness.Platform(), false);
   settings.ReportProblem();
-  drive::Driver driver(harness, MakeGameSetup());
+  ApplicationSetup setup = MakeGameSetup();
+  if (admitsConsole) autoplay::AdmitToConsole(harness, setup);
+  drive::Driver driver(harness, std::move(setup));
   for (std::string line; std::getline(std::cin, line);) std::cout << driver.Answer(line) << std::endl;
 }
 
@@ -49,6 +52,7 @@ void Drive(HarnessOptions options, const std::string& settingsFile) {
 int main(int argc, char** argv) {
   zv::HarnessOptions options;
   std::string settingsFile;
+  bool admitsConsole = false;
   CLI::App program("The game with no window and a fake clock. Reads a command a line and answers each in JSON.",
                    "zelvantra-drive");
   program.add_option("--data-dir", options.dataDir, "Saves and log (default: a temporary folder)")->option_text("DIR");
@@ -60,5 +64,6 @@ int main(int argc, char** argv) {
   program.add_option_function<std::string>(
       "--size", [&](const std::string& text) { options.window = zv::ParseSize(text); },
       "The window in pixels (default: 540x960)");
-  return zv::RunProgram(program, argc, argv, [&] { zv::Drive(options, settingsFile); });
+  program.add_flag("--console", admitsConsole, "Admits the device to the developer console, as a developer's own is");
+  return zv::RunProgram(program, argc, argv, [&] { zv::Drive(options, settingsFile, admitsConsole); });
 }

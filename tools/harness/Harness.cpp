@@ -132,6 +132,14 @@ void Harness::Touch(EventType type, int finger, Vec2 position) {
 
 void Harness::Tap(Vec2 position) { Drag({position}); }
 
+void Harness::Type(std::string_view text) {
+  Platform().GetWindow().Push({.type = EventType::Typed, .text = std::string(text)});
+}
+
+void Harness::PressKey(platform::EditKey key) {
+  Platform().GetWindow().Push({.type = EventType::KeyPressed, .key = key});
+}
+
 void Harness::Drag(const std::vector<Vec2>& points) {
   Down(points.at(0));
   Step();

@@ -88,6 +88,9 @@ class Harness {
   void Up(int finger = 0);
   /// A press and a lift, a frame each.
   void Tap(Vec2 position);
+  /// Letters and editing keys for the text field that holds the keyboard, in the next frame.
+  void Type(std::string_view text);
+  void PressKey(platform::EditKey key);
   /// Comes down on the first point, moves through the others and lifts, a frame each.
   void Drag(const std::vector<Vec2>& points);
 

@@ -1,6 +1,5 @@
 #include "game/minigames/pancake_flip/Kitchen.h"
 
-#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/flat/ShapeRenderer.h"
@@ -8,6 +7,7 @@
 #include "engine/render/mesh/MeshRenderer.h"
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
+#include "game/kit/WorldView.h"
 
 namespace zv::pancake_flip {
 namespace {
@@ -53,17 +53,6 @@ constexpr Color kHandle = Color::Hex(0x8A5430);
 constexpr Color kBatter = Color::Hex(0xF7CB7C);
 constexpr Color kBrowned = Color::Hex(0xDE8E3C);
 constexpr Color kPale = Color::Hex(0xFBE0A6);
-
-/// Looks a little down into the pan, and shows kUnitsAcross of the plane through it on every screen.
-void AimCamera(Camera& camera) {
-  GameObject& eye = camera.Object();
-  eye.SetLocalPosition(kCameraAt);
-  eye.SetLocalRotation(LookRotation(kCameraLooksAt - kCameraAt));
-  const float distance = glm::length(kCameraLooksAt - kCameraAt);
-  const float halfHeight = kUnitsAcross / 2 * Screen::kMinHeight / Screen::kWidth;
-  camera.SetPerspective(2 * std::atan(halfHeight / distance) * kRadiansToDegrees).SetFitsWidth(true);
-  camera.SetClipPlanes(5, 80);
-}
 
 /// Warm light from a window high behind the stove, so that shadows fall towards the cook, under what casts them.
 Light& BuildSun(GameObject& world) {
@@ -214,7 +203,7 @@ PancakeFlip_Cake& BuildCake(GameObject& cooking, const Cooking& pan) {
 }  // namespace
 
 PancakeFlip_Gameplay& Kitchen::AddTo(GameStage& stage) {
-  AimCamera(stage.camera);
+  kit::AimPerspective(stage.camera, kCameraAt, kCameraLooksAt, kUnitsAcross, 5, 80);
   stage.game.Settings.lighting.SunSource = BuildSun(stage.world);
   GameObject& kitchen = stage.world.AddChild("Kitchen");
   kitchen.AddChild("SunPatch", {-0.6f, 0.4f, kCounterBack + 0.5f})

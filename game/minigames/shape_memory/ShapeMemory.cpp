@@ -14,7 +14,6 @@ constexpr float kShapesStayTime = 2.5f;
 
 constexpr Color kRoom = Color::Hex(0x2B2356);
 constexpr Color kTray = Color::Hex(0x1B1640);
-constexpr Color kKinds[] = {Color::Hex(0xFF7A70), Color::Hex(0xFFC145), Color::Hex(0x3DDC97), Color::Hex(0x5CCBF2)};
 constexpr Vec2 kTrayAt{0, 290};
 constexpr Vec2 kTraySize{960, 440};
 constexpr float kTimerY = 30;

@@ -4,6 +4,7 @@ const MOST_FINGERS = 10;
 export class Screen {
   #canvas = document.getElementById('canvas');
   #safeArea = document.getElementById('safe-area');
+  #keyboard = document.getElementById('keyboard');
   #events = [];
   #fingers = new Array(MOST_FINGERS).fill(null);  // The latest event of the pointer that has each number.
 
@@ -20,14 +21,31 @@ export class Screen {
     }
 
     for (const type of ['focus', 'blur']) addEventListener(type, () => this.post(type));
+    // The field is emptied after each input, so that what it holds is only ever what was just typed.
+    this.#keyboard.addEventListener('input', event => {
+      if (this.#keyboard.value) this.post('text', 0, 0, 0, this.#keyboard.value);
+      this.#keyboard.value = '';
+    });
+    this.#keyboard.addEventListener('keydown', event => {
+      if (['Backspace', 'Enter', 'ArrowLeft', 'ArrowRight'].includes(event.key)) {
+        event.preventDefault();
+        this.post('key', 0, 0, 0, event.key);
+      }
+    });
     document.addEventListener('visibilitychange', () => {
       this.#fingers.fill(null);
       this.post(document.hidden ? 'hide' : 'show');
     });
   }
 
-  post(type, finger = 0, x = 0, y = 0) {
-    this.#events.push({type, finger, x, y});
+  post(type, finger = 0, x = 0, y = 0, text = '') {
+    this.#events.push({type, finger, x, y, text});
+  }
+
+  /** Focuses the hidden field while the game takes typing, which raises a phone's keyboard. */
+  setTyping(isTyping) {
+    if (isTyping) this.#keyboard.focus({preventScroll: true});
+    else this.#keyboard.blur();
   }
 
   takeEvents() {
@@ -51,6 +69,8 @@ export class Screen {
   #press(event) {
     const finger = this.#fingers.indexOf(null);
     if (event.button !== 0 || finger < 0 || this.#fingerOf(event) >= 0) return;
+    // Keeps the keyboard up: the game itself decides when a press ends the typing.
+    if (document.activeElement === this.#keyboard) event.preventDefault();
     this.#canvas.setPointerCapture(event.pointerId);
     this.#fingers[finger] = event;
     this.#follow('down', event);

@@ -107,6 +107,16 @@ void WritePancakeFlip(SoundBook& book) {
       .Level(-13);
 }
 
+void WriteBalanceIt(SoundBook& book) {
+  // Hard rubber rumbling over wood: a low roll that swells and ebbs, and the grain's soft ticks.
+  book[BalanceIt_BallRolling]
+      .Add({.wave = Noise, .gain = 0.9f, .filter = {LowPass, 260, 0, 1.3f}, .tremolo = {5, 0.35f}})
+      .Add({.wave = Noise, .gain = 0.25f, .filter = {BandPass, 900, 0, 1.1f}, .tremolo = {2, 0.4f}})
+      .Add({.wave = Crackle, .hz = 18, .gain = 0.5f, .filter = {BandPass, 1800}})
+      .Loop(2)
+      .Level(-8);
+}
+
 void WriteSpikeBounce(SoundBook& book) {
   book[SpikeBounce_Bounce]
       .Add({.hz = 330, .toHz = 150, .seconds = 0.08f})
@@ -179,6 +189,93 @@ void WriteSlice(SoundBook& book) {
       .Level(-3);
 }
 
+void WriteTargetHitter(SoundBook& book) {
+  // A dart thuds into the board, which rings a little.
+  book[TargetHitter_Hit]
+      .Add({.wave = Noise, .seconds = 0.03f, .gain = 0.8f, .filter = {BandPass, 2400, 900, 1.2f}})
+      .Add({.wave = Marimba, .hz = NoteHz("G3"), .seconds = 0.22f, .gain = 0.9f})
+      .Add({.wave = Bell, .hz = NoteHz("D6"), .start = 0.02f, .seconds = 0.3f, .gain = 0.25f})
+      .Room(0.12f);
+}
+
+/// A fuse snuffed out, and a chime that says the bomb is safe.
+Recipe Defuse(std::string_view chime) {
+  return Recipe()
+      .Add({.wave = Noise,
+            .seconds = 0.12f,
+            .attack = 0.005f,
+            .decay = 3,
+            .gain = 0.6f,
+            .filter = {HighPass, 5000, 2500}})
+      .Notes(chime, 0.06f, {.wave = Bell, .start = 0.03f, .seconds = 0.35f, .gain = 0.7f})
+      .Room(0.15f);
+}
+
+void WriteAirCatch(SoundBook& book) {
+  book[AirCatch_Score] = Defuse("E6 B6");
+  book[AirCatch_Score2] = Defuse("G6 D7");
+
+  // The blast: a crack, a deep thump and the rumble that rolls over the roofs.
+  book[AirCatch_Ending]
+      .Add({.wave = Noise, .seconds = 0.08f, .gain = 1.2f, .filter = {LowPass, 6000, 1500}})
+      .Add({.hz = 120, .toHz = 35, .seconds = 0.6f, .attack = 0.004f, .decay = 2.5f, .gain = 1.4f})
+      .Add({.wave = Noise, .start = 0.02f, .seconds = 1.2f, .attack = 0.02f, .decay = 2, .filter = {LowPass, 900, 150}})
+      .Add({.wave = Crackle,
+            .hz = 40,
+            .start = 0.05f,
+            .seconds = 0.8f,
+            .decay = 3,
+            .gain = 0.8f,
+            .filter = {BandPass, 1800}})
+      .Room(0.3f);
+}
+
+void WriteRotateCollect(SoundBook& book) {
+  // The wheel's quick swish on its axle, with a click as it catches.
+  book[RotateCollect_Rotate]
+      .Add({.wave = Noise,
+            .seconds = 0.14f,
+            .attack = 0.03f,
+            .decay = 3,
+            .gain = 0.5f,
+            .filter = {BandPass, 1200, 3800, 1.5f}})
+      .Add({.wave = Triangle, .hz = 1400, .toHz = 900, .start = 0.1f, .seconds = 0.03f, .gain = 0.4f})
+      .Level(-4);
+
+  // A bright two-note pluck as the orb drops into its colour.
+  book[RotateCollect_Collect]
+      .Notes("C6 G6", 0.05f, {.wave = Marimba, .seconds = 0.3f})
+      .Add({.wave = Bell, .hz = NoteHz("C7"), .start = 0.05f, .seconds = 0.3f, .gain = 0.3f})
+      .Room(0.15f);
+}
+
+void WriteCatchTheFly(SoundBook& book) {
+  // The buzz: a rasping tone whose wingbeat wavers, looped without a seam.
+  book[CathcTheFly_FlySound]
+      .Add({.wave = Saw, .hz = 230, .gain = 0.7f, .filter = {LowPass, 2400}, .tremolo = {31, 0.3f}})
+      .Add({.wave = Saw, .hz = 236, .gain = 0.5f, .filter = {LowPass, 2400}, .vibrato = {7, 0.02f}})
+      .Loop(2)
+      .Level(-8);
+
+  // The squash: a wet slap that sinks.
+  book[CathTheFly_Squeeze]
+      .Add({.wave = Noise,
+            .seconds = 0.16f,
+            .attack = 0.002f,
+            .decay = 3,
+            .gain = 1.2f,
+            .filter = {LowPass, 3000, 400, 2}})
+      .Add({.hz = 320, .toHz = 90, .seconds = 0.18f, .decay = 3, .gain = 0.8f})
+      .Add({.wave = Crackle,
+            .hz = 120,
+            .start = 0.02f,
+            .seconds = 0.2f,
+            .decay = 4,
+            .gain = 0.5f,
+            .filter = {BandPass, 2400}})
+      .Room(0.1f);
+}
+
 void WriteAnswerGames(SoundBook& book) {
   // A right answer: a rising major arpeggio with a bell on top. A wrong one: a falling tritone, dull and short.
   book[QuickMath_Correct]
@@ -189,6 +286,46 @@ void WriteAnswerGames(SoundBook& book) {
       .Notes("Bb4 E4", 0.14f, {.wave = Triangle, .seconds = 0.24f, .decay = 2})
       .Add({.wave = Noise, .seconds = 0.05f, .gain = 0.25f, .filter = {LowPass, 900}})
       .Level(-2);
+}
+
+void WriteSpinBouncer(SoundBook& book) {
+  // A rubber ball on a hard tile: a thump under a bright, short note, which a random pitch varies.
+  book[SpinBounce_Bounce]
+      .Add({.hz = 180, .toHz = 90, .seconds = 0.09f, .decay = 2})
+      .Add({.wave = Marimba, .hz = NoteHz("G5"), .seconds = 0.18f, .gain = 0.55f})
+      .Add({.wave = Noise, .seconds = 0.02f, .gain = 0.25f, .filter = {LowPass, 3000}})
+      .Level(-2);
+  // A turntable's whirr as the ring starts to turn: a rising, filtered rush over a soft hum.
+  book[SpinBounce_Spin]
+      .Add({.wave = Noise, .seconds = 0.5f, .attack = 0.05f, .decay = 1.2f, .filter = {BandPass, 700, 1600, 2}})
+      .Add({.wave = Triangle, .hz = 110, .toHz = 165, .seconds = 0.5f, .attack = 0.05f, .decay = 1.2f, .gain = 0.35f})
+      .Level(-8);
+}
+
+void WriteStackerArcade(SoundBook& book) {
+  // An arcade cabinet's chirp over a soft knock: the drop at its own pitch, each row that holds a little higher.
+  book[StackerArcade_Stack]
+      .Add({.wave = Square,
+            .hz = NoteHz("E5"),
+            .toHz = NoteHz("B5"),
+            .seconds = 0.09f,
+            .attack = 0.002f,
+            .decay = 2,
+            .gain = 0.5f,
+            .filter = {LowPass, 3200}})
+      .Add({.wave = Triangle, .hz = 190, .toHz = 80, .seconds = 0.08f, .decay = 3})
+      .Room(0.1f)
+      .Level(-3);
+}
+
+void WriteLaserSlice(SoundBook& book) {
+  // A laser's zap: a bright sweep down, a hiss of molten metal and a short hum.
+  book[LaserSlice_Laser]
+      .Add(
+          {.wave = Saw, .hz = 2400, .toHz = 320, .seconds = 0.16f, .decay = 3, .gain = 0.5f, .filter = {LowPass, 5000}})
+      .Add({.wave = Noise, .start = 0.02f, .seconds = 0.22f, .decay = 4, .gain = 0.3f, .filter = {BandPass, 6000}})
+      .Add({.wave = Square, .hz = 110, .seconds = 0.2f, .decay = 3, .gain = 0.15f, .filter = {LowPass, 900}})
+      .Level(-4);
 }
 
 }  // namespace
@@ -202,10 +339,18 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteColorBlind(book);
   WriteShapeMemory(book);
   WritePancakeFlip(book);
+  WriteBalanceIt(book);
   WriteSpikeBounce(book);
+  WriteSpinBouncer(book);
   WriteAimJump(book);
   WriteSlice(book);
+  WriteTargetHitter(book);
+  WriteAirCatch(book);
+  WriteRotateCollect(book);
+  WriteCatchTheFly(book);
   WriteAnswerGames(book);
+  WriteStackerArcade(book);
+  WriteLaserSlice(book);
 }
 
 }  // namespace zv
