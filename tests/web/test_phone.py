@@ -32,7 +32,8 @@ FILL_STORAGE = """(() => {
     }
     try { localStorage.setItem('junk/last', 'x'); return 'room left'; } catch { return 'full'; }
 })()"""
-EMPTY_STORAGE = "Object.keys(localStorage).filter(key => key.startsWith('junk/')).forEach(key => localStorage.removeItem(key))"
+EMPTY_STORAGE = ("Object.keys(localStorage).filter(key => key.startsWith('junk/'))"
+                 ".forEach(key => localStorage.removeItem(key))")
 
 
 class PhoneTest(unittest.TestCase):

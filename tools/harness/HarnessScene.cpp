@@ -1,6 +1,8 @@
+#include "engine/core/Screen.h"
 #include "engine/input/Touches.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Interface.h"
 #include "platform/native/OpenFile.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/Inspection.h"
@@ -27,9 +29,14 @@ GameObject* FindPressable(std::string_view name) {
 std::string WhyNotPressable(std::string_view name) {
   const std::vector<GameObject*> shown = FindAll(name);
   if (shown.empty()) return "it is not shown";
-  const GameObject* above = Touches::HandlerAt(inspect::ScreenPosition(*shown.front()));
-  if (above && above != shown.front()) return fmt::format("it is covered by {}", above->Path());
-  return "it is off the screen, switched off or no button";
+  const Vec2 at = inspect::ScreenPosition(*shown.front());
+  if (!Bounds2D{Vec2(0), Screen::Size()}.Contains(at)) return "it is off the screen";
+  const GameObject* handler = Touches::HandlerAt(at);
+  if (handler && handler != shown.front()) return fmt::format("it is covered by {}", handler->Path());
+  // A card takes the touches that land on it without handling them.
+  const Interface::Hit hit = Interface::HitTest(at);
+  if (!handler && hit.object && hit.isInteractable) return fmt::format("it is covered by {}", hit.object->Path());
+  return "it is switched off or no button";
 }
 
 }  // namespace
