@@ -77,7 +77,9 @@ void SpinBouncer_Character::ForgetTile(const GameObject& tile) { std::erase(_clo
 
 void SpinBouncer_Character::OnTriggerEnter(Collider& other) {
   const auto* tile = other.Object().Get<SpinBouncer_Tile>();
-  if (!tile || !tile->IsActive() || std::ranges::find(_closeTiles, &other.Object()) != _closeTiles.end()) return;
+  if (!tile || !tile->IsActive() ||
+      std::find(_closeTiles.begin(), _closeTiles.end(), &other.Object()) != _closeTiles.end())
+    return;
   _closeTiles.push_back(&other.Object());
 }
 

@@ -39,7 +39,8 @@ void SpinBouncer_PlatformController::ContinueGame() {
 }
 
 void SpinBouncer_PlatformController::Show(const std::vector<size_t>& active) {
-  for (size_t i = 0; i < _tiles.size(); ++i) _tiles[i]->Activate(std::ranges::find(active, i) != active.end());
+  for (size_t i = 0; i < _tiles.size(); ++i)
+    _tiles[i]->Activate(std::find(active.begin(), active.end(), i) != active.end());
 }
 
 }  // namespace zv::spin_bouncer
