@@ -202,9 +202,8 @@ class PhoneTest(unittest.TestCase):
         phone.evaluate(EMPTY_STORAGE)
         self.assertEqual(phone.wait_for("the next toast", lambda: toast() != "Your progress can't be saved right now!"
                                         and toast()), "Your progress is saved again")
-        log = phone.stored("state/zelvantra.log")
-        self.assertIn("Could not save", log)
-        self.assertIn("is saved again", log)
+        # The log lives in the same storage, so only the second line of the two can be kept.
+        self.assertIn("preferences.json is saved again", phone.stored("state/zelvantra.log"))
 
     def test_settings_that_cannot_be_used_are_logged_and_the_game_plays_without_them(self):
         (self.site / "settings.json").write_text('{\n"ads": }')
