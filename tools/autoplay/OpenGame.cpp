@@ -3,6 +3,7 @@
 #include "game/framework/catalogue/Catalogue.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/minigame/GameAdapter.h"
+#include "game/modes/menu/MainMenu_Controller.h"
 #include "tools/autoplay/Journey.h"
 
 namespace zv::autoplay {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kSlideSeconds = 0.35;
 constexpr std::string_view kChallenge = "IncomingChallenge";
+constexpr int kMostTaps = 3;
 constexpr float kSwipeLength = 800;
 constexpr int kSwipeFrames = 8;
 /// The finger rests before it lifts, so that the list does not fly on.
@@ -41,6 +43,19 @@ void DeclineAnyChallenge(Harness& hands) {
     throw std::runtime_error("the rival's challenge does not go when it is declined");
 }
 
+/// A coin bubble that floats over the menu may drift under the finger and take the press from a key; a player taps
+/// again. A press is taken once the menu is busy with it.
+void PressUntilTaken(Harness& hands, std::string_view key) {
+  // The menu goes once the game that it loads is in.
+  const Ref<const menu::MainMenu_Controller> menu = Scene::Root().GetInChildren<menu::MainMenu_Controller>();
+  if (!menu) throw std::runtime_error("the main menu is not showing");
+  for (int tap = 0; tap < kMostTaps; ++tap) {
+    hands.Press(key);
+    if (!menu || !menu->IsIdle()) return;
+  }
+  throw std::runtime_error(fmt::format("\"{}\" takes no press", key));
+}
+
 }  // namespace
 
 void OpenGame(Harness& hands, MiniGameTypes type) {
@@ -50,10 +65,10 @@ void OpenGame(Harness& hands, MiniGameTypes type) {
   if (GameDataManager::GameData().IsLockedGame(type)) GameDataManager::GameData().AddNewUnlockedGame(type);
 
   DeclineAnyChallenge(hands);
-  hands.Press(ToString(entry->category));
+  PressUntilTaken(hands, ToString(entry->category));
   hands.StepSeconds(kSlideSeconds);
   ScrollTo(hands, name);
-  hands.Press(name);
+  PressUntilTaken(hands, name);
   if (!hands.StepUntil([] { return Scene::Root().GetInChildren<GameAdapter>() != nullptr; }))
     throw std::runtime_error(fmt::format("\"{}\" did not start", name));
 }
