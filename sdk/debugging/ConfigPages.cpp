@@ -51,7 +51,7 @@ std::string EntryText(const SDKConfig::Entry& entry) {
 }
 
 std::string ValueText(SDKConfigKeys key) {
-  if (std::ranges::find(kSecrets, key) != std::end(kSecrets)) return kMask;
+  if (std::find(std::begin(kSecrets), std::end(kSecrets), key) != std::end(kSecrets)) return kMask;
   return EntryText(SDKConfig::GetConfig(key));
 }
 

@@ -34,7 +34,8 @@ void LocalMediation::ValidateIntegration() {
   };
   if (!_hasAppKey) fault("the application key is empty");
   for (const std::string_view format : {"rewardedvideo", "interstitial", "banner"}) {
-    if (std::ranges::find(_formats, format) == _formats.end()) fault(fmt::format("\"{}\" was not started", format));
+    if (std::find(_formats.begin(), _formats.end(), format) == _formats.end())
+      fault(fmt::format("\"{}\" was not started", format));
   }
   const auto state = [this](AdFormat format) { return Loaded(format) ? "loaded" : "not loaded"; };
   const std::string loads = fmt::format("interstitial {}, rewarded {}, banner {}", state(AdFormat::Interstitial),
