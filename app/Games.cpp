@@ -13,6 +13,7 @@
 #include "game/minigames/color_blind/ColorBlind.h"
 #include "game/minigames/color_master/ColorMaster.h"
 #include "game/minigames/find_center/FindCenter.h"
+#include "game/minigames/finger_rodeo/FingerRodeo.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/laser_slice/LaserSlice.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
@@ -59,6 +60,7 @@ std::vector<GameEntry> GameEntries() {
       stacker_arcade::Entry(),
       laser_slice::Entry(),
       balance_it::Entry(),
+      finger_rodeo::Entry(),
   };
   // clang-format on
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/kit/LiveSeconds.h"
+#include "game/minigames/finger_rodeo/FingerRodeo_Circle.h"
+#include "game/minigames/finger_rodeo/FingerRodeo_UiManager.h"
+
+namespace zv::finger_rodeo {
+
+/// The rules: the score is the time the circle is held, and the run ends when the hold is lost. Help in play grows the
+/// circle and narrows its wander area; a continue puts it back, slower, with the time kept.
+class FingerRodeo_GameplayManager : public Component {
+ public:
+  struct Parts {
+    FingerRodeo_Circle& circle;
+    FingerRodeo_UiManager& uiManager;
+    kit::LiveSeconds& timeHeld;
+    GameObject& circleJoker;  ///< What the help enlarges: the circle's look and its collider.
+  };
+
+  FingerRodeo_GameplayManager(GameAdapter& game, Parts parts);
+
+  void InitGameplay();
+  void JokerClicked(bool isEndOfGame);
+
+  bool GameStarted() const { return _gameStarted; }
+
+ private:
+  void StartGameplay();
+  void FinishGameplay();
+  void ResetGame();
+
+  GameAdapter& _game;
+  Parts _parts;
+  bool _gameStarted = false;
+};
+
+}  // namespace zv::finger_rodeo
