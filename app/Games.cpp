@@ -15,6 +15,7 @@
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/finger_rodeo/FingerRodeo.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
+#include "game/minigames/impossible_curling/ImpossibleCurling.h"
 #include "game/minigames/laser_slice/LaserSlice.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
@@ -61,6 +62,7 @@ std::vector<GameEntry> GameEntries() {
       laser_slice::Entry(),
       balance_it::Entry(),
       finger_rodeo::Entry(),
+      impossible_curling::Entry(),
   };
   // clang-format on
 }

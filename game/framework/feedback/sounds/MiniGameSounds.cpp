@@ -316,6 +316,35 @@ void WriteLaserSlice(SoundBook& book) {
 
 }  // namespace
 
+void WriteImpossibleCurling(SoundBook& book) {
+  // The push off the hack, the knock of granite set down on the ice, and its long hollow rumble as it glides away.
+  book[ImpossibleCurling_Throw]
+      .Add({.wave = Noise,
+            .seconds = 0.2f,
+            .attack = 0.03f,
+            .decay = 5,
+            .gain = 0.5f,
+            .filter = {BandPass, 1800, 600, 1.2f}})
+      .Add({.hz = 150, .toHz = 80, .seconds = 0.18f, .decay = 4, .gain = 0.8f})
+      .Add({.wave = Noise,
+            .start = 0.05f,
+            .seconds = 3.2f,
+            .attack = 0.25f,
+            .decay = 1.1f,
+            .gain = 0.9f,
+            .filter = {LowPass, 320, 140, 1.4f},
+            .tremolo = {7, 0.3f}})
+      .Add({.wave = Crackle,
+            .hz = 22,
+            .start = 0.1f,
+            .seconds = 2.6f,
+            .decay = 1.3f,
+            .gain = 0.35f,
+            .filter = {BandPass, 2400}})
+      .Room(0.2f)
+      .Level(-4);
+}
+
 void WriteMiniGameSounds(SoundBook& book) {
   WriteFindCenter(book);
   WritePopTileReflex(book);
@@ -336,6 +365,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteAnswerGames(book);
   WriteStackerArcade(book);
   WriteLaserSlice(book);
+  WriteImpossibleCurling(book);
 }
 
 }  // namespace zv
