@@ -24,6 +24,7 @@
 #include "game/minigames/shape_memory/ShapeMemory.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
+#include "game/minigames/spin_bouncer/SpinBouncer.h"
 #include "game/minigames/stacker_arcade/StackerArcade.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
@@ -54,6 +55,7 @@ std::vector<GameEntry> GameEntries() {
       rotate_collect::Entry(),
       catch_the_fly::Entry(),
       quick_math::Entry(),
+      spin_bouncer::Entry(),
       color_master::Entry(),
       color_blind::Entry(),
       chimp_test::Entry(),

@@ -1,30 +1,20 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
+#include "game/kit/PortalTrigger.h"
 #include "game/minigames/aim_jump/AimJump_Character.h"
 
 namespace zv::aim_jump {
 
 /// The in-play help: a portal under the view that catches one fall and sends the character back up.
-class AimJump_Portal : public Component {
+class AimJump_Portal final : public kit::PortalTrigger {
  public:
-  static constexpr const char* kTrigger = "Portal";
-  /// From the catch to when the portal begins to close.
-  static constexpr float kStayTime = 2;
-  static constexpr float kCloseTime = 0.5f;
-
-  /// `trigger` is the portal's own collider; `animator` has a clip that the trigger "Portal" starts.
-  AimJump_Portal(GameObject& character, AimJump_Character& characterScript, Animator& animator, Collider& trigger);
+  AimJump_Portal(GameObject& character, AimJump_Character& characterScript, Animator& animator, Collider& trigger)
+      : PortalTrigger(character, animator, trigger), _characterScript(characterScript) {}
 
  private:
-  void OnTriggerEnter(Collider& other);
+  void Catch() override { _characterScript.JokerAnim(*this); }
 
-  GameObject& _character;
   AimJump_Character& _characterScript;
-  Animator& _animator;
-  GameObject& _portal;
-  bool _isUsed = false;
 };
 
 /// The way out of the portal. The portal's clip calls Anim to open it where the character comes back.

@@ -1,6 +1,5 @@
 #include "game/minigames/chimp_test/ChimpTest.h"
 
-#include "engine/ui/Button.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/kit/Motion.h"
 #include "game/kit/Widgets.h"
@@ -14,10 +13,10 @@ constexpr float kWaitTime = 3;
 
 constexpr Color kJungle = Color::Hex(0x17392F);
 constexpr Color kBoard = Color::Hex(0x0E2A22);
-constexpr int kColumns = 5;
-constexpr int kRows = 5;
-constexpr float kPitch = 184;
-constexpr float kButtonSide = 156;
+constexpr int kColumns = 4;
+constexpr int kRows = 4;
+constexpr float kPitch = 230;
+constexpr float kButtonSide = 214;
 constexpr float kBoardY = 10;
 
 /// Leaves that hang in from the top corners and grow from the bottom, clear of the board.
@@ -35,28 +34,20 @@ void BuildJungle(GameObject& playArea) {
   }
 }
 
-/// The empty places, which take the taps that miss every button.
-struct Grid {
-  std::vector<ChimpTest_Button*> buttons;
-  std::vector<Button*> places;
-};
-
-Grid BuildGrid(GameObject& playArea) {
+/// The board with a faint slot at every place; returns the buttons, one a place.
+std::vector<ChimpTest_Button*> BuildGrid(GameObject& playArea) {
   const Vec2 side(kColumns * kPitch + 40, kRows * kPitch + 40);
   GameObject& board = kit::Card(playArea, "Board", Place::Center({0, kBoardY}, side), kBoard).SetRadius(56).Object();
-  Grid grid;
+  std::vector<ChimpTest_Button*> buttons;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const Vec2 cell = (Vec2(column, kRows - 1 - row) - Vec2(kColumns - 1, kRows - 1) / 2.0f) * kPitch;
-      GameObject& place =
-          kit::Card(board, "Slot", Place::Center(cell + Vec2(0, -6), Vec2(kButtonSide - 24)), kBoard.Lighter(0.05f))
-              .SetRadius(30)
-              .Object();
-      grid.places.push_back(&place.Add<Button>());
-      grid.buttons.push_back(&ChimpTest_Button::AddTo(board, Place::Center(cell, Vec2(kButtonSide)), kWaitTime));
+      kit::Card(board, "Slot", Place::Center(cell + Vec2(0, -6), Vec2(kButtonSide - 24)), kBoard.Lighter(0.05f))
+          .SetRadius(30);
+      buttons.push_back(&ChimpTest_Button::AddTo(board, Place::Center(cell, Vec2(kButtonSide)), kWaitTime));
     }
   }
-  return grid;
+  return buttons;
 }
 
 ParticleSystem& BuildBananas(GameObject& playArea) {
@@ -80,18 +71,13 @@ ParticleSystem& BuildBananas(GameObject& playArea) {
 void BuildScene(GameStage& stage) {
   GameObject& playArea = kit::PlayArea(stage.content);
   BuildJungle(playArea);
-  Grid grid = BuildGrid(playArea);
+  std::vector<ChimpTest_Button*> buttons = BuildGrid(playArea);
   GameObject& chimp =
       kit::Picture(playArea, "Chimp", Place::Center({-400, -560}, {230, 230}), "chimp_test/chimp").Object();
   const ChimpTest_UiController ui(stage.game, BuildBananas(playArea), chimp);
 
   GameAdapter& game = stage.game;
-  auto& controller = playArea.Add<ChimpTest_Controller>(game, std::move(grid.buttons), ui);
-  for (Button* place : grid.places) {
-    place->Clicked.Add(place, [&controller, &slot = place->Object()] {
-      if (controller.Missed()) kit::Shake(slot, 18);
-    });
-  }
+  auto& controller = playArea.Add<ChimpTest_Controller>(game, std::move(buttons), ui);
   game.Preparing.Add(&controller, &ChimpTest_Controller::Init);
   game.JokerUsed.Add(&controller, &ChimpTest_Controller::JokerClicked);
 }

@@ -48,8 +48,7 @@ void ChimpTest_Controller::Clicked(ChimpTest_Button& clickedButton) {
 
 void ChimpTest_Controller::WaveCompleted() {
   // A wave larger than the grid showed only the places there are, and scores only those.
-  _completedCount = _shownCount;
-  _uiController.UpdateScore(_completedCount);
+  _uiController.UpdateScore(_shownCount);
   VibrationManager::Vibrate(HapticKind::Selection);
   SoundManager::PlayOneShotComboSound(SoundTypes::ChimpTest_Button);
   Tween::DelayedCall(Object(), kNextWaveDelay, [this] {
@@ -58,19 +57,14 @@ void ChimpTest_Controller::WaveCompleted() {
   });
 }
 
-bool ChimpTest_Controller::Missed() {
-  if (_activeButtons.empty() || !_activeButtons.front()->IsInteractable()) return false;
-  WrongTap();
-  return true;
-}
-
 void ChimpTest_Controller::WrongTap() {
   VibrationManager::Vibrate(HapticKind::Failure);
-  SoundManager::PlayOneShot(SoundTypes::QuickMath_Wrong);
   for (ChimpTest_Button* button : _activeButtons) button->ShowTruth();
   _uiController.ShowMistake();
-  Tween::DelayedCall(Object(), kResultDelay, [this] {
-    _game.Finish(static_cast<float>(_completedCount));
+  // The wave before this one, which held as many as the grid at most: a wave larger than the grid showed no more.
+  const int score = std::min(_count - 1, static_cast<int>(_buttons.size()));
+  Tween::DelayedCall(Object(), kResultDelay, [this, score] {
+    _game.Finish(static_cast<float>(score));
     for (ChimpTest_Button* button : _activeButtons) button->ResetAnimation();
   });
 }

@@ -17,9 +17,6 @@ class ChimpTest_Controller : public Component {
 
   void Init();
   void Clicked(ChimpTest_Button& clickedButton);
-  /// A tap on a place without a button, while the wave takes taps, is as wrong as one out of turn: the player
-  /// remembered a button where there is none. Returns whether it counted.
-  bool Missed();
   /// In play, shows the numbers left once more. After the end, goes on with the wave, its numbers on show.
   void JokerClicked(bool isEndOfGame);
 
@@ -39,8 +36,6 @@ class ChimpTest_Controller : public Component {
   std::vector<ChimpTest_Button*> _allButtons;
   /// The buttons that the current wave could show: all of its size while the grid has room.
   int _shownCount = 0;
-  /// The buttons of the last whole wave, which is the run's score: none before the first.
-  int _completedCount = 0;
 };
 
 }  // namespace zv::chimp_test

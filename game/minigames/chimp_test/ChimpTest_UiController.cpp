@@ -16,7 +16,7 @@ void ChimpTest_UiController::UpdateScore(int score) {
   _confetti.Play();
   VibrationManager::Vibrate(HapticKind::Success);
   _game.UpdateScore(static_cast<float>(score));
-  kit::Pulse(_chimp, 1.12f, 0.15f);
+  kit::Pulse(_chimp, 1.1f, 0.2f);
   // A wave finished within the second of the last one lets that second run out.
   if (!Tween::IsTweening(confetti)) {
     Tween::DelayedCall(confetti, kConfettiTime, [&confetti] { confetti.SetActive(false); });

@@ -38,7 +38,6 @@ void ColorBlind_GameplayManager::CorrectAnswer() {
 void ColorBlind_GameplayManager::FalseAnswer() {
   if (!_gameStarted) StartGame();
   VibrationManager::Vibrate(HapticKind::Failure);
-  SoundManager::PlayOneShot(SoundTypes::QuickMath_Wrong);
   _parts.timer.ReduceTime();
 }
 

@@ -6,7 +6,7 @@ namespace zv::quick_math {
 
 /// Where the operands of a question come from: a product's from `min` to `max` − 1, and a sum's from the same range
 /// times `multiplier`. It widens at each correct answer and narrows at a continue, within bounds: every value stays
-/// short enough for a card and far inside an `int`, and the range is never empty nor below where it began.
+/// short enough for a card and far inside an `int`, and no operand is ever 0 nor any range empty.
 struct QuickMath_Range {
   static constexpr int kStartMin = 1;
   static constexpr int kStartMax = 10;
@@ -26,11 +26,12 @@ struct QuickMath_Range {
     multiplier *= kMultiplierStep;
   }
 
-  /// Easier: the step up undone, never below the first range.
+  /// Easier: each end shrinks by as much, and sums by 10 % less; an operand stays at 1 or more, and a sum's range
+  /// as wide as a product's at least.
   void StepDown() {
-    min = std::max(kStartMin, Shrunk(min));
-    max = std::max({kStartMax, Shrunk(max), min + 1});
-    multiplier = std::max(kStartMultiplier, multiplier / kMultiplierStep);
+    min = std::max(1, Shrunk(min));
+    max = std::max(Shrunk(max), min + 1);
+    multiplier = std::max(1.0f, multiplier / kMultiplierStep);
   }
 
  private:

@@ -85,6 +85,7 @@ void BuildScene(GameStage& stage) {
   }
   game.Preparing.Add(&controller, &ShapeMemory_Controller::Initialize);
   game.JokerUsed.Add(&controller, &ShapeMemory_Controller::JokerClicked);
+  game.EndJokerTapToStartPressed.Add(&controller, &ShapeMemory_Controller::ContinueGame);
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ GameEntry Entry() {
           .art = {"shape_memory/circle", "shape_memory/triangle", "shape_memory/square", "shape_memory/star",
                   "shape_memory/tick"},
           .background = kRoom,
-          .jokers = {.helpsInPlay = true, .continues = true}};
+          .jokers = {.helpsInPlay = true, .continues = true, .tapToContinue = true}};
 }
 
 }  // namespace zv::shape_memory

@@ -70,7 +70,9 @@ void ShapeMemory_Controller::WrongAnswer() {
   _currentAnswerIndex = 0;
 }
 
-void ShapeMemory_Controller::JokerClicked(bool isEndOfGame) { isEndOfGame ? ContinueGame() : ClickJoker(); }
+void ShapeMemory_Controller::JokerClicked(bool isEndOfGame) {
+  if (!isEndOfGame) ClickJoker();
+}
 
 void ShapeMemory_Controller::ClickJoker() {
   _jokerClicked = true;
@@ -81,6 +83,13 @@ void ShapeMemory_Controller::ClickJoker() {
 void ShapeMemory_Controller::ContinueGame() {
   _buttonInputEnabled = false;
   StartGame();
+}
+
+void ShapeMemory_Controller::RestartGame() {
+  _score = 0;
+  _uiManager.DestroyShapes();
+  _uiManager.UpdateScore(0);
+  CreateNewShapeNumber();
 }
 
 }  // namespace zv::shape_memory

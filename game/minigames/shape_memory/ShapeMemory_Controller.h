@@ -17,9 +17,13 @@ class ShapeMemory_Controller : public Component {
   /// Waits for the tap that starts the first round.
   void Initialize();
   void ShapeButtonPressed(int index);
-  /// In play, keeps the last shape of every sequence in sight and no longer asks for it. After the end, shows a new
-  /// sequence of the same length, the score kept.
+  /// In play, keeps the last shape of every sequence in sight and no longer asks for it. After the end it does
+  /// nothing: the continue comes with the tap that follows it.
   void JokerClicked(bool isEndOfGame);
+  /// The tap after a continue: a new sequence of the same length, the score kept.
+  void ContinueGame();
+  /// A run from the beginning, on new shapes: the score back to 0 and a sequence of one.
+  void RestartGame();
 
   const std::vector<int>& Sequence() const { return _numberToShow; }
   int AnswerIndex() const { return _currentAnswerIndex; }
@@ -34,7 +38,6 @@ class ShapeMemory_Controller : public Component {
   void FinalTrueAnswer();
   void WrongAnswer();
   void ClickJoker();
-  void ContinueGame();
 
   ShapeMemory_UIManager& _uiManager;
   kit::TapToStart& _tapToStart;

@@ -101,4 +101,9 @@ void ShapeMemory_UIManager::ShowGameOverElements(int score) {
   Tween::DelayedCall(Object(), kGameOverDelay, [this, score] { _parts.game.Finish(static_cast<float>(score)); });
 }
 
+void ShapeMemory_UIManager::DestroyShapes() {
+  for (ShapeMemory_Shape* shape : _questionShapeList) shape->Object().Parent()->Destroy();
+  _questionShapeList.clear();
+}
+
 }  // namespace zv::shape_memory

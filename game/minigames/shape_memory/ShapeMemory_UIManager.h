@@ -43,6 +43,8 @@ class ShapeMemory_UIManager : public Component {
   void ShowGameOverElements(int score);
   void UpdateScore(int score) { _parts.game.UpdateScore(static_cast<float>(score)); }
   void SetJokerClicked() { _jokerClicked = true; }
+  /// Every shape goes, with its place.
+  void DestroyShapes();
 
   const Key& AnswerButton(int kind) const { return *_parts.answerButtons.at(kind); }
   const std::vector<ShapeMemory_Shape*>& Shapes() const { return _questionShapeList; }

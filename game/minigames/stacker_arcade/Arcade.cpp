@@ -101,8 +101,8 @@ Mesh CubeMesh(Color color) {
 
 /// Cubes of the next row's colour with a glow on the board behind them, which fades once they have landed.
 StackerArcade_StackBehaviour::GroupTemplate GroupTemplate() {
-  return [row = 0](GameObject& parent, int cubeAmount) mutable -> StackerArcade_CubeGroup& {
-    const Color color = kRowColors[row++ % std::size(kRowColors)];
+  return [rowIndex = 0](GameObject& parent, int cubeAmount) mutable -> StackerArcade_CubeGroup& {
+    const Color color = kRowColors[rowIndex++ % std::size(kRowColors)];
     GameObject& group = parent.AddChild("CubeGroup");
     // Groups of three and four begin a column further left than their swing column.
     const float first = cubeAmount >= 3 ? -1.0f : 0.0f;

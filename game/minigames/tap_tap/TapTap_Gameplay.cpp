@@ -31,11 +31,13 @@ void TapTap_Gameplay::NewTap(Vec3 position) {
   SoundManager::PlayOneShot(SoundTypes::TapTapTap_Tap);
   VibrationManager::Vibrate(HapticKind::Selection);
   _parts.finger.SetPosition(tapCount, position);
+  Counted.Raise(tapCount);
 }
 
 void TapTap_Gameplay::AddTap() {
   if (!_tappingStarted) return;
   _parts.game.UpdateScore(static_cast<float>(++tapCount));
+  Counted.Raise(tapCount);
 }
 
 void TapTap_Gameplay::NewTry() {

@@ -19,6 +19,9 @@ class TapTap_Gameplay : public Component {
     TapTap_Finger& finger;
   };
 
+  /// The count of the try went up, by the player's tap or the automatic tapper's.
+  Event<int /*count*/> Counted;
+
   /// `duration` is the length of a try, in seconds.
   TapTap_Gameplay(Parts parts, float duration) : _parts(parts), _duration(duration) {}
 

@@ -7,7 +7,7 @@ namespace zv::chimp_test {
 namespace {
 
 constexpr double kWaitTime = 3;
-constexpr int kPlaces = 25;
+constexpr int kPlaces = 16;
 
 class ChimpTestTest : public MiniGameTest {
  protected:
@@ -73,12 +73,12 @@ TEST_F(ChimpTestTest, LaterNumbersHideAfterTheirTimeAndOnlyThenTakeTaps) {
   EXPECT_EQ(Active().size(), 2u);
 }
 
-TEST_F(ChimpTestTest, ATapOutOfTurnEndsTheRunWithTheLastWholeWaveAndNoneInTheFirst) {
+TEST_F(ChimpTestTest, ATapOutOfTurnInTheFirstWaveEndsTheRunWithOne) {
   TapButton(*Active()[1]);
   StepSeconds(0.9);
   EXPECT_TRUE(scores.empty());
   StepSeconds(0.2);
-  EXPECT_EQ(scores, std::vector<float>{0}) << "no wave was whole";
+  EXPECT_EQ(scores, std::vector<float>{1});
 }
 
 TEST_F(ChimpTestTest, ATapOutOfTurnInALaterWaveShowsTheNumbersLeftAndEndsWithTheWaveBefore) {
@@ -93,27 +93,27 @@ TEST_F(ChimpTestTest, ATapOutOfTurnInALaterWaveShowsTheNumbersLeftAndEndsWithThe
   EXPECT_EQ(scores, std::vector<float>{3});
 }
 
-TEST_F(ChimpTestTest, ATapOnAnEmptyPlaceIsWrongOnceTheWaveTakesTaps) {
+TEST_F(ChimpTestTest, ATapOnAnEmptyPlaceNeitherEndsTheRunNorCountsAsATap) {
   CompleteWave();
+  StepSeconds(kWaitTime + 0.05);
   TapAnEmptyPlace();
   StepSeconds(1.1);
-  EXPECT_TRUE(scores.empty()) << "not while the numbers show";
-  StepSeconds(kWaitTime);
-  TapAnEmptyPlace();
-  StepSeconds(1.1);
-  EXPECT_EQ(scores, std::vector<float>{2});
+  EXPECT_TRUE(scores.empty());
+  EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3}));
+  CompleteWave();
+  EXPECT_EQ(LiveScore(), "3");
 }
 
 TEST_F(ChimpTestTest, AWaveLargerThanTheGridUsesEveryPlaceAndScoresOnlyThose) {
   for (int size = 2; size <= kPlaces; ++size) CompleteWave();
   EXPECT_EQ(LiveScore(), std::to_string(kPlaces));
-  EXPECT_EQ(Active().size(), static_cast<size_t>(kPlaces)) << "a wave of 26 on 25 places";
+  EXPECT_EQ(Active().size(), static_cast<size_t>(kPlaces)) << "a wave of 17 on 16 places";
   CompleteWave();
   EXPECT_EQ(LiveScore(), std::to_string(kPlaces));
   StepSeconds(kWaitTime + 0.05);
   TapButton(*Active()[1]);
   StepSeconds(1.1);
-  EXPECT_EQ(scores, std::vector<float>{kPlaces});
+  EXPECT_EQ(scores, std::vector<float>{kPlaces}) << "the wave before showed no more than the grid";
 }
 
 TEST_F(ChimpTestTest, TheJokerShowsTheNumbersLeftForAWhileAndAContinueGoesOnWithTheWave) {

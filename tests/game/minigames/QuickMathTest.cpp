@@ -21,23 +21,28 @@ TEST(QuickMathRange, StepsUpByAFifteenthOrAtLeastOneAndStaysBounded) {
   EXPECT_LT(2.0 * largestAddend, std::numeric_limits<int>::max());
 }
 
-TEST(QuickMathRange, StepsDownNeverBelowWhereItBeganNorToAnEmptyRange) {
+TEST(QuickMathRange, StepsDownByAFifteenthOrAtLeastOneButNeverToZeroNorToAnEmptyRange) {
   struct Case {
     int upSteps;
     int downSteps;
     std::pair<int, int> expected;
   };
   const Case cases[] = {
-      {1, 1, {1, 10}},   // back where it began, where 11 / 1.15 alone would give 9
-      {7, 3, {4, 12}},   // (8, 20) down three times
-      {3, 30, {1, 10}},  // continue after continue
+      {1, 1, {1, 9}},   // (2, 11): 11 / 1.15 is 9
+      {7, 3, {4, 12}},  // (8, 20) down three times
+      {0, 1, {1, 8}},   // the first range: 1 / 1.15 would be 0
+      {3, 30, {1, 2}},  // continue after continue
   };
   for (const Case& test : cases) {
     QuickMath_Range range;
     for (int i = 0; i < test.upSteps; ++i) range.StepUp();
     for (int i = 0; i < test.downSteps; ++i) range.StepDown();
     EXPECT_EQ(std::pair(range.min, range.max), test.expected) << test.upSteps << " up, " << test.downSteps << " down";
-    EXPECT_GE(range.multiplier, QuickMath_Range::kStartMultiplier);
+    // A sum's operands, from multiplier x min to multiplier x max - 1, are never 0 and never an empty choice.
+    const int lo = static_cast<int>(range.multiplier * static_cast<float>(range.min));
+    const int hi = static_cast<int>(range.multiplier * static_cast<float>(range.max));
+    EXPECT_GE(lo, 1);
+    EXPECT_GT(hi, lo);
   }
 }
 
@@ -140,7 +145,7 @@ TEST_F(QuickMathTest, AContinueAtOneStepsTheRangeDownOnce) {
   ASSERT_EQ(scores, std::vector<float>{1});
   ContinueAfterAnAd(1);
   EXPECT_EQ(rules->Range().min, QuickMath_Range::kStartMin);
-  EXPECT_EQ(rules->Range().max, QuickMath_Range::kStartMax);
+  EXPECT_EQ(rules->Range().max, 9) << "(2, 11) a step down";
 }
 
 TEST_F(QuickMathTest, TheHelpShowsTheValuesOfFourQuestionsInARow) {

@@ -122,7 +122,7 @@ TEST_F(ShapeMemoryTest, AJokerAfterTheSecondLastPressLeavesTheRoundToItsNextPres
   EXPECT_EQ(NewErrors(), 0);
 }
 
-TEST_F(ShapeMemoryTest, AContinueShowsANewSequenceOfTheSameLengthWithTheScoreKept) {
+TEST_F(ShapeMemoryTest, AContinueWaitsForATapThenShowsANewSequenceOfTheSameLengthWithTheScoreKept) {
   TapToStart();
   AnswerRound();
   AnswerRound();
@@ -130,7 +130,10 @@ TEST_F(ShapeMemoryTest, AContinueShowsANewSequenceOfTheSameLengthWithTheScoreKep
   PressKind(WrongKind());
   StepSeconds(0.3);
   ASSERT_EQ(scores, std::vector<float>{2});
-  ContinueAfterAnAd(0.5);
+  ContinueAfterAnAd(kShowDelay + kStayTime + 2);
+  EXPECT_FALSE(controller->IsInputEnabled()) << "no sequence before the tap";
+  Press("TapToContinue");
+  Step();
   EXPECT_EQ(controller->Sequence().size(), 3u);
   EXPECT_EQ(TextOf("LiveScore"), "2");
   AnswerRound();
@@ -139,6 +142,23 @@ TEST_F(ShapeMemoryTest, AContinueShowsANewSequenceOfTheSameLengthWithTheScoreKep
   PressKind(WrongKind());
   StepSeconds(0.3);
   EXPECT_EQ(scores, (std::vector<float>{2, 3}));
+}
+
+TEST_F(ShapeMemoryTest, ARestartBeginsAgainFromNoneOnNewShapes) {
+  TapToStart();
+  AnswerRound();
+  AnswerRound();
+  WaitForTheKeys();
+  const Ref<ShapeMemory_Shape> old = ui->Shapes().front();
+  controller->RestartGame();
+  EXPECT_EQ(TextOf("LiveScore"), "0");
+  EXPECT_EQ(controller->Sequence().size(), 1u);
+  EXPECT_FALSE(controller->IsInputEnabled()) << "while the sequence shows";
+  AnswerRound();
+  EXPECT_FALSE(old) << "the shapes of the last run are gone";
+  EXPECT_EQ(ui->Shapes().size(), 1u);
+  EXPECT_EQ(Score(), 1);
+  EXPECT_EQ(NewErrors(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/minigames/tap_tap/TapTap_Gameplay.h"
+#include "game/minigames/tap_tap/TapTap_InitialTimer.h"
 #include "tests/game/minigames/MiniGameTest.h"
 
 namespace zv::tap_tap {
@@ -82,6 +83,27 @@ TEST_F(TapTapTest, WithNoEffectsATapShowsTheMarkAlone) {
   auto& finger = mark.Add<TapTap_Finger>(*game, mark, std::vector<ParticleSystem*>{});
   finger.SetPosition(5, {10, 20, 0});
   EXPECT_EQ(mark.LocalPosition(), Vec3(10, 20, 0));
+}
+
+TEST_F(TapTapTest, TheStartCountdownShowsTwoAndOneForASecondEachThenGo) {
+  auto* countdown = game->Object().GetInChildren<TapTap_InitialTimer>();
+  ASSERT_NE(countdown, nullptr);
+  StepSeconds(4);
+  EXPECT_FALSE(IsShown("Number")) << "nothing starts it";
+  int goes = 0;
+  countdown->Go.Add([&goes] { ++goes; });
+  countdown->StartTimer();
+  Step();
+  EXPECT_EQ(TextOf("Number"), "2");
+  EXPECT_FALSE(IsShown("Go"));
+  StepSeconds(1);
+  EXPECT_EQ(TextOf("Number"), "1");
+  StepSeconds(0.95);
+  EXPECT_EQ(goes, 0);
+  StepSeconds(0.1);
+  EXPECT_EQ(goes, 1);
+  EXPECT_FALSE(IsShown("Number"));
+  EXPECT_TRUE(IsShown("Go"));
 }
 
 }  // namespace

@@ -288,6 +288,20 @@ void WriteAnswerGames(SoundBook& book) {
       .Level(-2);
 }
 
+void WriteSpinBouncer(SoundBook& book) {
+  // A rubber ball on a hard tile: a thump under a bright, short note, which a random pitch varies.
+  book[SpinBounce_Bounce]
+      .Add({.hz = 180, .toHz = 90, .seconds = 0.09f, .decay = 2})
+      .Add({.wave = Marimba, .hz = NoteHz("G5"), .seconds = 0.18f, .gain = 0.55f})
+      .Add({.wave = Noise, .seconds = 0.02f, .gain = 0.25f, .filter = {LowPass, 3000}})
+      .Level(-2);
+  // A turntable's whirr as the ring starts to turn: a rising, filtered rush over a soft hum.
+  book[SpinBounce_Spin]
+      .Add({.wave = Noise, .seconds = 0.5f, .attack = 0.05f, .decay = 1.2f, .filter = {BandPass, 700, 1600, 2}})
+      .Add({.wave = Triangle, .hz = 110, .toHz = 165, .seconds = 0.5f, .attack = 0.05f, .decay = 1.2f, .gain = 0.35f})
+      .Level(-8);
+}
+
 void WriteStackerArcade(SoundBook& book) {
   // An arcade cabinet's chirp over a soft knock: the drop at its own pitch, each row that holds a little higher.
   book[StackerArcade_Stack]
@@ -356,6 +370,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WritePancakeFlip(book);
   WriteBalanceIt(book);
   WriteSpikeBounce(book);
+  WriteSpinBouncer(book);
   WriteAimJump(book);
   WriteSlice(book);
   WriteTargetHitter(book);
