@@ -49,21 +49,18 @@ void BuildSun(GameStage& stage) {
 constexpr Vec3 kFacingCamera{-90, 0, 0};
 
 /// A horseshoe, open at the top: a lucky charm on the badge and a print in the sand.
-Mesh Horseshoe(float radius, float thickness, float depth) {
-  std::vector<Vec2> outline;
+Mesh Horseshoe(float radius, float thickness, float depth, float bevel = 0) {
   constexpr int kSteps = 18;
-  constexpr float kOpen = 0.3f * std::numbers::pi_v<float>;
-  for (int i = 0; i <= kSteps; ++i) {
-    const float angle =
-        std::numbers::pi_v<float> / 2 + kOpen + (2 * std::numbers::pi_v<float> - 2 * kOpen) * i / kSteps;
-    outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * radius);
-  }
-  for (int i = kSteps; i >= 0; --i) {
-    const float angle =
-        std::numbers::pi_v<float> / 2 + kOpen + (2 * std::numbers::pi_v<float> - 2 * kOpen) * i / kSteps;
-    outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * (radius - thickness));
-  }
-  return Mesh::Extrusion(outline, depth, depth * 0.3f);
+  constexpr float kPi = std::numbers::pi_v<float>;
+  constexpr float kOpen = 0.3f * kPi;
+  const auto point = [](int step, float distance) {
+    const float angle = kPi / 2 + kOpen + (2 * kPi - 2 * kOpen) * step / kSteps;
+    return Vec2(std::cos(angle), std::sin(angle)) * distance;
+  };
+  std::vector<Vec2> outline;
+  for (int step = 0; step <= kSteps; ++step) outline.push_back(point(step, radius));
+  for (int step = kSteps; step >= 0; --step) outline.push_back(point(step, radius - thickness));
+  return Mesh::Extrusion(outline, depth, bevel);
 }
 
 /// Raked sand with a darker ring where the hooves have trodden, and prints scattered about.
@@ -91,13 +88,13 @@ void BuildFence(GameObject& arena) {
   }
   for (float x = -half.x; x <= half.x + 0.01f; x += half.x / 2) {
     for (const float side : {-1.0f, 1.0f}) {
-      fence.Add(Mesh::Cylinder(0.2f, 0.5f, 0.05f, 16).Painted(kPost.Darker(0.2f), kPost), {x, side * half.y, -0.1f},
+      fence.Add(Mesh::Cylinder(0.2f, 0.5f, 0.04f, 12).Painted(kPost.Darker(0.2f), kPost), {x, side * half.y, -0.1f},
                 kFacingCamera);
     }
   }
   for (float y = -half.y + half.y / 2; y < half.y - 0.01f; y += half.y / 2) {
     for (const float side : {-1.0f, 1.0f}) {
-      fence.Add(Mesh::Cylinder(0.2f, 0.5f, 0.05f, 16).Painted(kPost.Darker(0.2f), kPost), {side * half.x, y, -0.1f},
+      fence.Add(Mesh::Cylinder(0.2f, 0.5f, 0.04f, 12).Painted(kPost.Darker(0.2f), kPost), {side * half.x, y, -0.1f},
                 kFacingCamera);
     }
   }
@@ -134,7 +131,7 @@ GameObject& BuildCircle(GameObject& arena) {
   look.SetLocalEuler(kFacingCamera);
   look.Add<MeshRenderer>(BadgeMesh()).SetGloss(0.45f);
   GameObject& charm = grip.AddChild("Charm", {0, 0.05f, -0.22f});
-  charm.Add<MeshRenderer>(Horseshoe(0.42f, 0.13f, 0.08f).Painted(kGold)).SetGloss(0.9f);
+  charm.Add<MeshRenderer>(Horseshoe(0.42f, 0.13f, 0.08f, 0.025f).Painted(kGold)).SetGloss(0.9f);
   GameObject& halo = grip.AddChild("Halo", {0, 0, -0.05f});
   halo.SetLocalEuler(kFacingCamera);
   halo.Add<MeshRenderer>(Mesh::Torus(Arena::kCircleRadius + 0.1f, 0.07f, 48).Painted(kGold)).SetGloss(0.8f);
