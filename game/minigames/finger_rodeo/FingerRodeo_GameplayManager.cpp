@@ -21,7 +21,6 @@ void FingerRodeo_GameplayManager::InitGameplay() {
 
 void FingerRodeo_GameplayManager::StartGameplay() {
   _parts.uiManager.CloseTapToStartPanel();
-  _gameStarted = true;
   if (_parts.timeHeld.HasBegun()) {
     _parts.timeHeld.Resume();
   } else {
@@ -30,7 +29,6 @@ void FingerRodeo_GameplayManager::StartGameplay() {
 }
 
 void FingerRodeo_GameplayManager::FinishGameplay() {
-  _gameStarted = false;
   _parts.timeHeld.Stop();
   VibrationManager::Vibrate(HapticKind::Failure);
   _parts.timeHeld.Finish();

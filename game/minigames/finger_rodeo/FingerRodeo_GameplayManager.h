@@ -22,8 +22,6 @@ class FingerRodeo_GameplayManager : public Component {
   void InitGameplay();
   void JokerClicked(bool isEndOfGame);
 
-  bool GameStarted() const { return _gameStarted; }
-
  private:
   void StartGameplay();
   void FinishGameplay();
@@ -31,7 +29,6 @@ class FingerRodeo_GameplayManager : public Component {
 
   GameAdapter& _game;
   Parts _parts;
-  bool _gameStarted = false;
 };
 
 }  // namespace zv::finger_rodeo

@@ -6,6 +6,14 @@
 #include "game/framework/feedback/VibrationManager.h"
 
 namespace zv::impossible_curling {
+namespace {
+
+/// How long the stone slides before its rest is checked.
+constexpr float kRestCheckDelay = 2;
+/// Below this speed the stone is at rest.
+constexpr float kRestSpeed = 0.01f;
+
+}  // namespace
 
 ImpossibleCurling_CurlingStoneController::ImpossibleCurling_CurlingStoneController(InputEventHandler& input,
                                                                                    Body2D& body, Bar bar,

@@ -29,13 +29,7 @@ class ImpossibleCurling_CurlingStoneController : public Component {
   void Initialize();
 
   float BarFillAmount() const { return _barFillAmount; }
-  bool IsHolding() const { return _isHolding; }
   bool HasThrown() const { return _hasThrown; }
-
-  /// How long the stone slides before its rest is checked.
-  static constexpr float kRestCheckDelay = 2;
-  /// Below this speed the stone is at rest.
-  static constexpr float kRestSpeed = 0.01f;
 
  private:
   void OnTap(const PointerEvent& event);

@@ -42,7 +42,6 @@ void ImpossibleCurling_GameplayManager::OnPhysicsStep() {
 void ImpossibleCurling_GameplayManager::FinishGameplay() {
   _checkScore = false;
   const float distance = Distance();
-  Finished.Raise();
   _parts.worldObjectsParent.SetActive(false);
   Tween::DelayedCall(Object(), kEndDelay, [this, distance] {
     VibrationManager::Vibrate(HapticKind::Success);

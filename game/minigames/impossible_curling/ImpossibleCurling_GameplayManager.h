@@ -21,9 +21,6 @@ class ImpossibleCurling_GameplayManager : public Component {
     GameObject& flag;                ///< A child of the zone, kept from the stretch.
   };
 
-  /// The stone came to rest, and the playfield is about to be hidden.
-  Event<> Finished;
-
   ImpossibleCurling_GameplayManager(GameAdapter& game, Parts parts);
 
   void InitGameplay();
