@@ -18,6 +18,7 @@
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/quick_math/QuickMath.h"
+#include "game/minigames/rocket_twist/RocketTwist.h"
 #include "game/minigames/rotate_collect/RotateCollect.h"
 #include "game/minigames/shape_memory/ShapeMemory.h"
 #include "game/minigames/slice/Slice.h"
@@ -61,6 +62,7 @@ std::vector<GameEntry> GameEntries() {
       stacker_arcade::Entry(),
       laser_slice::Entry(),
       balance_it::Entry(),
+      rocket_twist::Entry(),
   };
   // clang-format on
 }

@@ -180,6 +180,39 @@ void WriteAimJump(SoundBook& book) {
             .vibrato = {12, 0.04f}});
 }
 
+void WriteRocketTwist(SoundBook& book) {
+  // A short burn: a hiss that opens up and a rising tone under it.
+  book[RocketTwist_Movement]
+      .Add({.wave = Noise,
+            .seconds = 0.28f,
+            .attack = 0.02f,
+            .decay = 3,
+            .gain = 0.9f,
+            .filter = {BandPass, 700, 2600, 2}})
+      .Add({.wave = Triangle, .hz = 180, .toHz = 420, .seconds = 0.22f, .decay = 2.5f, .gain = 0.6f})
+      .Level(-2);
+
+  // A blast: a crack, a rumble that dies away, and a falling whistle.
+  book[RocketTwist_Fail]
+      .Add({.wave = Noise, .seconds = 0.09f, .attack = 0.001f, .gain = 1.3f, .filter = {HighPass, 1500}})
+      .Add({.wave = Noise,
+            .seconds = 0.8f,
+            .attack = 0.005f,
+            .decay = 3.5f,
+            .gain = 1.4f,
+            .filter = {LowPass, 1200, 150}})
+      .Add({.hz = 90, .toHz = 40, .seconds = 0.5f, .decay = 3, .gain = 0.9f})
+      .Add({.wave = Square,
+            .hz = 900,
+            .toHz = 220,
+            .start = 0.12f,
+            .seconds = 0.5f,
+            .decay = 2,
+            .gain = 0.25f,
+            .filter = {LowPass, 2000}})
+      .Room(0.2f);
+}
+
 void WriteSlice(SoundBook& book) {
   // The blade's swish, the cut, and a thin ring.
   book[Slice_Slice]
@@ -343,6 +376,7 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteSpikeBounce(book);
   WriteSpinBouncer(book);
   WriteAimJump(book);
+  WriteRocketTwist(book);
   WriteSlice(book);
   WriteTargetHitter(book);
   WriteAirCatch(book);
