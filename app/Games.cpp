@@ -24,6 +24,7 @@
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/spin_bouncer/SpinBouncer.h"
+#include "game/minigames/stack_move/StackMove.h"
 #include "game/minigames/stacker_arcade/StackerArcade.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
@@ -63,6 +64,7 @@ std::vector<GameEntry> GameEntries() {
       laser_slice::Entry(),
       balance_it::Entry(),
       rocket_twist::Entry(),
+      stack_move::Entry(),
   };
   // clang-format on
 }
