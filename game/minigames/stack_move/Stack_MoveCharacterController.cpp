@@ -115,19 +115,20 @@ void Stack_MoveCharacterController::StartMoving() {
 void Stack_MoveCharacterController::StepWithCube() {
   Object().SetParent(_stackParent);
   const float step = _settings.stackSize;
-  Tween::MoveLocalX(_stackParent, _stackParent.LocalPosition().x + 1, _settings.moveToNextSpeed).OnComplete([this, step] {
-    GameObject& bottom = *_stackList.front();
-    // A cube that lands on the block itself would sink into it.
-    if (IsOverGround(bottom.Position().x - _groundParent.Position().x)) bottom.SetActive(false);
-    Tween::MoveLocalY(_stackParent, _stackParent.LocalPosition().y - step, _settings.moveToNextSpeed)
-        .OnComplete([this] {
-          GameObject& tile = *_stackList.front();
-          tile.SetParent(_groundParent);
-          _stackList.erase(_stackList.begin());
-          if (tile.IsActive()) Bridged.Raise(tile);
-          StartMoving();
-        });
-  });
+  Tween::MoveLocalX(_stackParent, _stackParent.LocalPosition().x + 1, _settings.moveToNextSpeed)
+      .OnComplete([this, step] {
+        GameObject& bottom = *_stackList.front();
+        // A cube that lands on the block itself would sink into it.
+        if (IsOverGround(bottom.Position().x - _groundParent.Position().x)) bottom.SetActive(false);
+        Tween::MoveLocalY(_stackParent, _stackParent.LocalPosition().y - step, _settings.moveToNextSpeed)
+            .OnComplete([this] {
+              GameObject& tile = *_stackList.front();
+              tile.SetParent(_groundParent);
+              _stackList.erase(_stackList.begin());
+              if (tile.IsActive()) Bridged.Raise(tile);
+              StartMoving();
+            });
+      });
 }
 
 void Stack_MoveCharacterController::StepAlone() {

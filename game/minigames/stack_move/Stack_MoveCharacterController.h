@@ -29,7 +29,7 @@ class Stack_MoveCharacterController : public Component {
     /// Seconds per stacked cube, at the start.
     float stackSpeed = 0.4f;
     /// Stacking never gets faster than this, however many blocks are reached.
-    float fastestStackSpeed = 0.16f;
+    float fastestStackSpeed = 0.12f;
     /// Seconds per walking step.
     float moveToNextSpeed = 0.12f;
     /// At most this many less one cubes are stacked.
