@@ -76,7 +76,9 @@ void Stack_MoveCharacterController::RemoveWhatIsBehind() {
 }
 
 void Stack_MoveCharacterController::TapStarted(const PointerEvent&) {
-  if (_isMoving || _isHolding) return;
+  // Between a release and the walk, the stack's last wait is still pending: a press then would add to a stack already
+  // let go and run a second stacking loop beside it.
+  if (_isMoving || _isHolding || IsWaitingToWalk()) return;
   _isHolding = true;
   IncreaseStackLoop();
 }

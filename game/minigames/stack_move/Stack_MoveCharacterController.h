@@ -82,6 +82,8 @@ class Stack_MoveCharacterController : public Component {
   bool IsHolding() const { return _isHolding; }
   bool IsMoving() const { return _isMoving; }
   bool IsHintEnabled() const { return _hintEnabled; }
+  /// Released, with cubes stacked, until the pending wait ends and the walk begins.
+  bool IsWaitingToWalk() const { return !_isHolding && !_isMoving && _currentStackAmount > 1; }
   /// The y at which the character stands on a block.
   float RestY() const { return _settings.groundHeight + _settings.stackSize + 1; }
   const GameObject& GroundParent() const { return _groundParent; }

@@ -60,6 +60,23 @@ TEST_F(StackMoveTest, ATapStacksOneCubeAndAHoldOneAWaitUntilTheStackIsFullWhenIt
   Up();
 }
 
+TEST_F(StackMoveTest, APressBetweenTheReleaseAndTheWalkAddsNoCubeAndStartsNoSecondLoop) {
+  const float wait = character->StackSpeed();
+  Down(kThumb);
+  StepSeconds(wait * 1.5);
+  Up();
+  Step();
+  ASSERT_EQ(character->StackedCubes(), 2);
+  ASSERT_FALSE(character->IsMoving()) << "the last wait is still pending";
+  Down(kThumb);
+  StepSeconds(wait * 0.25);
+  EXPECT_EQ(character->StackedCubes(), 2);
+  EXPECT_TRUE(StepUntil([&] { return character->IsMoving(); }, wait)) << "the walk begins as it would have";
+  Up();
+  StepUntil([&] { return !character->IsMoving() || !scores.empty(); }, 5);
+  EXPECT_EQ(Pieces("StackCube"), 2) << "the two cubes walked, and no others came";
+}
+
 TEST_F(StackMoveTest, TheFewestAndTheMostCubesThatReachThePillarScoreAndOneMoreOrOneLessFalls) {
   ASSERT_GE(Fewest(), 3) << "at least three empty cells lie between pillars";
   const int fewest = Fewest();

@@ -18,10 +18,11 @@ constexpr float kSlipPerSecondHeld = 0.12f;
 /// the middle of the cube counts that reach it takes, letting go a little early or late.
 void Stack(Player& player) {
   const Ref<Stack_MoveCharacterController> character = player.Find<Stack_MoveCharacterController>();
-  player.Hands().StepUntil([&] { return !player.IsPlaying() || !character || !character->IsMoving(); }, 5);
+  const auto isStill = [&] { return !character->IsMoving() && !character->IsWaitingToWalk(); };
+  player.Hands().StepUntil([&] { return !player.IsPlaying() || !character || isStill(); }, 5);
   if (!player.IsPlaying() || !character) return;
   player.React();
-  if (!player.IsPlaying() || !character || character->IsMoving()) return;
+  if (!player.IsPlaying() || !character || !isStill()) return;
   const float x = character->Object().LocalPosition().x;
   const float nearEdge = character->TargetX() - character->NextGroundSize() / 2.0f;
   // n cubes carry the walker n + 1 cells: the fewest that reach the pillar, and the most that stay on it.
