@@ -12,7 +12,7 @@ using stack_move::Stack_MoveCharacterController;
 constexpr Vec2 kThumb{540, 640};
 /// A held finger's timing slips by this much, and by a share of the time held, as a person's does.
 constexpr float kSteadySlip = 0.05f;
-constexpr float kSlipPerSecondHeld = 0.12f;
+constexpr float kSlipPerSecondHeld = 0.09f;
 
 /// Counts the empty cells to the next pillar and its width, sees how fast the cubes come, and holds for as long as
 /// the middle of the cube counts that reach it takes, letting go a little early or late.
