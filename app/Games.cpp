@@ -27,6 +27,7 @@
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/spin_bouncer/SpinBouncer.h"
 #include "game/minigames/spinning_firework/SpinningFirework.h"
+#include "game/minigames/stack_move/StackMove.h"
 #include "game/minigames/stacker_arcade/StackerArcade.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
@@ -69,6 +70,7 @@ std::vector<GameEntry> GameEntries() {
       impossible_run::Entry(),
       spinning_firework::Entry(),
       dodge::Entry(),
+      stack_move::Entry(),
   };
   // clang-format on
 }

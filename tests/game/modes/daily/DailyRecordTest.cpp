@@ -100,7 +100,7 @@ TEST_F(DailyRecordTest, TheInstallTimeIsKeptAcrossRestartsAndSetAnewWhenItCannot
 TEST_F(DailyRecordTest, PackagesPassOverGamesTheCatalogueLacksAndDropDaysThatFallShort) {
   const std::vector<DayPackage> packages = ReadDayPackages(R"([
     {"stages": [{"game": "ImpossibleCurling", "target": 5}, {"game": "DrawCircle", "target": 80},
-                {"game": "TapOnTime", "target": 150}, {"game": "StackMove", "target": 3},
+                {"game": "TapOnTime", "target": 150}, {"game": "FingerRodeo", "target": 3},
                 {"game": "Slice", "target": 85}, {"game": "DrawStar", "target": 70}]},
     {"stages": [{"game": "DrawCircle", "target": 80}, {"game": "ImpossibleCurling", "target": 5}, {"game": "Slice"}]},
     "not a day",
