@@ -12,19 +12,24 @@
 #include "game/minigames/chimp_test/ChimpTest.h"
 #include "game/minigames/color_blind/ColorBlind.h"
 #include "game/minigames/color_master/ColorMaster.h"
+#include "game/minigames/dodge/Dodge.h"
 #include "game/minigames/find_center/FindCenter.h"
 #include "game/minigames/finger_rodeo/FingerRodeo.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
 #include "game/minigames/impossible_curling/ImpossibleCurling.h"
+#include "game/minigames/impossible_run/ImpossibleRun.h"
 #include "game/minigames/laser_slice/LaserSlice.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
 #include "game/minigames/pop_tile_reflex/PopTileReflex.h"
 #include "game/minigames/quick_math/QuickMath.h"
+#include "game/minigames/rocket_twist/RocketTwist.h"
 #include "game/minigames/rotate_collect/RotateCollect.h"
 #include "game/minigames/shape_memory/ShapeMemory.h"
 #include "game/minigames/slice/Slice.h"
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/spin_bouncer/SpinBouncer.h"
+#include "game/minigames/spinning_firework/SpinningFirework.h"
+#include "game/minigames/stack_move/StackMove.h"
 #include "game/minigames/stacker_arcade/StackerArcade.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
@@ -63,6 +68,11 @@ std::vector<GameEntry> GameEntries() {
       stacker_arcade::Entry(),
       laser_slice::Entry(),
       balance_it::Entry(),
+      rocket_twist::Entry(),
+      impossible_run::Entry(),
+      spinning_firework::Entry(),
+      dodge::Entry(),
+      stack_move::Entry(),
       finger_rodeo::Entry(),
       impossible_curling::Entry(),
   };

@@ -1,9 +1,15 @@
 #include "app/MicroGames.h"
 
+#include "game/microgames/chestroom/ChestroomScene.h"
+#include "game/microgames/keys/KeySystemScene.h"
 #include "game/microgames/wheel/WheelScene.h"
 
 namespace zv {
 
-void RegisterMicroGames() { RegisterMicroGame(MicroGameTypes::Spinner, wheel::WheelScene()); }
+void RegisterMicroGames() {
+  RegisterMicroGame(MicroGameTypes::Spinner, wheel::WheelScene());
+  RegisterMicroGame(MicroGameTypes::Chestroom, chestroom::ChestroomScene());
+  RegisterMicroGame(MicroGameTypes::ChestroomKeySystem, keys::KeySystemScene());
+}
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
 #include "platform/Files.h"
 
@@ -16,6 +17,18 @@ namespace {
 
 // A disk that is full or read-only is tried again this often, in seconds, while nothing newer comes to be saved.
 constexpr double kRetryInterval = 1;
+
+struct Saving {
+  int failingFiles = 0;
+  Event<bool> changed;
+};
+
+AppLocal<Saving> saving;
+
+void NoteFailing(bool isFailing) {
+  saving->failingFiles += isFailing ? 1 : -1;
+  if (saving->failingFiles == (isFailing ? 1 : 0)) saving->changed.Raise(!isFailing);
+}
 
 }  // namespace
 
@@ -67,7 +80,14 @@ struct SaveFile::Outbox {
     } else {
       Log::Error("Could not save {}: {}; the game tries again while it runs", name, *taken);
     }
+    const bool wasFailing = !reportedFailure.empty();
     reportedFailure = std::move(*taken);
+    if (wasFailing == reportedFailure.empty()) NoteFailing(!wasFailing);
+  }
+
+  /// For a file that is gone: it no longer keeps the player from being told that saving works.
+  void ForgetFailure() {
+    if (!std::exchange(reportedFailure, "").empty()) NoteFailing(false);
   }
 
   /// Whether the newest bytes failed to reach the disk, and no write of them is waiting.
@@ -139,7 +159,12 @@ void SaveFile::Delete() {
     _outbox->unwritten.reset();
   }
   Application::Platform().GetFiles().Remove(Folder::Data, _outbox->name);
+  _outbox->ForgetFailure();
 }
+
+bool SaveFile::CanSave() { return saving->failingFiles == 0; }
+
+Event<bool>& SaveFile::SavingChanged() { return saving->changed; }
 
 void SaveFile::MoveAside(const char* reason) {
   const std::string& name = _outbox->name;

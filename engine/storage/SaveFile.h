@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace zv {
 
 /// One file in the data folder that is read at start-up and replaced whole.
@@ -31,6 +33,12 @@ class SaveFile {
   void SaveNow(std::string bytes);
   /// Removes the file for the rest of the run: waiting and later saves are dropped.
   void Delete();
+
+  /// Whether every file has been saved since its last failure.
+  static bool CanSave();
+  /// Raised with false when a first file cannot be saved, and with true when every file that could not be saved has
+  /// been saved again: what the player is told.
+  static Event<bool>& SavingChanged();
 
  private:
   struct Outbox;

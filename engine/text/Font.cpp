@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -14,8 +15,6 @@ namespace {
 constexpr int kSubpixel = 64 / Font::kSubpixels;
 /// Clear pixels round a picture, so that its edge fades out when it is drawn scaled or turned.
 constexpr int kBorder = 1;
-/// Fixed digits are set a little closer than the widest asks, or a 1 would stand apart from its neighbours.
-constexpr float kDigitTightness = 0.93f;
 
 }  // namespace
 
@@ -31,10 +30,23 @@ Font::Font(std::string bytes) : _bytes(std::move(bytes)) {
   hb_face_destroy(face);
   hb_blob_destroy(blob);
 
-  for (char digit = '0'; digit <= '9'; ++digit) {
-    const float advance = hb_font_get_glyph_h_advance(_shaper, FT_Get_Char_Index(_face, digit));
-    _digitWidth = std::max(_digitWidth, kDigitTightness * advance / _face->units_per_EM);
+  // A slot holds the widest digit's ink with the closest bearings any digit has, so that a running number keeps its
+  // places and still reads as one word; each digit's ink is centred in its slot.
+  float widestInk = 0;
+  float closestBearings = 1;
+  std::array<float, 10> inks{}, leftBearings{};
+  for (int digit = 0; digit < 10; ++digit) {
+    const hb_codepoint_t glyph = FT_Get_Char_Index(_face, '0' + digit);
+    hb_glyph_extents_t extents{};
+    hb_font_get_glyph_extents(_shaper, glyph, &extents);
+    const float em = _face->units_per_EM;
+    inks[digit] = extents.width / em;
+    leftBearings[digit] = extents.x_bearing / em;
+    widestInk = std::max(widestInk, inks[digit]);
+    closestBearings = std::min(closestBearings, hb_font_get_glyph_h_advance(_shaper, glyph) / em - inks[digit]);
   }
+  _digitWidth = widestInk + closestBearings;
+  for (int digit = 0; digit < 10; ++digit) _digitShifts[digit] = (_digitWidth - inks[digit]) / 2 - leftBearings[digit];
 }
 
 Font::~Font() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,7 +40,10 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   bool Has(char32_t letter) const;
+  /// The slot of a fixed digit, in ems.
   float DigitWidth() const { return _digitWidth; }
+  /// How far right of the pen a digit's glyph goes, in ems, to centre its ink in its slot.
+  float DigitShift(char32_t digit) const { return _digitShifts[digit - '0']; }
   std::vector<Glyph> Shape(std::u32string_view letters, bool kerns) const;
   /// The glyph `size` subpixels to the em, drawn `shift` subpixels right of the pen. It is rasterised once.
   const Picture& PictureOf(uint32_t glyph, int size, int shift);
@@ -52,6 +56,7 @@ class Font {
   FT_FaceRec_* _face = nullptr;
   hb_font_t* _shaper = nullptr;
   float _digitWidth = 0;
+  std::array<float, 10> _digitShifts{};
   std::unordered_map<uint64_t, Picture> _pictures;
 };
 

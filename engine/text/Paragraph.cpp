@@ -26,7 +26,7 @@ Paragraph::Paragraph(std::string_view text, const TextStyle& style) {
     for (Font::Glyph glyph : font.Shape(codes.substr(begin, end - begin), !style.hasFixedDigits)) {
       const char32_t letter = codes[begin + glyph.letter];
       if (style.hasFixedDigits && letter >= '0' && letter <= '9') {
-        glyph.offset.x += (font.DigitWidth() - glyph.advance) / 2;
+        glyph.offset.x += font.DigitShift(letter);
         glyph.advance = font.DigitWidth();
       }
       _glyphs.push_back({&font, glyph.id, letter, glyph.offset, glyph.advance, letters.colors[begin + glyph.letter]});

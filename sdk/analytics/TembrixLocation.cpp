@@ -35,15 +35,22 @@ bool IsCountry(std::string_view answer) {
   });
 }
 
-void OnAnswer(const platform::WebResponse& response) {
+/// Names the setting and its address, since the player's country is unknown until the host that it names answers.
+void ReportFailure(const std::string& address, const std::string& what) {
+  TembrixSDK::LogError(
+      fmt::format("The country lookup at countryHost ({}) {}; the game goes on without the country "
+                  "and asks again at the next start",
+                  address, what));
+}
+
+void OnAnswer(const std::string& address, const platform::WebResponse& response) {
   if (response.Succeeded() && IsCountry(response.body)) return FinishLookup(response.body);
   if (response.Succeeded()) {
-    TembrixSDK::LogError(fmt::format("The country lookup answered {} bytes that are no country", response.body.size()));
+    ReportFailure(address, fmt::format("answered {} bytes that are no country", response.body.size()));
     return FinishLookup(kUnknownToService);
   }
-  TembrixSDK::LogError(response.status == 0
-                           ? response.error
-                           : fmt::format("The country lookup answered with status {}", response.status));
+  ReportFailure(address, response.status == 0 ? fmt::format("did not answer ({})", response.error)
+                                              : fmt::format("answered with status {}", response.status));
   FinishLookup(Country());
 }
 
@@ -53,8 +60,10 @@ void FetchCountry() {
 
   const std::string host = Settings::GetHost("countryHost");
   if (host.empty()) return FinishLookup(country);
+  const std::string address = TembrixLocation::Address(host);
   Application::Platform().GetNetwork().Send(
-      {.url = TembrixLocation::Address(host), .jsonBody = "", .timeoutSeconds = kRequestTimeout}, &OnAnswer);
+      {.url = address, .jsonBody = "", .timeoutSeconds = kRequestTimeout},
+      [address](const platform::WebResponse& response) { OnAnswer(address, response); });
 }
 
 }  // namespace

@@ -23,6 +23,19 @@ SDK_NOTICE = re.compile(r' \[Error\] (\{"Zelvantra":\s*"\w+"\}|\{\}|NoTouchInter
                         r'Called Before SDK Initialization : .*)$')
 
 
+# Fills the page's local storage to the last byte with keys of its own, and says whether it is full.
+FILL_STORAGE = """(() => {
+    for (let size = 1 << 22; size > 0; size >>= 1) {
+        for (let key = 0; ; ++key) {
+            try { localStorage.setItem(`junk/${size}/${key}`, 'x'.repeat(size)); } catch { break; }
+        }
+    }
+    try { localStorage.setItem('junk/last', 'x'); return 'room left'; } catch { return 'full'; }
+})()"""
+EMPTY_STORAGE = ("Object.keys(localStorage).filter(key => key.startsWith('junk/'))"
+                 ".forEach(key => localStorage.removeItem(key))")
+
+
 class PhoneTest(unittest.TestCase):
     def setUp(self):
         self.site = Path(self.enterContext(tempfile.TemporaryDirectory())) / "site"
@@ -159,29 +172,38 @@ class PhoneTest(unittest.TestCase):
         first.visit(self.url)
         first.press("ContinueButton")
         first.see("PlayButton", pressable=True)
-        fill = """(() => {
-            localStorage.removeItem('zelvantra/owner');
-            for (let size = 1 << 22; size > 0; size >>= 1) {
-                for (let key = 0; ; ++key) {
-                    try { localStorage.setItem(`junk/${size}/${key}`, 'x'.repeat(size)); } catch { break; }
-                }
-            }
-            try { localStorage.setItem('junk/last', 'x'); return 'room left'; } catch { return 'full'; }
-        })()"""
-        self.assertEqual(first.evaluate(fill), "full")
+        first.evaluate("localStorage.removeItem('zelvantra/owner')")
+        self.assertEqual(first.evaluate(FILL_STORAGE), "full")
         first.visit(self.url)
         first.see("PlayButton", pressable=True)
         second = Phone(browser)
         second.visit(self.url)
         second.see("PlayButton", pressable=True)
 
-        second.evaluate("Object.keys(localStorage).filter(key => key.startsWith('junk/'))"
-                        ".forEach(key => localStorage.removeItem(key))")
+        second.evaluate(EMPTY_STORAGE)
         write = "zelvantra.page.storage.write('data/x', new Uint8Array(1))"
         first.evaluate(write)
         self.assertEqual(second.evaluate(write), "")
         self.assertIn("another tab", first.wait_for("a message", first.message))
         self.assertIn("another tab", first.evaluate(write))
+
+    def test_the_player_is_told_once_that_progress_cannot_be_saved_and_once_that_it_is_again(self):
+        phone = Phone(self.start_browser())
+        phone.visit(self.url)
+        phone.press("ContinueButton")
+        phone.see("PlayButton", pressable=True)
+        self.assertEqual(phone.evaluate(FILL_STORAGE), "full")
+        self.open_circle(phone)
+
+        def toast():
+            shown = phone.find("Toast/Text")
+            return shown and shown["text"]
+        self.assertEqual(phone.wait_for("the toast", toast), "Your progress can't be saved right now!")
+        phone.evaluate(EMPTY_STORAGE)
+        self.assertEqual(phone.wait_for("the next toast", lambda: toast() != "Your progress can't be saved right now!"
+                                        and toast()), "Your progress is saved again")
+        # The log lives in the same storage, so only the second line of the two can be kept.
+        self.assertIn("preferences.json is saved again", phone.stored("state/zelvantra.log"))
 
     def test_settings_that_cannot_be_used_are_logged_and_the_game_plays_without_them(self):
         (self.site / "settings.json").write_text('{\n"ads": }')

@@ -98,7 +98,11 @@ Json Autoplay(Session& session, const Arguments& arguments) {
   // Each run gets dice of its own, and the same ones whenever the script is repeated.
   const uint64_t seed = (session.harness.options.seed << 32) + Time::FrameCount();
   autoplay::Player player(session.harness, isCareful ? autoplay::kCareful : autoplay::kCareless, seed);
-  const std::optional<float> score = isFlailing ? player.FlailRun() : player.PlayRun();
+  // With a time, it stops playing after about that long, so that a run can be seen midway.
+  const bool isTimed = arguments.size() > 1;
+  const double seconds = isTimed ? std::stod(arguments[1]) : autoplay::Player::kPatienceSeconds;
+  const std::optional<float> score = isFlailing ? player.FlailRun(seconds) : player.PlayRun(seconds);
+  if (!score && isTimed) return {{"score", nullptr}};
   if (!score) throw std::runtime_error("the run did not end");
   return {{"score", Json::parse(FormatNumber(*score))}};
 }
@@ -162,7 +166,7 @@ constexpr Command kCommands[] = {
     {"micro NAME", Micro},
     {"game NAME", Game},
     {"open NAME [versus]", Open},
-    {"autoplay SKILL", Autoplay},
+    {"autoplay SKILL [SECONDS]", Autoplay},
     {"tree", Tree},
     {"prefs", Prefs},
     {"events", NewEvents},

@@ -1,5 +1,8 @@
+#include "engine/core/Screen.h"
+#include "engine/input/Touches.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Interface.h"
 #include "platform/native/OpenFile.h"
 #include "tools/harness/Harness.h"
 #include "tools/harness/Inspection.h"
@@ -23,6 +26,19 @@ GameObject* FindPressable(std::string_view name) {
   return nullptr;
 }
 
+std::string WhyNotPressable(std::string_view name) {
+  const std::vector<GameObject*> shown = FindAll(name);
+  if (shown.empty()) return "it is not shown";
+  const Vec2 at = inspect::ScreenPosition(*shown.front());
+  if (!Bounds2D{Vec2(0), Screen::Size()}.Contains(at)) return "it is off the screen";
+  const GameObject* handler = Touches::HandlerAt(at);
+  if (handler && handler != shown.front()) return fmt::format("it is covered by {}", handler->Path());
+  // A card takes the touches that land on it without handling them.
+  const Interface::Hit hit = Interface::HitTest(at);
+  if (!handler && hit.object && hit.isInteractable) return fmt::format("it is covered by {}", hit.object->Path());
+  return "it is switched off or no button";
+}
+
 }  // namespace
 
 GameObject* Harness::Find(std::string_view name) const {
@@ -42,8 +58,7 @@ bool Harness::IsPressable(std::string_view name) const { return FindPressable(na
 
 void Harness::Press(std::string_view name) {
   if (!StepUntil([&] { return IsPressable(name); })) {
-    const char* reason = Find(name) ? "it is covered, off the screen, switched off or no button" : "it is not shown";
-    throw std::runtime_error(fmt::format("cannot press \"{}\": {}", name, reason));
+    throw std::runtime_error(fmt::format("cannot press \"{}\": {}", name, WhyNotPressable(name)));
   }
   const Ref<GameObject> button = FindPressable(name);
   Down(ScreenPosition(*button));

@@ -7,8 +7,10 @@ namespace zv {
 namespace {
 
 /// Plays each seed in a fresh data folder, and answers each with a line. Returns whether all of them held.
-bool PlaySeeds(uint64_t firstSeed, int seedCount, double minutes, const std::string& remoteValues,
+bool PlaySeeds(uint64_t firstSeed, int seedCount, double minutes, const std::string& remoteFile,
                const std::string& program) {
+  const std::string remoteValues = remoteFile.empty() ? "" : platform::ReadWholeFile(remoteFile).value_or("");
+  const std::string replayRemote = remoteFile.empty() ? "" : fmt::format(" --remote-config {}", remoteFile);
   bool allHeld = true;
   for (uint64_t seed = firstSeed; seed < firstSeed + seedCount; ++seed) {
     HarnessOptions options = monkey::Monkey::OptionsFor(seed);
@@ -19,8 +21,8 @@ bool PlaySeeds(uint64_t firstSeed, int seedCount, double minutes, const std::str
       std::cout << fmt::format("seed {}: {} minutes without a fault", seed, minutes) << std::endl;
     } catch (const monkey::Fault& fault) {
       allHeld = false;
-      std::cout << fmt::format("seed {}: {}\nReplay it with: {} --seed {} --minutes {}", seed, fault.what(), program,
-                               seed, minutes)
+      std::cout << fmt::format("seed {}: {}\nReplay it with: {} --seed {} --minutes {}{}", seed, fault.what(), program,
+                               seed, minutes, replayRemote)
                 << std::endl;
     }
   }
@@ -48,9 +50,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile)
       ->option_text("FILE");
   bool allHeld = true;
-  const int status = zv::RunProgram(program, argc, argv, [&] {
-    const std::string remoteValues = remoteFile.empty() ? "" : zv::platform::ReadWholeFile(remoteFile).value_or("");
-    allHeld = zv::PlaySeeds(seed, seedCount, minutes, remoteValues, argv[0]);
-  });
+  const int status = zv::RunProgram(program, argc, argv,
+                                    [&] { allHeld = zv::PlaySeeds(seed, seedCount, minutes, remoteFile, argv[0]); });
   return status != 0 ? status : allHeld ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
 #include "engine/render/mesh/MeshHull.h"
 #include "engine/scene/GameObject.h"
@@ -60,6 +61,18 @@ Bounds3D MeshRenderer::WorldBounds() const {
   Bounds3D bounds{center, center};
   for (int i = 0; i < Bounds3D::kCorners; ++i) bounds.Include(Object().TransformPoint(LocalBounds().Corner(i)));
   return bounds;
+}
+
+bool MeshRenderer::IsVisible() const {
+  const GameObject& object = Object();
+  const Vec3 scale = object.WorldScale();
+  if (!IsRunning() || object.WorldOpacity() <= 0 || scale.x * scale.y * scale.z == 0) return false;
+  for (const Camera* camera : Camera::Active()) {
+    if (camera->Sees(object.Layer()) && !LocalBounds().IsOutOfView(camera->WorldToClip() * object.LocalToWorld())) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace zv

@@ -33,6 +33,9 @@ class MeshRenderer : public Component {
 
   const Bounds3D& LocalBounds() const;
   Bounds3D WorldBounds() const;
+  /// Whether a running camera that sees its layer has some of it in view, as the camera would draw it: a mesh that is
+  /// see-through or scaled to nothing is not seen.
+  bool IsVisible() const;
   const std::vector<MeshEdges::Edge>& Edges() const { return _edges.Of(_mesh); }
   /// The corners of the mesh's convex hull, the only vertices that can be outermost, as a shadow's outline needs.
   /// Worked out once the mesh has stayed as it is over several asks, and null until then: for a mesh that is deformed

@@ -5,6 +5,7 @@
 #include "game/framework/data/RewardedItems.h"
 #include "game/framework/data/Saved.h"
 #include "game/framework/feedback/SoundManager.h"
+#include "game/framework/microgame/RewardEvents.h"
 #include "sdk/core/TembrixSDK.h"
 
 namespace zv {
@@ -19,6 +20,9 @@ void GameDataManager::Initialize() {
   Instance = this;
   GameData().LoadFromStorage();
   RewardedItems::Load();
+  ChestroomKeyEvents::BubblePopped->Add(this, &GameDataManager::OnChestMetaKeyBubblePopped);
+  ChestroomKeyEvents::RewardedGameOpening->Add(this, &GameDataManager::ResetChestroomKeys);
+  ChestEvents::ChestOpened->Add(this, &GameDataManager::OnChestOpened);
 }
 
 int GameDataManager::VSModeCount() { return kVersusMatches.Get(); }
@@ -65,6 +69,10 @@ void GameDataManager::OnChestMetaKeyBubblePopped() {
 void GameDataManager::ResetChestroomKeys() {
   GameData().SetCurrentKeyCount(0);
   KeyCountUpdated->Raise();
+}
+
+void GameDataManager::OnChestOpened(int amount, bool, bool isPrimary) {
+  (isPrimary ? AddPrimaryMoney : AddSecondaryMoney)(amount, {});
 }
 
 int GameDataManager::GetRewardedItemCount(MiniGameTypes game) { return RewardedItems::Count(game); }

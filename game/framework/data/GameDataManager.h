@@ -69,6 +69,8 @@ class GameDataManager : public Component {
   static bool CollectedKeyThisRound();
   static void OnChestMetaKeyBubblePopped();
   static void ResetChestroomKeys();
+  /// Pays what a chest held.
+  static void OnChestOpened(int amount, bool isRewarded, bool isPrimary);
 
   /// 0 for a game without rewarded items.
   static int GetRewardedItemCount(MiniGameTypes game);

@@ -59,6 +59,10 @@ enum class SoundTypes {
   PopTile_Si,
   OpponentSearchSound,
   PopTileReflex_Do_Octave,
+  Dodge_Dot,
+  Dodge_Hazard,
+  Dodge_Pop,
+  Dodge_Shield,
 };
 
 }  // namespace zv

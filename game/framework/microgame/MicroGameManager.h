@@ -72,6 +72,8 @@ class MicroGameManager : public Component {
 
   /// The end of every closing. Only the first call counts.
   void DeActivateMicroGame(bool rewardedWatched);
+  /// The decline button's flow, for a micro game that also leaves by itself.
+  void OnNoThanksClicked();
 
   /// The game that it was opened on; null once another has replaced it.
   const Ref<MiniGameManager>& Host() const { return _miniGameManager; }
@@ -88,7 +90,6 @@ class MicroGameManager : public Component {
   void OnRewardedPressed();
   void OnRewardedAdWatched(bool rewarded);
   void OnBuyMoneyPressed();
-  void OnNoThanksClicked();
   void CloseAfterAnswer(bool rewardedWatched);
 
   Ref<MiniGameManager> _miniGameManager;

@@ -30,7 +30,8 @@ bool MicroGameSystemManager::CheckMicroGameShouldOpenOutsideOfMinigamesActivatio
 bool MicroGameSystemManager::CheckMicroGameShouldOpenInsideOfMinigamesActivation(
     MicroGameTypes kind, const MicroGameOccasion& occasion) const {
   const MicroGameOpenCondition* rule = _microGames.ConditionOf(kind);
-  return rule && rule->Is2D && rule->CheckMicrogameCanBeOpened(occasion);
+  // One that stays open ends only with the level: as an offer it would hold play up for good.
+  return rule && rule->Is2D && !rule->StaysOpen && rule->CheckMicrogameCanBeOpened(occasion);
 }
 
 std::vector<MicroGameTypes> MicroGameSystemManager::GetMicroGamesThatStaysOpenDuringGame(

@@ -33,7 +33,8 @@ class MicroGameSystemManager : public Component {
   /// Whether the kind is a scene that may open before the game activates, or after it has deactivated.
   bool CheckMicroGameShouldOpenOutsideOfMinigamesActivation(MicroGameTypes kind,
                                                             const MicroGameOccasion& occasion) const;
-  /// Whether the kind is interface that may open over the game as it activates, or before it deactivates.
+  /// Whether the kind is an offer that may open over the game as it activates, or before it deactivates. Those that
+  /// stay open with the level never are.
   bool CheckMicroGameShouldOpenInsideOfMinigamesActivation(MicroGameTypes kind,
                                                            const MicroGameOccasion& occasion) const;
   std::vector<MicroGameTypes> GetMicroGamesThatStaysOpenDuringGame(const MicroGameOccasion& occasion) const;

@@ -11,6 +11,7 @@
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "game/framework/minigame/TransitionBackdrop.h"
 #include "game/framework/prompts/ConnectionCheckerManager.h"
+#include "game/framework/prompts/SavingNotices.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/startup/GameManager.h"
 #include "game/input/ResolutionOptimizer.h"
@@ -43,6 +44,7 @@ void BuildScreens(GameObject& screens) {
   AddTransitions(screens);
   screens.Add<ConnectionCheckerManager>(NoConnectionPopupUI::AddTo(screens));
   screens.Add<UIManager>(overlays);
+  screens.Add<SavingNotices>();
 }
 
 }  // namespace

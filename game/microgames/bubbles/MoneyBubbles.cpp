@@ -9,6 +9,7 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/style/Palette.h"
 #include "game/framework/feedback/SoundManager.h"
+#include "game/kit/BalloonMesh.h"
 #include "game/kit/Effects.h"
 #include "game/microgames/bubbles/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "game/screens/floating/Floating3DItemOverlayUI.h"
@@ -17,9 +18,7 @@ namespace zv::bubbles {
 namespace {
 
 constexpr float kSpeed = 1.3f;
-constexpr float kRadius = 0.92f;
 constexpr float kBalloonY = 0.7f;  ///< Above the middle of balloon and load together.
-constexpr float kKnotY = -1.22f;
 constexpr float kStringLength = 0.55f;
 constexpr float kTouchRadius = 1.5f;
 constexpr float kPopTime = 0.7f;
@@ -36,21 +35,8 @@ constexpr Look kLooks[] = {
     {OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI, "GemBubble", "ui/gem", Color::Hex(0x7C5CFF)},
 };
 
-/// Round at the top and drawn out towards the knot.
-Mesh BalloonMesh() {
-  constexpr int kRings = 20;
-  std::vector<Vec2> profile;
-  for (int ring = 0; ring <= kRings; ++ring) {
-    const Vec2 round = UnitVector(180.0f * static_cast<float>(ring) / kRings - 90);
-    const float low = std::max(-round.y, 0.0f);
-    profile.push_back(kRadius *
-                      Vec2(std::max(round.x, 0.0f) * (1 - 0.24f * low * low), round.y * (low > 0 ? 1.26f : 1)));
-  }
-  return Mesh::Lathe(profile).Add(Mesh::Cone(0.17f, 0.24f, 12), {0, kKnotY, 0});
-}
-
 void AddSkin(GameObject& skin, Color color) {
-  skin.Add<MeshRenderer>(BalloonMesh(), color).SetGloss(0.9f);
+  skin.Add<MeshRenderer>(kit::BalloonMesh(), color).SetGloss(0.9f);
   GameObject& mark = skin.AddChild("VideoMark", {0, -0.05f, -1});
   mark.Add<ShapeRenderer>(Shape::Rectangle({0.9f, 0.66f}, 0.18f), kChalk);
   mark.Add<ShapeRenderer>(Shape::Polygon({{-0.13f, -0.19f}, {0.21f, 0}, {-0.13f, 0.19f}}), color.Darker(0.2f));
@@ -99,7 +85,7 @@ MoneyBubbleAmountHolder& BuildBalloon(GameObject& root, const Look& look) {
   root.Add<Collider3D>(ColliderShape::Sphere(kTouchRadius)).SetTrigger();
   GameObject& body = root.AddChild("Body", kUp * kBalloonY);
   GameObject& skin = body.AddChild("Skin");
-  GameObject& load = body.AddChild("Load", kUp * kKnotY);
+  GameObject& load = body.AddChild("Load", kUp * kit::kKnotY);
   AddSkin(skin, look.color);
   AddLoad(load, look.money, holder.RewardAmount);
   Animate(root, body, skin, load, look.color);

@@ -17,14 +17,14 @@ namespace zv::balance_it {
 namespace {
 
 /// Seen from in front and a little above, with the whole reach of the tray and of the balls across the screen.
-constexpr Vec3 kCameraLooksAt{0, 0.6f, 0};
+constexpr Vec3 kCameraLooksAt{0, 1.6f, 0};
 constexpr Vec3 kCameraAt = kCameraLooksAt + Vec3(0, 6, -24);
-constexpr float kUnitsAcross = 15.5f;
+constexpr float kUnitsAcross = 16;
 
 /// Tuned by playing: wide enough to catch a ball that lands off the middle, short enough that a third one crowds it.
-constexpr Vec3 kTraySize{4.4f, 0.22f, 2.2f};
-constexpr float kLipHeight = 0.16f;
-constexpr float kBallRadius = 0.42f;
+constexpr Vec3 kTraySize{5, 0.26f, 2.4f};
+constexpr float kLipHeight = 0.18f;
+constexpr float kBallRadius = 0.5f;
 constexpr float kBorderHeight = 2.4f;
 
 constexpr Color kFloor = Color::Hex(0xD9A46E);
@@ -36,6 +36,8 @@ constexpr Color kWoodTop = Color::Hex(0xE7AE6B);
 constexpr Color kSkyLow = Color::Hex(0xCFF3FF);
 constexpr Color kSkyHigh = Color::Hex(0x6EC8F5);
 constexpr Color kGlass = Color::Hex(0x9BE7FF);
+constexpr Color kStripe = Color::Hex(0xFFDCAA);
+constexpr Color kShelf = Color::Hex(0xB8743F);
 constexpr Color kBallColors[] = {Color::Hex(0xFF6B6B), Color::Hex(0x4DA3FF), Color::Hex(0xFFC43D),
                                  Color::Hex(0x3DDC97), Color::Hex(0xB07CFF), Color::Hex(0xFF8FC7)};
 
@@ -48,23 +50,47 @@ void BuildSun(GameStage& stage) {
 
 /// A tall window onto a summer sky, high on the wall behind the balls.
 void BuildWindow(GameObject& room) {
-  GameObject& window = room.AddChild("Window", {0, 5.2f, 8.75f});
-  window.Add<MeshRenderer>(Mesh::RoundedBox({8.4f, 7.4f, 0.2f}, 0.15f), kSkirting).SetGloss(0.3f);
-  window.AddChild("Sky", {0, 0, -0.12f}).Add<MeshRenderer>(Mesh::Box({7.6f, 6.6f, 0.05f}).Painted(kSkyLow, kSkyHigh));
+  GameObject& window = room.AddChild("Window", {0, 4.8f, 8.75f});
+  window.Add<MeshRenderer>(Mesh::RoundedBox({8.4f, 6.6f, 0.2f}, 0.15f), kSkirting).SetGloss(0.3f);
+  window.AddChild("Sky", {0, 0, -0.12f}).Add<MeshRenderer>(Mesh::Box({7.6f, 5.8f, 0.05f}).Painted(kSkyLow, kSkyHigh));
   for (const Vec3 puff : {Vec3(-1.6f, 1.2f, 0.9f), Vec3(-0.6f, 1.5f, 1.1f), Vec3(0.5f, 1.2f, 0.8f)}) {
     GameObject& cloud = window.AddChild("Cloud", {puff.x, puff.y, -0.16f});
     cloud.SetLocalEuler({-90, 0, 0});
     cloud.Add<MeshRenderer>(Mesh::Disc(puff.z, 24), kSkirting);
   }
-  window.AddChild("Bar", {0, 0, -0.2f}).Add<MeshRenderer>(Mesh::Box({0.25f, 6.6f, 0.12f}), kSkirting);
+  window.AddChild("Bar", {0, 0, -0.2f}).Add<MeshRenderer>(Mesh::Box({0.25f, 5.8f, 0.12f}), kSkirting);
   window.AddChild("Bar", {0, 0, -0.2f}).Add<MeshRenderer>(Mesh::Box({7.6f, 0.25f, 0.12f}), kSkirting);
-  window.AddChild("Sill", {0, -3.8f, -0.35f}).Add<MeshRenderer>(Mesh::RoundedBox({9.2f, 0.35f, 0.8f}, 0.1f), kSkirting);
+  window.AddChild("Sill", {0, -3.4f, -0.35f}).Add<MeshRenderer>(Mesh::RoundedBox({9.2f, 0.35f, 0.8f}, 0.1f), kSkirting);
+}
+
+/// Wide soft stripes of wallpaper, so that the wall reads as a room and not as a backdrop.
+void BuildWallpaper(GameObject& wall) {
+  constexpr float kPitch = 2.4f;
+  for (int i = -12; i <= 12; ++i) {
+    wall.AddChild("Stripe", {i * kPitch, 0, -0.22f}).Add<MeshRenderer>(Mesh::Box({0.9f, 30, 0.02f}), kStripe);
+  }
+}
+
+/// A low shelf on each side with toy blocks, clear of where the balls fall.
+void BuildShelves(GameObject& room) {
+  for (const float side : {-1.0f, 1.0f}) {
+    GameObject& shelf = room.AddChild("Shelf", {side * 8.6f, 2.4f, 8.4f});
+    shelf.Add<MeshRenderer>(Mesh::RoundedBox({4.2f, 0.25f, 1}, 0.06f), kShelf).SetGloss(0.3f);
+    for (int i = 0; i < 4; ++i) {
+      const Color color = kBallColors[(i + (side > 0 ? 3 : 0)) % std::size(kBallColors)];
+      GameObject& block = shelf.AddChild("Block", {-1.3f + i * 0.95f, 0.5f, 0});
+      block.SetLocalEuler({0, 0, i == 1 ? 8.0f : 0.0f});
+      block.Add<MeshRenderer>(Mesh::RoundedBox(Vec3(0.75f), 0.1f), color).SetGloss(0.4f);
+    }
+  }
 }
 
 /// The wall with its skirting, the wooden floor and a round rug; the floor ends the run.
 BalanceIt_Trigger& BuildRoom(GameObject& room) {
-  room.AddChild("Wall", {0, 6, 9})
-      .Add<MeshRenderer>(Mesh::Box({60, 30, 0.4f}).Painted(Playroom::kWall, Playroom::kWall.Lighter(0.5f)));
+  GameObject& wall = room.AddChild("Wall", {0, 6, 9});
+  wall.Add<MeshRenderer>(Mesh::Box({60, 30, 0.4f}).Painted(Playroom::kWall, Playroom::kWall.Lighter(0.5f)));
+  BuildWallpaper(wall);
+  BuildShelves(room);
   room.AddChild("Skirting", {0, Playroom::kFloorY + 0.35f, 8.7f})
       .Add<MeshRenderer>(Mesh::RoundedBox({60, 0.7f, 0.3f}, 0.1f), kSkirting)
       .SetGloss(0.3f);
@@ -72,6 +98,11 @@ BalanceIt_Trigger& BuildRoom(GameObject& room) {
   GameObject& floor = room.AddChild("Floor", {0, Playroom::kFloorY - 0.5f, 0});
   floor.Add<MeshRenderer>(Mesh::Box({60, 1, 30}).Painted(kFloor.Darker(0.15f), kFloor)).SetGloss(0.15f);
   Collider& solid = floor.Add<Collider3D>(ColliderShape::Box({60, 1, 30})).SetFriction(0.6f).SetBounce(0.3f);
+  // Floorboards running away from the eye.
+  for (int i = -16; i <= 16; ++i) {
+    floor.AddChild("Seam", {i * 1.5f, 0.505f, 0})
+        .Add<MeshRenderer>(Mesh::Box({0.06f, 0.01f, 30}), kFloor.Darker(0.25f));
+  }
   GameObject& rug = room.AddChild("Rug", {0, Playroom::kFloorY + 0.01f, 1});
   rug.Add<MeshRenderer>(Mesh::Disc(6.5f, 56).Painted(kRugBand));
   rug.AddChild("Middle", {0, 0.01f, 0}).Add<MeshRenderer>(Mesh::Disc(5.6f, 56).Painted(kRug));

@@ -14,11 +14,11 @@ namespace {
 using Fly = CatchTheFly_Fly;
 
 constexpr Color kFloor = Color::Hex(0xB97A4E);
-/// The camera shows 12 units across and is raised a little, so that the fly's rectangle lies between the score above
-/// and the joker key below.
-constexpr float kHalfView = 6;
-constexpr float kCameraHeight = 0.45f;
-constexpr Vec2 kTableSize{9.4f, 14.6f};
+/// The camera shows 14 units across and is raised a little, so that the table with the fly's rectangle on it lies
+/// between the score above and the joker key below.
+constexpr float kHalfView = 7;
+constexpr float kCameraHeight = 0.65f;
+constexpr Vec2 kTableSize{9.4f, 13.6f};
 /// Around the fly's body: a thumb that lands on its edge catches it too.
 constexpr float kHitRadius = 1;
 /// Where the wing's art meets the body.

@@ -50,6 +50,28 @@ TEST_F(MeshTest, ManyMeshesAreTwoDrawCallsAndHideWhatIsBehind) {
   EXPECT_TRUE(Looks(InWorld({1.5f, 0, 0}), kBlue));
 }
 
+TEST_F(MeshTest, IsVisibleWhereACameraWouldDrawIt) {
+  GameObject& ball = Spawn();
+  auto& mesh = ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kRed);
+  Step();
+  EXPECT_TRUE(mesh.IsVisible());
+  ball.SetPosition({camera->HalfExtent().x + 0.4f, 0, 0});
+  EXPECT_TRUE(mesh.IsVisible()) << "a part of it still shows";
+  ball.SetPosition({camera->HalfExtent().x + 0.6f, 0, 0});
+  EXPECT_FALSE(mesh.IsVisible());
+
+  ball.SetPosition(Vec3(0));
+  ball.SetLocalScale(0);
+  EXPECT_FALSE(mesh.IsVisible()) << "scaled to nothing";
+  ball.SetLocalScale(1);
+  ball.SetOpacity(0);
+  EXPECT_FALSE(mesh.IsVisible()) << "see-through";
+  ball.SetOpacity(1);
+  ball.SetLayer(5);
+  camera->SetLayerMask(~(1u << 5));
+  EXPECT_FALSE(mesh.IsVisible()) << "on a layer that the camera does not see";
+}
+
 TEST_F(MeshTest, SilhouettesAreSmoothedOverABackdrop) {
   Spawn({0, 0, 5}).Add<ShapeRenderer>(Shape::Circle(5), kBlue);
   Spawn().Add<MeshRenderer>(Mesh::Sphere(3), kRed).SetLit(false);

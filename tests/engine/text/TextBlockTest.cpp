@@ -63,6 +63,8 @@ TEST_F(TextBlockTest, FixedDigitsKeepAScoreStill) {
   EXPECT_LT(Measure("11.1%").x, Measure("80.4%").x);
   const TextStyle fixed{.size = 100, .hasFixedDigits = true};
   EXPECT_FLOAT_EQ(Measure("11.1%", fixed).x, Measure("80.4%", fixed).x);
+  // Still one number: the slots leave no gap much wider than the font's own spacing.
+  EXPECT_LT(Measure("2.53sec", fixed).x, 1.06f * Measure("2.53sec").x);
 }
 
 TEST_F(TextBlockTest, AnIconIsOneEmWideAndAWrongNameIsReported) {

@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/framework/config/GameConfig.h"
@@ -82,7 +83,12 @@ TEST_F(MicroGameTest, AnOfferBeforeALevelHoldsItUpAndTheWheelAfterItHoldsUpTheRe
 
 TEST_F(MicroGameTest, AKindWithNoTemplateDoesNotOpen) {
   options.remoteValuesJson = R"({"LevelOrder": "\"8Pa\"", "KeyUsingGames": "E"})";
-  BootToMenu();
+  BootToMenu([] {
+    MicroGamesPrefabList list = *Assets::Find<MicroGamesPrefabList>(MicroGamesPrefabList::kAddress);
+    list.MicroGamePrefabs[static_cast<size_t>(MicroGameTypes::Chestroom)].clear();
+    std::erase_if(list.Conditions, [](const auto& entry) { return entry.Kind == MicroGameTypes::Chestroom; });
+    Assets::Register(MicroGamesPrefabList::kAddress, std::move(list));
+  });
   EXPECT_TRUE(StepUntil([this] { return IsPressable("PlayButton"); }));
   EXPECT_EQ(CountLog(LogType::Error, "micro game"), 0);
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -7,6 +9,7 @@
 #include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/prompts/EasyTutorialHandler.h"
 #include "game/framework/prompts/RateUsManager.h"
+#include "game/framework/prompts/SavingNotices.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/screens/Toast.h"
 #include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
@@ -153,6 +156,33 @@ TEST_F(OverlaysTest, ToastsAndParticleTransitionsGoByThemselves) {
   EXPECT_TRUE(isRaining());
   StepSeconds(3);
   EXPECT_FALSE(Find("Toast") || isRaining());
+}
+
+// A disk or browser storage that is full: the player hears of it once, however many saves fail, and once it is over.
+TEST_F(OverlaysTest, APlayerIsToldOnceThatProgressCannotBeSavedAndOnceThatItIsAgain) {
+  const auto blockSaves = [this] { std::filesystem::create_directories(DataPath("preferences.json.new/held")); };
+  const auto countToasts = [this](std::string_view text) {
+    int shown = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+      const bool wasShown = Find("Toast") && TextOf("Toast") == text;
+      Step();
+      shown += !wasShown && Find("Toast") && TextOf("Toast") == text;
+    }
+    return shown;
+  };
+  BootToMenu(blockSaves);
+  EXPECT_EQ(countToasts(SavingNotices::kCannotSave), 1) << "a save that failed while the game loaded";
+  for (int best = 1; best <= 3; ++best) {
+    Preferences::SetInt("Best", best);
+    EXPECT_EQ(countToasts(SavingNotices::kCannotSave), 0);
+  }
+  std::filesystem::remove_all(DataPath("preferences.json.new"));
+  EXPECT_EQ(countToasts(SavingNotices::kSavedAgain), 1);
+  EXPECT_EQ(Preferences::GetInt("Best"), 3);
+
+  blockSaves();
+  Preferences::SetInt("Best", 4);
+  EXPECT_EQ(countToasts(SavingNotices::kCannotSave), 1);
 }
 
 TEST_F(OverlaysTest, TheConsentDialogsKeysSoundAsTheGamesDo) {

@@ -43,6 +43,8 @@ TEST_F(CountryLookup, AsksAtEachStartUntilTheCountryIsKnown) {
   EXPECT_FALSE(HasFinished());
   ASSERT_EQ(server.Requests().size(), 5);
   EXPECT_EQ(CountLog(LogType::Error, "that are no country"), 2);
+  EXPECT_EQ(CountLog(LogType::Error, "answered with status 503"), 1);
+  EXPECT_EQ(CountLog(LogType::Error, fmt::format("at countryHost (https://{})", server.Host())), 3);
   const ServedRequest request = server.Requests().front();
   EXPECT_EQ(request.method + " " + request.path + request.body, "GET /");
 }
@@ -68,6 +70,17 @@ TEST_F(CountryLookup, AServerThatHangsHoldsUpNeitherTheStartNorTheExit) {
   Quit();
   EXPECT_FALSE(Platform().GetNetwork().Https().HasOpenRequests());
   EXPECT_EQ(CountLog(LogType::Error, ""), 0) << "the request was abandoned, not waited for until its time-out";
+}
+
+TEST_F(CountryLookup, AHostThatDoesNotAnswerIsNamedWithWhatTheGameDoesInstead) {
+  const std::string closedPort = HttpsServer().Host();
+  options.settingsJson = R"({"countryHost": ")" + closedPort + "\"}";
+  Launch();
+  AwaitWebRequests();
+  EXPECT_TRUE(HasFinished());
+  EXPECT_EQ(TembrixSDK::GetCountry(), "NOT-SET");
+  ExpectLog(LogType::Error, fmt::format("The country lookup at countryHost (https://{}) did not answer (", closedPort));
+  ExpectLog(LogType::Error, "the game goes on without the country and asks again at the next start");
 }
 
 TEST_F(CountryLookup, WithoutAHostAsksNobodyAndFinishesUnknown) {

@@ -48,7 +48,6 @@ std::optional<float> Target(Player& player, const GameObject& tray, float misjud
 /// screen.
 void Steer(Player& player) {
   const Ref<const GameObject> tray = &player.Find<BalanceIt_BalanceObject>().Object();
-  const float sloppiness = std::sqrt(player.GetSkill().sloppiness);
   const float topSpeed = 24;
   float misjudgement = player.Error(0.25f);
   const auto first = Target(player, *tray, misjudgement);
@@ -67,8 +66,8 @@ void Steer(Player& player) {
     }
     if (target) {
       const float want = (*target - tray->Position().x) / kTrayPerScreenUnit;
-      // Eases into the move, as a steady hand does, and overshoots by the player's sloppiness.
-      finger += std::clamp(want * kEagerness * sloppiness, -topSpeed * sloppiness, topSpeed * sloppiness);
+      // Eases into the move, as a steady hand does; a sloppy one misjudges each step's length.
+      finger += std::clamp(want * kEagerness, -topSpeed, topSpeed) * (1 + player.Error(0.3f));
       if (finger < kFingerMin || finger > kFingerMax) break;
       player.Hands().Move({finger, kFingerY});
     }

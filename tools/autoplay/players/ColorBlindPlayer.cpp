@@ -11,17 +11,19 @@ constexpr float kLookPerSquare = 0.04f;
 
 /// Looks the grid over and taps the square that seems the strongest; a careless eye is coarser.
 void TapTheOddOne(Player& player) {
-  const auto& squares = player.Find<color_blind::ColorBlind_GridManager>().Squares();
-  if (std::any_of(squares.begin(), squares.end(),
+  // The game may be left, and its grid freed, while the player looks.
+  const Ref<const color_blind::ColorBlind_GridManager> grid = &player.Find<color_blind::ColorBlind_GridManager>();
+  if (std::any_of(grid->Squares().begin(), grid->Squares().end(),
                   [](const auto* square) { return Tween::IsTweening(square->Object()); })) {
     return;
   }
   player.React();
-  player.Hands().StepSeconds(kLookPerSquare * static_cast<float>(squares.size()));
-  if (!player.IsPlaying()) return;
+  if (!player.IsPlaying() || !grid) return;
+  player.Hands().StepSeconds(kLookPerSquare * static_cast<float>(grid->Squares().size()));
+  if (!player.IsPlaying() || !grid) return;
   const color_blind::ColorBlind_SquareBehaviour* pick = nullptr;
   float strongest = 0;
-  for (const auto* square : squares) {
+  for (const auto* square : grid->Squares()) {
     const float seen = square->GetColor().ToHsv().saturation + player.Error(kEyeSpread);
     if (!pick || seen > strongest) std::tie(pick, strongest) = std::tuple(square, seen);
   }

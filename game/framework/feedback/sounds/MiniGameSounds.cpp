@@ -180,6 +180,81 @@ void WriteAimJump(SoundBook& book) {
             .vibrato = {12, 0.04f}});
 }
 
+void WriteRocketTwist(SoundBook& book) {
+  // A short burn: a hiss that opens up and a rising tone under it.
+  book[RocketTwist_Movement]
+      .Add({.wave = Noise,
+            .seconds = 0.28f,
+            .attack = 0.02f,
+            .decay = 3,
+            .gain = 0.9f,
+            .filter = {BandPass, 700, 2600, 2}})
+      .Add({.wave = Triangle, .hz = 180, .toHz = 420, .seconds = 0.22f, .decay = 2.5f, .gain = 0.6f})
+      .Level(-2);
+
+  // A blast: a crack, a rumble that dies away, and a falling whistle.
+  book[RocketTwist_Fail]
+      .Add({.wave = Noise, .seconds = 0.09f, .attack = 0.001f, .gain = 1.3f, .filter = {HighPass, 1500}})
+      .Add({.wave = Noise,
+            .seconds = 0.8f,
+            .attack = 0.005f,
+            .decay = 3.5f,
+            .gain = 1.4f,
+            .filter = {LowPass, 1200, 150}})
+      .Add({.hz = 90, .toHz = 40, .seconds = 0.5f, .decay = 3, .gain = 0.9f})
+      .Add({.wave = Square,
+            .hz = 900,
+            .toHz = 220,
+            .start = 0.12f,
+            .seconds = 0.5f,
+            .decay = 2,
+            .gain = 0.25f,
+            .filter = {LowPass, 2000}})
+      .Room(0.2f);
+}
+
+void WriteImpossibleRun(SoundBook& book) {
+  // A springy hop: a quick rising blip over the scuff of a shoe.
+  book[ImpossibleRun_Jump]
+      .Add({.wave = Noise, .seconds = 0.05f, .gain = 0.5f, .filter = {BandPass, 1800, 0, 1.5f}})
+      .Add({.wave = Square,
+            .hz = 300,
+            .toHz = 720,
+            .seconds = 0.14f,
+            .decay = 3,
+            .gain = 0.5f,
+            .filter = {LowPass, 2500}})
+      .Level(-3);
+
+  // A thud, a rattle of the hurdle, and a sad slide down.
+  book[ImpossibleRun_Gameover]
+      .Add({.hz = 140, .toHz = 50, .seconds = 0.25f, .decay = 3, .gain = 1.2f})
+      .Add({.wave = Metal, .hz = 900, .start = 0.03f, .seconds = 0.3f, .gain = 0.4f})
+      .Notes("G4 E4 C4", 0.16f, {.wave = Triangle, .start = 0.2f, .seconds = 0.22f, .decay = 1.5f, .gain = 0.55f})
+      .Room(0.15f);
+}
+
+void WriteSpinningFirework(SoundBook& book) {
+  // A fuse that catches and a whistle that climbs as the rocket goes.
+  book[SpinningFirework_RocketSound]
+      .Add({.wave = Crackle, .hz = 90, .seconds = 0.25f, .decay = 2, .gain = 0.6f})
+      .Add({.wave = Noise,
+            .seconds = 0.35f,
+            .attack = 0.02f,
+            .decay = 2.5f,
+            .gain = 0.6f,
+            .filter = {BandPass, 1200, 4200, 3}})
+      .Add({.hz = 900,
+            .toHz = 2100,
+            .start = 0.03f,
+            .seconds = 0.4f,
+            .attack = 0.03f,
+            .decay = 2,
+            .gain = 0.35f,
+            .vibrato = {14, 0.01f}})
+      .Level(-3);
+}
+
 void WriteSlice(SoundBook& book) {
   // The blade's swish, the cut, and a thin ring.
   book[Slice_Slice]
@@ -318,6 +393,16 @@ void WriteStackerArcade(SoundBook& book) {
       .Level(-3);
 }
 
+void WriteStackMove(SoundBook& book) {
+  // A wooden block set down on another: a short hollow knock under a bright marimba note, which the combo lifts.
+  book[StackMove_Stack]
+      .Add({.wave = Marimba, .hz = NoteHz("C5"), .seconds = 0.16f, .decay = 3, .gain = 0.6f})
+      .Add({.hz = 240, .toHz = 110, .seconds = 0.07f, .decay = 3, .gain = 0.7f})
+      .Add({.wave = Noise, .seconds = 0.02f, .gain = 0.2f, .filter = {BandPass, 1800}})
+      .Room(0.12f)
+      .Level(-3);
+}
+
 void WriteLaserSlice(SoundBook& book) {
   // A laser's zap: a bright sweep down, a hiss of molten metal and a short hum.
   book[LaserSlice_Laser]
@@ -326,6 +411,27 @@ void WriteLaserSlice(SoundBook& book) {
       .Add({.wave = Noise, .start = 0.02f, .seconds = 0.22f, .decay = 4, .gain = 0.3f, .filter = {BandPass, 6000}})
       .Add({.wave = Square, .hz = 110, .seconds = 0.2f, .decay = 3, .gain = 0.15f, .filter = {LowPass, 900}})
       .Level(-4);
+}
+
+void WriteDodge(SoundBook& book) {
+  // A frame's dot: a short, soft tick, which a whole frame repeats quickly without tiring.
+  book[Dodge_Dot].Add({.wave = Marimba, .hz = NoteHz("A5"), .seconds = 0.07f, .decay = 3, .gain = 0.6f}).Level(-6);
+
+  // The area turns deadly: a low buzz that swells under a falling hiss.
+  book[Dodge_Hazard]
+      .Add(
+          {.wave = Square, .hz = NoteHz("A2"), .seconds = 0.35f, .decay = 1.5f, .gain = 0.4f, .filter = {LowPass, 900}})
+      .Add({.wave = Noise, .seconds = 0.3f, .gain = 0.7f, .filter = {BandPass, 2400, 600}})
+      .Level(-3);
+
+  // A mine bursts: a pop and a short crackle.
+  book[Dodge_Pop]
+      .Add({.hz = 520, .toHz = 90, .seconds = 0.12f})
+      .Add({.wave = Noise, .start = 0.02f, .seconds = 0.2f, .gain = 0.8f, .filter = {LowPass, 3000, 400}})
+      .Level(-2);
+
+  // The shield rises: a bright arpeggio.
+  book[Dodge_Shield].Notes("C5 E5 G5 C6", 0.06f, {.wave = Marimba, .seconds = 0.3f, .gain = 0.7f}).Room(0.25f);
 }
 
 }  // namespace
@@ -372,6 +478,9 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteSpikeBounce(book);
   WriteSpinBouncer(book);
   WriteAimJump(book);
+  WriteRocketTwist(book);
+  WriteImpossibleRun(book);
+  WriteSpinningFirework(book);
   WriteSlice(book);
   WriteTargetHitter(book);
   WriteAirCatch(book);
@@ -380,6 +489,8 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteAnswerGames(book);
   WriteStackerArcade(book);
   WriteLaserSlice(book);
+  WriteDodge(book);
+  WriteStackMove(book);
   WriteImpossibleCurling(book);
 }
 

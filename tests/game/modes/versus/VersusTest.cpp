@@ -172,6 +172,17 @@ TEST_F(VersusTest, AnUnansweredChallengeCountsAsDeclinedOnce) {
   EXPECT_EQ(analytics.Take("GD_IncomingChallenge").size(), 1u);
 }
 
+// The challenge card covers the top rows of a game list; the journey that tools and tests use answers it first.
+TEST_F(VersusTest, APlayerWhoOpensAGameUnderAChallengeDeclinesItFirst) {
+  BootWithGamesStarted(16);
+  ASSERT_TRUE(Find("IncomingChallenge"));
+  autoplay::OpenGame(*this, MiniGameTypes::PopTileReflex);
+  EXPECT_TRUE(Find("PopTileReflexGame"));
+  const auto answers = analytics.Take("GD_IncomingChallenge");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].At("IsAccepted"), false);
+}
+
 TEST_F(VersusTest, ASavedRivalNameIsShownTrimmedAndNeverEmpty) {
   BootToMenu();
   for (const auto& [saved, shown] : {std::pair{" Dee\r", "Dee"}, std::pair{" \r\n", "Rival"}}) {
