@@ -164,8 +164,7 @@ FingerRodeo_GameplayManager& Arena::AddTo(GameStage& stage) {
   auto& ui = stage.content.Add<FingerRodeo_UiManager>(BuildPrompt(stage, circleObject));
   auto& clock = arena.Add<kit::LiveSeconds>(stage.game);
   GameObject& grip = *circleObject.Find("Grip");
-  auto& rules =
-      arena.Add<FingerRodeo_GameplayManager>(stage.game, FingerRodeo_GameplayManager::Parts{circle, ui, clock, grip});
+  auto& rules = arena.Add<FingerRodeo_GameplayManager>(FingerRodeo_GameplayManager::Parts{circle, ui, clock, grip});
 
   // The gold halo says that the finger has it, for as long as it does.
   GameObject& halo = *grip.Find("Halo");

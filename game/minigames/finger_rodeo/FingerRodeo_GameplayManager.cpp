@@ -11,8 +11,6 @@ constexpr float kJokerTime = 0.5f;
 
 }  // namespace
 
-FingerRodeo_GameplayManager::FingerRodeo_GameplayManager(GameAdapter& game, Parts parts) : _game(game), _parts(parts) {}
-
 void FingerRodeo_GameplayManager::InitGameplay() {
   _parts.circle.Failed.Add(this, &FingerRodeo_GameplayManager::FinishGameplay);
   _parts.circle.Started.Add(this, &FingerRodeo_GameplayManager::StartGameplay);

@@ -17,7 +17,7 @@ class FingerRodeo_GameplayManager : public Component {
     GameObject& circleJoker;  ///< What the help enlarges: the circle's look and its collider.
   };
 
-  FingerRodeo_GameplayManager(GameAdapter& game, Parts parts);
+  explicit FingerRodeo_GameplayManager(Parts parts) : _parts(parts) {}
 
   void InitGameplay();
   void JokerClicked(bool isEndOfGame);
@@ -27,7 +27,6 @@ class FingerRodeo_GameplayManager : public Component {
   void FinishGameplay();
   void ResetGame();
 
-  GameAdapter& _game;
   Parts _parts;
 };
 
