@@ -14,7 +14,9 @@
 #include "game/minigames/color_master/ColorMaster.h"
 #include "game/minigames/dodge/Dodge.h"
 #include "game/minigames/find_center/FindCenter.h"
+#include "game/minigames/finger_rodeo/FingerRodeo.h"
 #include "game/minigames/green_light_reflex/GreenLightReflex.h"
+#include "game/minigames/impossible_curling/ImpossibleCurling.h"
 #include "game/minigames/impossible_run/ImpossibleRun.h"
 #include "game/minigames/laser_slice/LaserSlice.h"
 #include "game/minigames/pancake_flip/PancakeFlip.h"
@@ -27,6 +29,7 @@
 #include "game/minigames/spike_bounce/SpikeBounce.h"
 #include "game/minigames/spin_bouncer/SpinBouncer.h"
 #include "game/minigames/spinning_firework/SpinningFirework.h"
+#include "game/minigames/stack_move/StackMove.h"
 #include "game/minigames/stacker_arcade/StackerArcade.h"
 #include "game/minigames/tap_on_time/TapOnTime.h"
 #include "game/minigames/tap_tap/TapTap.h"
@@ -69,6 +72,9 @@ std::vector<GameEntry> GameEntries() {
       impossible_run::Entry(),
       spinning_firework::Entry(),
       dodge::Entry(),
+      stack_move::Entry(),
+      finger_rodeo::Entry(),
+      impossible_curling::Entry(),
   };
   // clang-format on
 }

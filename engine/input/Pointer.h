@@ -11,6 +11,9 @@ struct PointerEvent {
   Vec2 position{0};
   Vec2 delta{0};          ///< The movement since this finger's previous event.
   Vec2 pressPosition{0};  ///< Where the finger came down.
+  /// It came down while no other finger was held, and so acts as the pointer: a game that follows one finger ignores
+  /// the others' presses and lifts.
+  bool isPrimary = false;
 };
 
 /// Makes a component receive the touches that land on its object's interface rectangle or collider, or on those of a

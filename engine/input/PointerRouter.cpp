@@ -37,7 +37,13 @@ void PointerRouter::Press(int id, Vec2 position) {
   const Ref<GameObject> pressed = taker ? taker : under;
   const Ref<GameObject> hovered = under;
   const size_t finger = _touches.size();
-  _touches.push_back({.id = id, .position = position, .pressPosition = position, .began = true, .pressed = pressed});
+  const bool isPrimary = std::none_of(_touches.begin(), _touches.end(), IsHeld);
+  _touches.push_back({.id = id,
+                      .position = position,
+                      .pressPosition = position,
+                      .began = true,
+                      .isPrimary = isPrimary,
+                      .pressed = pressed});
   _routes.push_back({.reported = position, .isTaken = taker != nullptr});
   _position = position;
   _selected = pressed;
@@ -88,7 +94,7 @@ std::optional<size_t> PointerRouter::FindHeld(int id) const {
 
 PointerEvent PointerRouter::EventOf(size_t finger) const {
   const Touch& touch = _touches[finger];
-  return {touch.id, touch.position, touch.position - _routes[finger].reported, touch.pressPosition};
+  return {touch.id, touch.position, touch.position - _routes[finger].reported, touch.pressPosition, touch.isPrimary};
 }
 
 void PointerRouter::Follow(size_t finger) {

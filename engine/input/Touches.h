@@ -16,6 +16,7 @@ struct Touch {
   bool began = false;       ///< It came down in this frame.
   bool ended = false;       ///< It lifted in this frame, perhaps the one in which it began.
   bool cancelled = false;   ///< It was let go in this frame because the application paused; `ended` is false.
+  bool isPrimary = false;   ///< It came down while no other finger was held (see PointerEvent).
   Ref<GameObject> pressed;  ///< The object whose handlers got its press.
 };
 

@@ -226,8 +226,7 @@ Dodge_GameplayManager& Arena::AddTo(GameStage& stage) {
   GameObject& levels = arena.AddChild("Levels");
   auto& clock = arena.Add<kit::LiveSeconds>(stage.game);
   auto& tapToStart = kit::TapToStart::AddTo(stage.canvas, -220);
-  return arena.Add<Dodge_GameplayManager>(stage.game,
-                                          Dodge_GameplayManager::Parts{.characterController = ball.controller,
+  return arena.Add<Dodge_GameplayManager>(Dodge_GameplayManager::Parts{.characterController = ball.controller,
                                                                        .tapToStart = tapToStart,
                                                                        .clock = clock,
                                                                        .levels = BuildLevels(levels, makers, kHalf),

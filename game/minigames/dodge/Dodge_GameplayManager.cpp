@@ -13,7 +13,7 @@ constexpr float kEndDelay = 1;
 
 }  // namespace
 
-Dodge_GameplayManager::Dodge_GameplayManager(GameAdapter& game, Parts parts) : _game(game), _parts(std::move(parts)) {
+Dodge_GameplayManager::Dodge_GameplayManager(Parts parts) : _parts(std::move(parts)) {
   _parts.shield.Ended.Add(this, &Dodge_GameplayManager::JokerEnded);
   // Each level starts the next once, however often the list comes round.
   for (Dodge_LevelBase* level : _parts.levels) level->SequnceEnded.Add(this, &Dodge_GameplayManager::StartNextLevel);

@@ -25,7 +25,7 @@ class Dodge_GameplayManager : public Component {
   /// The run is lost; the end comes a second later.
   Event<> GameFinished;
 
-  Dodge_GameplayManager(GameAdapter& game, Parts parts);
+  explicit Dodge_GameplayManager(Parts parts);
 
   void InitGameplay();
   void JokerClicked(bool isEndOfGame);
@@ -46,7 +46,6 @@ class Dodge_GameplayManager : public Component {
   void JokerEnded();
   Dodge_LevelBase& LastStartedLevel() const;
 
-  GameAdapter& _game;
   Parts _parts;
   int _currentLevel = 0;
   bool _gameStarted = false;

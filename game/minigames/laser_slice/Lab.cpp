@@ -79,7 +79,8 @@ LaserSlice_Slicer& BuildLaser(GameObject& bench, GameObject& world) {
 
   const float reach = Lab::kRailY - Lab::kBarY + 0.2f;
   const float middle = -0.32f - reach / 2;
-  laser.AddChild("Sight", {0, middle, 0})
+  // Just behind the bar, which hides it where the cut would fall.
+  laser.AddChild("Sight", {0, middle, kBarSize.z / 2 + 0.02f})
       .Add<MeshRenderer>(Mesh::Cylinder(0.008f, reach, 0, 8), kCoral.WithAlpha(0.45f))
       .SetLit(false);
   GameObject& beam = laser.AddChild("Beam", {0, middle, 0});

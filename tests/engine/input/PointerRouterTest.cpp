@@ -9,7 +9,10 @@ namespace {
 
 class Recorder : public Component, public PointerHandler {
  public:
-  void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
+  void OnPointerDown(const PointerEvent& event) override {
+    Note("down", event);
+    primaries.push_back(event.isPrimary);
+  }
   void OnDrag(const PointerEvent& event) override {
     Note("drag", event);
     lastDrag = event;
@@ -20,6 +23,7 @@ class Recorder : public Component, public PointerHandler {
   std::string Take() { return std::exchange(_heard, ""); }
 
   PointerEvent lastDrag;
+  std::vector<bool> primaries;  ///< Whether each press came from the primary finger.
 
  private:
   void Note(const char* what, const PointerEvent& event) { _heard += fmt::format("{}{} ", what, event.pointerId); }
@@ -77,6 +81,25 @@ TEST_F(PointerRouterTest, ThePressedObjectKeepsAFingerThatItMovesAwayFrom) {
   Up();
   Step();
   EXPECT_EQ(pad.Take(), "drag0 up0 ");
+}
+
+TEST_F(PointerRouterTest, OnlyAFingerThatCameDownAloneIsPrimaryForAsLongAsItIsHeld) {
+  Down({500, 500});
+  Down({550, 500}, 1);
+  Step();
+  Up();
+  Down({520, 500}, 2);
+  Step();
+  Up(1);
+  Up(2);
+  Step();
+  Down({500, 500}, 3);
+  Step();
+  EXPECT_EQ(pad.primaries, (std::vector<bool>{true, false, false, true}))
+      << "the second finger does not become primary when the first lifts";
+  EXPECT_TRUE(Touches::All().front().isPrimary);
+  Up(3);
+  Step();
 }
 
 TEST_F(PointerRouterTest, PausingLetsGoWithoutAClick) {

@@ -5,6 +5,7 @@
 #include "game/kit/LiveScore.h"
 #include "game/minigames/spin_bouncer/Carousel.h"
 #include "game/minigames/spin_bouncer/SpinBouncer_Character.h"
+#include "game/minigames/spin_bouncer/SpinBouncer_InputHandler.h"
 #include "game/minigames/spin_bouncer/SpinBouncer_PlatformController.h"
 #include "tests/game/minigames/MiniGameTest.h"
 
@@ -34,6 +35,23 @@ class SpinBouncerTest : public MiniGameTest {
   bool NextBounce() {
     const int before = Score();
     return StepUntil([&] { return Score() != before || !scores.empty(); }, 3) && scores.empty();
+  }
+
+  /// With the finger down at the thumb, turns the ring so that a gap is under the ball at each landing, until the run
+  /// ends.
+  void MissWithTheFingerDown() {
+    float fingerX = kThumb.x;
+    for (int frame = 0; frame < 600 && !game->HasFinished(); ++frame) {
+      const auto active = ActiveTiles();
+      for (int i = 0; i < Carousel::kTileCount; ++i) {
+        if (std::find(active.begin(), active.end(), i) != active.end()) continue;
+        const float turn = std::remainder(Carousel::TileAngle(i) - RingAngle(), 360.0f);
+        if (std::abs(turn) > 1) fingerX += std::copysign(std::max(std::abs(turn) / 0.5f, 4.0f), turn);
+        Move({fingerX, kThumb.y});
+        break;
+      }
+      Step();
+    }
   }
 
   SpinBouncer_PlatformController* platform = nullptr;
@@ -78,19 +96,7 @@ TEST_F(SpinBouncerTest, AMissEndsTheRunAndAContinueFromFifteenOnBouncesOnTheFirs
   Down(kThumb);
   Step();
   game->Object().GetInChildren<kit::LiveScore>()->Set(20);
-  // Turns the ring so that a gap is under the ball at each landing.
-  float fingerX = kThumb.x;
-  for (int frame = 0; frame < 600 && scores.empty(); ++frame) {
-    const auto active = ActiveTiles();
-    for (int i = 0; i < Carousel::kTileCount; ++i) {
-      if (std::ranges::find(active, i) != active.end()) continue;
-      const float turn = std::remainder(Carousel::TileAngle(i) - RingAngle(), 360.0f);
-      if (std::abs(turn) > 1) fingerX += std::copysign(std::max(std::abs(turn) / 0.5f, 4.0f), turn);
-      Move({fingerX, kThumb.y});
-      break;
-    }
-    Step();
-  }
+  MissWithTheFingerDown();
   Up();
   ASSERT_TRUE(StepUntil([&] { return !scores.empty(); }, 3));
   const float first = scores.back();
@@ -106,6 +112,23 @@ TEST_F(SpinBouncerTest, AMissEndsTheRunAndAContinueFromFifteenOnBouncesOnTheFirs
   StepSeconds(3);
   EXPECT_EQ(scores.size(), 1u);
   EXPECT_EQ(Score(), static_cast<int>(first));
+}
+
+// A run is continued once: its end and the continue's end each let go of the release that their start took on.
+TEST_F(SpinBouncerTest, EachEndLetsGoOfTheReleaseThatItsStartTookOnSoThatAContinueDoesNotAddASecond) {
+  const auto& release = game->Object().GetInChildren<SpinBouncer_InputHandler>()->OnRelease;
+  game->Object().GetInChildren<kit::LiveScore>()->Set(20);
+  for (size_t run = 1; run <= 2; ++run) {
+    if (run == 2) ContinueAfterAnAd(1);
+    EXPECT_FALSE(release.HasListeners()) << "before the first touch of run " << run;
+    Down(kThumb);
+    Step();
+    EXPECT_TRUE(release.HasListeners()) << "run " << run;
+    MissWithTheFingerDown();
+    EXPECT_FALSE(release.HasListeners()) << "after the end of run " << run;
+    Up();
+    ASSERT_TRUE(StepUntil([&] { return scores.size() == run; }, 3)) << "run " << run;
+  }
 }
 
 }  // namespace

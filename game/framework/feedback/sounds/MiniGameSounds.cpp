@@ -393,6 +393,16 @@ void WriteStackerArcade(SoundBook& book) {
       .Level(-3);
 }
 
+void WriteStackMove(SoundBook& book) {
+  // A wooden block set down on another: a short hollow knock under a bright marimba note, which the combo lifts.
+  book[StackMove_Stack]
+      .Add({.wave = Marimba, .hz = NoteHz("C5"), .seconds = 0.16f, .decay = 3, .gain = 0.6f})
+      .Add({.hz = 240, .toHz = 110, .seconds = 0.07f, .decay = 3, .gain = 0.7f})
+      .Add({.wave = Noise, .seconds = 0.02f, .gain = 0.2f, .filter = {BandPass, 1800}})
+      .Room(0.12f)
+      .Level(-3);
+}
+
 void WriteLaserSlice(SoundBook& book) {
   // A laser's zap: a bright sweep down, a hiss of molten metal and a short hum.
   book[LaserSlice_Laser]
@@ -409,7 +419,8 @@ void WriteDodge(SoundBook& book) {
 
   // The area turns deadly: a low buzz that swells under a falling hiss.
   book[Dodge_Hazard]
-      .Add({.wave = Square, .hz = NoteHz("A2"), .seconds = 0.35f, .decay = 1.5f, .gain = 0.4f, .filter = {LowPass, 900}})
+      .Add(
+          {.wave = Square, .hz = NoteHz("A2"), .seconds = 0.35f, .decay = 1.5f, .gain = 0.4f, .filter = {LowPass, 900}})
       .Add({.wave = Noise, .seconds = 0.3f, .gain = 0.7f, .filter = {BandPass, 2400, 600}})
       .Level(-3);
 
@@ -424,6 +435,35 @@ void WriteDodge(SoundBook& book) {
 }
 
 }  // namespace
+
+void WriteImpossibleCurling(SoundBook& book) {
+  // The push off the hack, the knock of granite set down on the ice, and its long hollow rumble as it glides away.
+  book[ImpossibleCurling_Throw]
+      .Add({.wave = Noise,
+            .seconds = 0.2f,
+            .attack = 0.03f,
+            .decay = 5,
+            .gain = 0.5f,
+            .filter = {BandPass, 1800, 600, 1.2f}})
+      .Add({.hz = 150, .toHz = 80, .seconds = 0.18f, .decay = 4, .gain = 0.8f})
+      .Add({.wave = Noise,
+            .start = 0.05f,
+            .seconds = 3.2f,
+            .attack = 0.25f,
+            .decay = 1.1f,
+            .gain = 0.9f,
+            .filter = {LowPass, 320, 140, 1.4f},
+            .tremolo = {7, 0.3f}})
+      .Add({.wave = Crackle,
+            .hz = 22,
+            .start = 0.1f,
+            .seconds = 2.6f,
+            .decay = 1.3f,
+            .gain = 0.35f,
+            .filter = {BandPass, 2400}})
+      .Room(0.2f)
+      .Level(-4);
+}
 
 void WriteMiniGameSounds(SoundBook& book) {
   WriteFindCenter(book);
@@ -450,6 +490,8 @@ void WriteMiniGameSounds(SoundBook& book) {
   WriteStackerArcade(book);
   WriteLaserSlice(book);
   WriteDodge(book);
+  WriteStackMove(book);
+  WriteImpossibleCurling(book);
 }
 
 }  // namespace zv

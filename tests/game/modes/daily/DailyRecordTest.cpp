@@ -99,10 +99,10 @@ TEST_F(DailyRecordTest, TheInstallTimeIsKeptAcrossRestartsAndSetAnewWhenItCannot
 
 TEST_F(DailyRecordTest, PackagesPassOverGamesTheCatalogueLacksAndDropDaysThatFallShort) {
   const std::vector<DayPackage> packages = ReadDayPackages(R"([
-    {"stages": [{"game": "ImpossibleCurling", "target": 5}, {"game": "DrawCircle", "target": 80},
-                {"game": "TapOnTime", "target": 150}, {"game": "StackMove", "target": 3},
+    {"stages": [{"game": "ChallengeModeDrawACircle", "target": 5}, {"game": "DrawCircle", "target": 80},
+                {"game": "TapOnTime", "target": 150}, {"game": "ChallengeModeDrawACircle", "target": 3},
                 {"game": "Slice", "target": 85}, {"game": "DrawStar", "target": 70}]},
-    {"stages": [{"game": "DrawCircle", "target": 80}, {"game": "ImpossibleCurling", "target": 5}, {"game": "Slice"}]},
+    {"stages": [{"game": "DrawCircle", "target": 80}, {"game": "ChallengeModeDrawACircle", "target": 5}, {"game": "Slice"}]},
     "not a day",
     {"stages": [{"game": "FindCenter", "target": 80}, {"game": 7, "target": 1},
                 {"game": "DrawSquare", "target": 88}, {"game": "SpikeBounce", "target": 6}]}
