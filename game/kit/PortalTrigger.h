@@ -5,6 +5,10 @@
 
 namespace zv::kit {
 
+/// The look of a portal: a glowing violet ring lying flat, with a dark mouth and sparks that rise from `sparkArea`
+/// around it. It takes the name `name` under `parent`, at `at`.
+GameObject& PortalRing(GameObject& parent, std::string name, Vec3 at, float radius, Vec3 sparkArea);
+
 /// A portal that catches one fall, as in-play help: the first time the character enters its trigger, the game's
 /// Catch runs and the portal's animator gets the trigger "Portal"; a while later the portal shrinks away and is gone.
 class PortalTrigger : public Component {

@@ -1,11 +1,11 @@
 #include "game/minigames/aim_jump/AimJump.h"
 
-#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/ui/style/Palette.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
+#include "game/kit/PortalTrigger.h"
 #include "game/minigames/aim_jump/AimJump_Controller.h"
 #include "game/minigames/aim_jump/Jelly.h"
 #include "game/minigames/aim_jump/LedgeFade.h"
@@ -26,7 +26,6 @@ constexpr Vec3 kFoot{0, Tower::kGroundTop + Jelly::kHalfHeight, 0};
 /// Past the view, above and below, and past the character: more than its highest jump rises.
 constexpr float kLedgeMargin = 6;
 constexpr float kPortalDepth = 2.4f;  ///< Above the bottom of the view, clear of the banner.
-constexpr Color kPortalColor = Color::Hex(0xB06CFF);
 constexpr Color kLineColor = kChalk;
 
 /// The line's end comes back quickly and settles softly.
@@ -43,34 +42,16 @@ GameObject& BuildCamera(GameStage& stage) {
   return rig;
 }
 
-GameObject& BuildRing(GameObject& parent, std::string name, Vec3 at) {
-  GameObject& ring = parent.AddChild(std::move(name), at);
-  ring.Add<MeshRenderer>(Mesh::Torus(0.75f, 0.13f).Painted(kPortalColor)).SetGloss(0.8f);
-  ring.AddChild("Hole", {0, -0.02f, 0}).Add<MeshRenderer>(Mesh::Disc(0.7f).Painted(kInk)).SetLit(false);
-  const ParticleSettings sparks{.rate = 14,
-                                .loops = true,
-                                .playsOnEnable = true,
-                                .area = {1.3f, 0, 0},
-                                .spread = 15,
-                                .lifetime = {0.5f, 0.9f},
-                                .speed = {0.6f, 1.2f},
-                                .size = {0.06f, 0.14f},
-                                .colors = {kPortalColor, kChalk},
-                                .endScale = 0};
-  ring.AddChild("Sparks").Add<ParticleSystem>(sparks);
-  return ring;
-}
-
 /// A ring under the view that waits for a fall, and its twin that opens where the character comes back.
 AimJump_Portal& BuildPortal(GameObject& rig, float viewHalfHeight, Jelly::Parts jelly) {
   GameObject& portal = rig.AddChild("Portal", {0, -viewHalfHeight + kPortalDepth, 0});
-  GameObject& mouth = BuildRing(portal, "Mouth", Vec3(0));
+  GameObject& mouth = kit::PortalRing(portal, "Mouth", Vec3(0), 0.75f, {1.3f, 0, 0});
   // It reaches down past the lower border, so that a portal opened during a fall still catches it.
   constexpr float kCatchDepth = kPortalDepth + 3;
   auto& trigger = portal.Add<Collider3D>(ColliderShape::Box({4 * Tower::kSideX, kCatchDepth, 4}))
                       .SetCenter({0, 0.25f - kCatchDepth / 2, 0})
                       .SetTrigger();
-  GameObject& exit = BuildRing(portal, "Exit", Vec3(0));
+  GameObject& exit = kit::PortalRing(portal, "Exit", Vec3(0), 0.75f, {1.3f, 0, 0});
   exit.SetLocalScale(0);
   auto& way = exit.Add<AimJump_PortalAnim>(jelly.character);
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/ui/style/Palette.h"
 #include "game/framework/minigame/GameStage.h"
@@ -23,7 +22,6 @@ constexpr Vec3 kCameraLooksAt{0, 0.1f, -0.9f};
 constexpr Vec3 kCameraAt = kCameraLooksAt + Vec3(0, 6.2f, -14);
 constexpr float kUnitsAcross = 7.4f;
 constexpr float kPortalDepth = 3.2f;
-constexpr Color kPortalColor = Color::Hex(0xB06CFF);
 
 void AimCamera(Camera& camera) {
   GameObject& eye = camera.Object();
@@ -46,20 +44,7 @@ void BuildSun(GameObject& world) {
 /// A glowing ring below the front of the carousel that catches one miss, hidden until the help is taken.
 GameObject& BuildPortal(GameObject& world, SpinBouncer_Character& ball) {
   GameObject& portal = world.AddChild("Portal", Carousel::kBouncePoint - Vec3(0, kPortalDepth, 0));
-  GameObject& mouth = portal.AddChild("Mouth");
-  mouth.Add<MeshRenderer>(Mesh::Torus(0.7f, 0.12f).Painted(kPortalColor)).SetGloss(0.8f);
-  mouth.AddChild("Hole", {0, -0.02f, 0}).Add<MeshRenderer>(Mesh::Disc(0.66f).Painted(kInk)).SetLit(false);
-  const ParticleSettings sparks{.rate = 14,
-                                .loops = true,
-                                .playsOnEnable = true,
-                                .area = {1.2f, 0, 1.2f},
-                                .spread = 15,
-                                .lifetime = {0.5f, 0.9f},
-                                .speed = {0.6f, 1.2f},
-                                .size = {0.06f, 0.14f},
-                                .colors = {kPortalColor, kChalk},
-                                .endScale = 0};
-  portal.AddChild("Sparks").Add<ParticleSystem>(sparks);
+  GameObject& mouth = kit::PortalRing(portal, "Mouth", Vec3(0), 0.7f, {1.2f, 0, 1.2f});
   // Deep enough that a ball falling fast is seen entering it in some step.
   auto& trigger = portal.Add<Collider3D>(ColliderShape::Box({1.6f, 2, 1.6f})).SetCenter({0, -0.6f, 0}).SetTrigger();
 
