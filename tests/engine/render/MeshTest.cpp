@@ -50,6 +50,42 @@ TEST_F(MeshTest, ManyMeshesAreTwoDrawCallsAndHideWhatIsBehind) {
   EXPECT_TRUE(Looks(InWorld({1.5f, 0, 0}), kBlue));
 }
 
+TEST_F(MeshTest, AMeshKeptFromTheFrameBeforeShowsEachChangeToIt) {
+  camera->SetBackground(kWhite);
+  GameObject& still = Spawn({-3, 0, 0});
+  still.Add<MeshRenderer>(Mesh::Box(Vec3(1)), kBlue).SetLit(false);
+  GameObject& box = Spawn();
+  auto& look = box.Add<MeshRenderer>(Mesh::Box(Vec3(1)), kRed);
+  look.SetLit(false);
+  Shoot();
+  ASSERT_TRUE(Looks(InWorld({}), kRed));
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({}), kRed)) << "drawn again as it was";
+  EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue));
+
+  box.SetPosition({2, 0, 0});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({}), kWhite)) << "where it was";
+  EXPECT_TRUE(Looks(InWorld({2, 0, 0}), kRed)) << "where it is";
+
+  look.SetColor(kGreen);
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({2, 0, 0}), kGreen));
+
+  look.EditMesh() = Mesh::Box({3, 1, 1});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({3.2f, 0, 0}), kGreen)) << "its new shape";
+
+  box.SetOpacity(0.5f);
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({2, 0, 0}), Lerp(kWhite, kGreen, 0.5f), 0.05f)) << "see-through";
+
+  camera->Object().SetPosition({1, 0, -10});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue)) << "seen from elsewhere";
+  EXPECT_TRUE(Looks(InWorld({-2.4f, 0, 0}), kWhite));
+}
+
 TEST_F(MeshTest, IsVisibleWhereACameraWouldDrawIt) {
   GameObject& ball = Spawn();
   auto& mesh = ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kRed);
