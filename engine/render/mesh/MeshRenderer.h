@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/render/mesh/MeshEdges.h"
@@ -52,7 +53,7 @@ class MeshRenderer : public Component {
   mutable MeshEdges _edges;
   mutable uint64_t _hullAskedAt = 0;  ///< The mesh's stamp when its hull was last asked for,
   mutable int _hullAsks = 0;          ///< and how many times in a row.
-  mutable std::optional<std::vector<Vec3>> _hullCorners;
+  mutable std::shared_ptr<const std::vector<Vec3>> _hullCorners;
 };
 
 }  // namespace zv

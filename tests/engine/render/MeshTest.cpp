@@ -146,6 +146,20 @@ TEST(MeshHull, KeepsOnlyTheCornersThatCanBeOutermost) {
   for (const Vec3 corner : rim) EXPECT_NEAR(glm::length(corner), 1, 1e-6f);
 }
 
+TEST(MeshHull, IsWorkedOutOnceForMeshesOfOneShapeWhileOneHoldsIt) {
+  const auto box = SharedHullCorners(Mesh::Box(Vec3(2)));
+  EXPECT_EQ(SharedHullCorners(Mesh::Box(Vec3(2)).Painted(kRed)), box) << "colours are no part of the shape";
+  auto larger = SharedHullCorners(Mesh::Box(Vec3(4)));
+  ASSERT_NE(larger, box);
+  for (const Vec3 corner : *larger) EXPECT_EQ(glm::abs(corner), Vec3(2));
+
+  const std::weak_ptr<const std::vector<Vec3>> gone = larger;
+  const std::vector<Vec3> corners = *larger;
+  larger.reset();
+  EXPECT_TRUE(gone.expired()) << "the shapes that no mesh holds are not kept";
+  EXPECT_EQ(*SharedHullCorners(Mesh::Box(Vec3(4))), corners);
+}
+
 TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {
   camera->SetBackground(kWhite);
   GameObject& ball = Spawn();
