@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/minigames/balance_it/BalanceIt_BalanceObject.h"
 #include "game/minigames/balance_it/BalanceIt_Markers.h"
 #include "tools/autoplay/Player.h"
@@ -15,7 +17,7 @@ constexpr float kFingerMax = 1000;
 /// How far off the tray's middle a falling ball should land: off the middle, clear of the balls already there.
 constexpr float kCatchReach = 1;
 /// How far off the tray's middle its balls may rest and still be clear of the lip.
-constexpr float kHoldReach = 1.2f;
+constexpr float kHoldReach = 1.6f;
 /// A ball rolls on a tray that speeds up at 2/7 of its change of speed, so a tray that speeds up by 7/5 of a roll
 /// along it brings the ball to rest on it.
 constexpr float kRollStop = 1.4f;
@@ -24,7 +26,7 @@ constexpr float kLongestGrab = 4;
 constexpr float kEagerness = 0.08f;
 /// The fastest drag, in screen units a frame: with nothing on the tray, and with balls that it must not fling off.
 constexpr float kTopSpeed = 24;
-constexpr float kCarryingSpeed = 6;
+constexpr float kCarryingSpeed = 8;
 constexpr double kFrame = 1.0 / 60;
 
 /// What the eyes take in.
@@ -80,6 +82,8 @@ void Steer(Player& player) {
   double sinceLook = 0;
   float trayWas = tray->Position().x;
   float trayVelocity = 0;
+  // A sloppy hand is a hasty one, and flings more balls off.
+  const float carryingSpeed = kCarryingSpeed * std::sqrt(player.GetSkill().sloppiness);
   while (player.IsPlaying() && tray && since < kLongestGrab) {
     if (sinceLook >= player.GetSkill().reactionTime) {
       sinceLook = 0;
@@ -89,7 +93,7 @@ void Steer(Player& player) {
     if (target) {
       const float ahead = target->roll * kRollStop * static_cast<float>(kFrame) / kEagerness;
       const float want = (target->x - tray->Position().x + ahead) / kTrayPerScreenUnit;
-      const float topSpeed = target->carrying ? kCarryingSpeed : kTopSpeed;
+      const float topSpeed = target->carrying ? carryingSpeed : kTopSpeed;
       // Eases into the move, as a steady hand does; a sloppy one misjudges each step's length.
       finger += std::clamp(want * kEagerness, -topSpeed, topSpeed) * (1 + player.Error(0.3f));
       if (finger < kFingerMin || finger > kFingerMax) break;
