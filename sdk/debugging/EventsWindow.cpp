@@ -30,6 +30,8 @@ constexpr float kFieldHeight = 110;
 constexpr float kListWidth = 0.8f;
 constexpr float kSquareSide = 0.2f;
 constexpr float kSquareSteps[] = {0.1f, -0.1f, -0.3f, -0.5f};
+/// Apart, and off the screen's edge, so that each key reads as one.
+constexpr float kSquareGap = 8;
 constexpr float kLineSpacing = 1.3f;
 constexpr float kSmallestTextSize = 12;
 /// The shade and the text step through four alphas and come back.
@@ -53,6 +55,8 @@ struct Window {
   Look look;
 };
 AppLocal<Window> window;
+
+Bounds2D Inset(const Bounds2D& box, float by) { return {box.min + Vec2(by, by), box.max - Vec2(by, by)}; }
 
 float EntryLine(const Look& look) { return look.entrySize * kLineSpacing; }
 float ParameterLine(const Look& look) { return std::max(look.nameSize, look.valueSize) * kLineSpacing; }
@@ -150,12 +154,13 @@ void DrawWindow(Immediate& gui) {
 
   const float side = kSquareSide * std::min(screen.x, screen.y);
   bool acted[std::size(kSquareSteps)];
-  // The game's fonts have no sun, so the shade's key says what it tints.
-  const char* const labels[] = {"BG", "T", "T↓", "T↑"};
+  // The shade's key carries the sun from the icon font, which the game's letters lack.
+  const char* const labels[] = {"", "T", "T↓", "T↑"};
   for (size_t i = 0; i < std::size(kSquareSteps); ++i) {
     const float squareTop = screen.y - (std::round(screen.y / 2) + kSquareSteps[i] * std::min(screen.x, screen.y));
-    const Bounds2D square{{listRight, squareTop - side}, {listRight + side, squareTop}};
+    const Bounds2D square = Inset({{listRight, squareTop - side}, {listRight + side, squareTop}}, kSquareGap);
     acted[i] = i < 2 ? gui.Button(square, labels[i], kKeyTextSize) : gui.RepeatButton(square, labels[i], kKeyTextSize);
+    if (i == 0) gui.Label(square, "wb_sunny", {.size = kKeyTextSize * 1.25f, .typeface = Typeface::Icons});
   }
   if (acted[0]) {
     look.backgroundAlpha = std::fmod(look.backgroundAlpha + kAlphaStep, kAlphaWrap);
