@@ -4,14 +4,20 @@
 
 namespace zv {
 
-/// The game and level of the session, on the developer lines (DeveloperLines.h), under the frame-rate display's.
+class DeveloperLines;
+
+/// The game and level of the session, on the developer lines, under the frame-rate display's.
 class GameNameGuiDisplay final : public Component {
  public:
-  /// Its line: the one after the frame-rate display's last, which would otherwise lie over its first.
+  /// The line after the frame-rate display's last, which would otherwise lie over its first.
   static constexpr int kLine = 8;
 
+  explicit GameNameGuiDisplay(DeveloperLines& lines) : _lines(lines) {}
+
  private:
-  void OnCreate() override;
+  void OnUpdate() override;
+
+  DeveloperLines& _lines;
 };
 
 }  // namespace zv

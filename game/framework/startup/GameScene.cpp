@@ -14,6 +14,7 @@
 #include "game/framework/prompts/SavingNotices.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/startup/GameManager.h"
+#include "game/input/DeveloperLines.h"
 #include "game/input/FPSDisplay.h"
 #include "game/input/GameNameGuiDisplay.h"
 #include "game/input/ResolutionOptimizer.h"
@@ -65,8 +66,9 @@ void BuildGameScene(const std::function<void(GameObject&)>& addFloatingOverlays)
     root.AddChild("Levels").Add<LevelManager>();
     root.AddChild("Resolution").Add<ResolutionOptimizer>();
     GameObject& displays = root.AddChild("DeveloperDisplays");
-    displays.Add<FPSDisplay>(BuildNote());
-    displays.Add<GameNameGuiDisplay>();
+    auto& lines = displays.Add<DeveloperLines>();
+    displays.Add<FPSDisplay>(lines, BuildNote());
+    displays.Add<GameNameGuiDisplay>(lines);
     root.AddChild("Sound").Add<SoundManager>();
     auto& backdrop = root.AddChild("Backdrop").Add<TransitionBackdrop>();
     root.AddChild("Games").Add<MiniGameSystemManager>(backdrop);

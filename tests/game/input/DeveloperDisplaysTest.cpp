@@ -1,5 +1,4 @@
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "tests/game/GameTest.h"
 #include "tools/autoplay/ConsoleAdmission.h"
@@ -18,15 +17,11 @@ class DeveloperDisplaysTest : public GameTest {
     Step(60);
   }
 
-  /// The red lines at the upper left, from the top.
-  static std::vector<std::string> Lines() {
+  /// The lines at the upper left that are on screen, from the top.
+  std::vector<std::string> Lines() const {
     std::vector<const Text*> texts;
-    if (const GameObject* overlay = Scene::Root().Find("Immediate")) {
-      for (const Text* text : overlay->GetAllInChildren<Text>()) {
-        if (text->IsEnabled() && text->Object().IsActiveInScene() && text->GetColor() == Color{1, 0, 0, 1}) {
-          texts.push_back(text);
-        }
-      }
+    if (const GameObject* canvas = Find("DeveloperLines"); canvas && canvas->IsActiveInScene()) {
+      for (const Text* text : canvas->GetAllInChildren<Text>()) texts.push_back(text);
     }
     std::ranges::sort(texts, std::greater{}, [](const Text* text) { return text->GetRect().ScreenBounds().max.y; });
     std::vector<std::string> lines;
