@@ -43,7 +43,7 @@ constexpr float kNameShare = 0.45f;
 constexpr float kValueIndent = 40;
 /// The size at which the parameters are measured once.
 constexpr float kMeasuredSize = 100;
-constexpr float kSmallestTextSize = 12;
+constexpr float kSmallestTextSize = 24;
 /// The shade and the text step through four alphas and come back.
 constexpr float kAlphaStep = 0.25f;
 constexpr float kAlphaWrap = 1.00001f;
