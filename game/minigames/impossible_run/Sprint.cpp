@@ -1,11 +1,13 @@
 #include "game/minigames/impossible_run/Sprint.h"
 
 #include "engine/render/mesh/DropShadow.h"
+#include "engine/render/mesh/MeshRenderer.h"
 #include "engine/ui/style/Palette.h"
 #include "game/kit/Notice.h"
 #include "game/kit/Theme.h"
 #include "game/kit/Widgets.h"
 #include "game/minigames/impossible_run/Runner.h"
+#include "game/minigames/impossible_run/Track.h"
 
 namespace zv::impossible_run {
 namespace {
@@ -14,6 +16,24 @@ constexpr Vec2 kPanelSize{960, 230};
 constexpr float kPadding = 40;
 constexpr Vec2 kBarSize{600, 50};
 constexpr float kLabelWidth = 190;
+constexpr float kPostHeight = 1.6f;
+
+/// A chalk line across the lane where the race ends, between two posts that carry a chequered banner.
+void BuildFinishLine(GameObject& sprint) {
+  GameObject& finish = sprint.AddChild("FinishLine", {ImpossibleRun_Controller::kRaceLength, 0, 0});
+  Mesh look = Mesh::Box({0.25f, 0.02f, Track::kLaneDepth}).Painted(kChalk);
+  for (const float side : {-1.0f, 1.0f}) {
+    look.Add(Mesh::Cylinder(0.05f, kPostHeight, 0, 10).Painted(kChalk),
+             {0, kPostHeight / 2, side * Track::kLaneDepth / 2});
+  }
+  constexpr int kSquares = 8;
+  for (int i = 0; i < 2 * kSquares; ++i) {
+    const float z = -Track::kLaneDepth / 2 + Track::kLaneDepth / kSquares * (i % kSquares + 0.5f);
+    look.Add(Mesh::Box({0.05f, 0.15f, Track::kLaneDepth / kSquares}).Painted((i + i / kSquares) % 2 ? kInk : kChalk),
+             {0, kPostHeight - 0.075f - 0.15f * static_cast<float>(i / kSquares), z});
+  }
+  finish.Add<MeshRenderer>(std::move(look)).SetGloss(0.2f);
+}
 
 ImpossibleRun_Character& BuildSprinter(GameObject& sprint) {
   GameObject& sprinter = sprint.AddChild("Sprinter");
@@ -65,10 +85,10 @@ GameObject& Message(GameObject& area, const char* name, const char* text, Color 
 }
 
 GameObject& TutorialStep(GameObject& area, const char* name, const char* icon, const char* text) {
-  GameObject& step = ui::Node(area, name, Place::Center({0, 330}, {820, 300}));
+  GameObject& step = ui::Node(area, name, Place::Center({0, 330}, {820, 250}));
   kit::Card(step, "Face", Place::Fill(), kInk.WithAlpha(0.72f));
-  kit::Symbol(step, "Icon", Place::Top({0, -30}, {110, 110}), icon, kAmber);
-  kit::Label(step, "Text", Place::Bottom({0, 30}, {740, 130}), text, theme::kBodyText, kChalk);
+  kit::Symbol(step, "Icon", Place::Top({0, -75}, {100, 100}), icon, kAmber);
+  kit::Label(step, "Text", Place::Bottom({0, 85}, {740, 130}), text, theme::kBodyText, kChalk);
   step.SetActive(false);
   return step;
 }
@@ -88,7 +108,7 @@ ImpossibleRun_UiController& BuildUi(GameStage& stage) {
       .staminaFinished = Message(area, "StaminaFinished", "OUT OF STAMINA!", kCoral),
       .tooSlow = Message(area, "TooSlow", "TOO SLOW!", kCoral),
       .tooFast = Message(area, "TooFast", "TOO FAST!", kCoral),
-      .handredYard = Message(area, "HandredYard", "100 YARDS!", kMint),
+      .handredYard = Message(area, "HandredYard", "FINISHED!", kMint),
       .tutorialTap = TutorialStep(area, "TutorialTap", "touch_app", "Tap again and again to run"),
       .tutorialBars =
           TutorialStep(area, "TutorialBars", "bolt", "Keep your stamina up, and your speed off both ends of its bar"),
@@ -101,6 +121,7 @@ ImpossibleRun_UiController& BuildUi(GameStage& stage) {
 
 ImpossibleRun_Controller& Sprint::AddTo(GameStage& stage, GameObject& world, TapInput& input) {
   GameObject& sprint = world.AddChild("Sprint");
+  BuildFinishLine(sprint);
   ImpossibleRun_Character& sprinter = BuildSprinter(sprint);
   auto& controller =
       sprint.Add<ImpossibleRun_Controller>(ImpossibleRun_Controller::Parts{input, sprinter, BuildUi(stage), stage.game},
