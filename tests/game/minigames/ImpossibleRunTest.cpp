@@ -211,8 +211,10 @@ TEST_F(ImpossibleRunSprintTest, ARaceEndsAsItsTapsDeserveAndItsBestDistanceIsThe
 
 TEST_F(ImpossibleRunSprintTest, TheTutorialShowsItsTwoStepsUntilARaceHasEnded) {
   race.RestartLevel();
-  Step();
+  StepSeconds(1);
   EXPECT_TRUE(Find("TutorialTap"));
+  EXPECT_EQ(race.Character().Distance(), 0) << "the race waits at the line for the first tap";
+  EXPECT_TRUE(race.IsRacing());
   for (int tap = 0; tap < 7; ++tap) {
     Tap();
     StepSeconds(0.3);
