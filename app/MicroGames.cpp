@@ -11,8 +11,9 @@ void RegisterMicroGames() {
   RegisterMicroGame(MicroGameTypes::Spinner, wheel::WheelScene());
   RegisterMicroGame(MicroGameTypes::Chestroom, chestroom::ChestroomScene());
   RegisterMicroGame(MicroGameTypes::ChestroomKeySystem, keys::KeySystemScene());
-  for (const MicroGameTypes kind : {MicroGameTypes::RewardedObjectPopupCharacterRW, MicroGameTypes::RewardedObjectPopupItemWithMoney,
-                                    MicroGameTypes::RewardedObjectPopupCharacterWithMoney, MicroGameTypes::RewardedObjectPopupItemRW}) {
+  for (const MicroGameTypes kind :
+       {MicroGameTypes::RewardedObjectPopupCharacterRW, MicroGameTypes::RewardedObjectPopupItemWithMoney,
+        MicroGameTypes::RewardedObjectPopupCharacterWithMoney, MicroGameTypes::RewardedObjectPopupItemRW}) {
     RegisterMicroGame(kind, popups::RewardedObjectPopupScene());
   }
   RegisterMicroGame(MicroGameTypes::MysteryBox, popups::MysteryBoxScene());

@@ -17,9 +17,7 @@ void CustomizableCharacterPopup::OnJustBeforeMicroGameActivated() {
   if (MicroGameType == kForAd || MicroGameType == kForMoney) OfferFor(MicroGameType == kForMoney);
 }
 
-void CustomizableCharacterPopup::HandleRewardedButtonEvent() {
-  Report("UI_Button_CustomizableCharacterPopup_ItemPop");
-}
+void CustomizableCharacterPopup::HandleRewardedButtonEvent() { Report("UI_Button_CustomizableCharacterPopup_ItemPop"); }
 
 void CustomizableCharacterPopup::HandleMoneyButtonEvent() { Report("UI_Button_CustomizableCharacterPopup_Buy"); }
 

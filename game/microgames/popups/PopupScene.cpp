@@ -24,10 +24,9 @@ MicroGameTemplate RewardedObjectPopupScene() {
 }
 
 MicroGameTemplate MysteryBoxScene() {
-  return PopupTemplate<MysteryBox>("MysteryBox", {.title = "Mystery Gift",
-                                                  .titleColor = kLilac,
-                                                  .rewardedLabel = "Open it",
-                                                  .showcase = Showcase::GiftBox});
+  return PopupTemplate<MysteryBox>(
+      "MysteryBox",
+      {.title = "Mystery Gift", .titleColor = kLilac, .rewardedLabel = "Open it", .showcase = Showcase::GiftBox});
 }
 
 MicroGameTemplate CustomizableCharacterPopupScene() {

@@ -43,7 +43,8 @@ void RewardPopup::SetShown(Button* button, bool isShown) {
 
 void RewardPopup::OnJustAfterMicroGameActivated() {
   _parts.animator.SetTrigger("Start");
-  if (_parts.rays) _turn = Tween::RotateBy(*_parts.rays, kForward, -360, kTurnTime).SetEase(Ease::Linear).Loop().Unscaled();
+  if (_parts.rays)
+    _turn = Tween::RotateBy(*_parts.rays, kForward, -360, kTurnTime).SetEase(Ease::Linear).Loop().Unscaled();
 }
 
 // The clip says when it is over; should it never say so, the popup closes as it would have, once.

@@ -10,9 +10,9 @@
 #include "game/framework/feedback/SoundManager.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/input/InputEventHandler.h"
-#include "game/kit/RewardedLook.h"
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
+#include "game/kit/RewardedLook.h"
 #include "game/minigames/dodge/Levels.h"
 
 namespace zv::dodge {

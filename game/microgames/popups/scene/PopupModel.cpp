@@ -137,7 +137,8 @@ PopupModel AddPopup(GameObject& root, const PopupLook& look) {
   if (look.sells) {
     Key& buy = ui::AddKey(buttons, "BuyButton", offer, kMint);
     buy.SetLabel("0", theme::kButtonText);
-    GameObject& coin = kit::Picture(*buy.Label()->Object().Parent(), "Coin", Place::Center(Vec2(88)), "ui/coin").Object();
+    GameObject& coin =
+        kit::Picture(*buy.Label()->Object().Parent(), "Coin", Place::Center(Vec2(88)), "ui/coin").Object();
     coin.SetSiblingIndex(0);
     settings.buyMoneyButton = &buy;
     popup.moneyText = &buy;
