@@ -23,9 +23,9 @@ struct Hat {
 
 constexpr float kHeadTilt = 16;
 constexpr Hat kHats[] = {{HeadSlotTypes::DefaultItem, "character/beanie", {-0.09f, 0.34f, 0}, 0.72f, 0},
-                         {HeadSlotTypes::FirstItem, "character/aviator_cap", {-0.15f, 0.52f, 0}, 0.62f, kHeadTilt},
-                         {HeadSlotTypes::SecondItem, "character/party_hat", {-0.15f, 0.52f, 0}, 0.62f, kHeadTilt},
-                         {HeadSlotTypes::ThirdItem, "character/crown", {-0.15f, 0.52f, 0}, 0.62f, kHeadTilt}};
+                         {HeadSlotTypes::FirstItem, "character/aviator_cap", {-0.16f, 0.545f, 0}, 0.7f, kHeadTilt},
+                         {HeadSlotTypes::SecondItem, "character/party_hat", {-0.16f, 0.545f, 0}, 0.7f, kHeadTilt},
+                         {HeadSlotTypes::ThirdItem, "character/crown", {-0.16f, 0.545f, 0}, 0.7f, kHeadTilt}};
 
 /// The penguin is the customizable character, and wears one of its hats.
 void AddHats(GameObject& body) {

@@ -95,7 +95,7 @@ Image& AddShowcase(GameObject& showcase, Showcase kind, Parts& parts) {
   if (kind == Showcase::Character) {
     kit::Picture(showcase, "Character", Place::Center({-10, -70}, Vec2(400)), "spike_bounce/penguin");
   }
-  const Place itemPlace = kind == Showcase::Character ? Place::Center({-56, 90}, Vec2(191)) : Place::Fill(150);
+  const Place itemPlace = kind == Showcase::Character ? Place::Center({-59, 98}, Vec2(216)) : Place::Fill(150);
   parts.item = &ui::Node(showcase, "Item", itemPlace);
   // On the penguin's head, which leans back.
   if (kind == Showcase::Character) parts.item->SetLocalEuler({0, 0, 16});
