@@ -75,6 +75,7 @@ void RCClientSetup::ApplySettingsOnApplicationStart() {
   Read("KeyUsingGames", options.gamesHavingKeyBubble);
   Read("TutorialHandGames", options.gamesHavingTutorialHand);
   Read("GamesHavingToolset", options.gamesHavingToolset);
+  Read("ProgressionCycle", options.progressionCycle);
 
   ReadCount("RateUsShowInEachXCall", options.rateUsShowInEachXCall);
   ReadCount("ShowRateUsAfterLevel", options.showRateUsAfterLevel);
