@@ -1,6 +1,7 @@
 #include "game/microgames/progression/ProgressionScene.h"
 
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "game/framework/feedback/SoundManager.h"
 #include "game/kit/Effects.h"
 #include "game/kit/Widgets.h"
@@ -106,7 +107,7 @@ ProgressionSystemAchievement& AddAchievement(GameObject& ui) {
 }
 
 MicroGameManager& Build(GameObject& root) {
-  GameObject& content = kit::ContentArea(root);
+  GameObject& content = kit::ContentArea(ui::CanvasNode(root, "Canvas", theme::kBesidePlayOrder));
   GameObject& ui = ui::Node(content, "ProgressionUI");
   Image& card = kit::Card(ui, "ProgressionBar", Place::BottomLeft(kBarAt, kBarSize), kBoard.WithAlpha(0.9f));
   card.SetCircle();

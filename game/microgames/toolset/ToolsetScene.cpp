@@ -1,6 +1,7 @@
 #include "game/microgames/toolset/ToolsetScene.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/style/Key.h"
 #include "game/framework/feedback/SoundManager.h"
 #include "game/kit/Widgets.h"
@@ -101,7 +102,7 @@ Animator& AddCelebration(GameObject& slot) {
 
 MicroGameManager& Build(GameObject& root) {
   GameObject& main = ui::Node(root, "Main");
-  GameObject& content = kit::ContentArea(main);
+  GameObject& content = kit::ContentArea(ui::CanvasNode(main, "Canvas", theme::kBesidePlayOrder));
   Image& trayLook = kit::Card(content, "Tray", Place::TopLeft(kTrayAt, kTraySize), kBoard).SetRadius(44);
   GameObject& tray = trayLook.Object();
   ToolSlot slots[kToolCount] = {AddSlot(tray, 0), AddSlot(tray, 1), AddSlot(tray, 2)};

@@ -122,8 +122,10 @@ TEST_F(ProgressionTest, ACycleShorterThanOneLevelShowsNoBarAndTheMenuNeverDoes) 
 
 // Past the last picture, every further badge shows the last one, the grandest.
 TEST_F(ProgressionTest, BadgesBeyondThePicturesShowTheLastPicture) {
-  for (const auto& [badges, art] : {std::pair{0, "progression/badge_bronze"}, {2, "progression/badge_gold"},
-                                    {3, "progression/badge_gold"}, {40, "progression/badge_gold"}}) {
+  for (const auto& [badges, art] : {std::pair{0, "progression/badge_bronze"},
+                                    {2, "progression/badge_gold"},
+                                    {3, "progression/badge_gold"},
+                                    {40, "progression/badge_gold"}}) {
     Boot(3, 2, [badges] { Preferences::SetInt(kBadgeKey, badges); });
     StartLevel();
     EXPECT_EQ(Get("EndPoint/Badge").Get<Image>()->GetSprite(), Sprite::Named(art)) << badges;

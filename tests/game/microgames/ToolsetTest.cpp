@@ -89,8 +89,8 @@ TEST_F(ToolsetTest, EachToolIsPaidForOnceAndThenOnlySelected) {
   EXPECT_TRUE(Toolset()) << "it stays for the level";
 
   // Owned tools are picked up with no payment, no ad and no analytics; the decline key always takes the free one.
-  for (const auto& [button, tool] : {std::pair{"FreeToolButton", 0}, {"BuyToolButton", 1}, {"RewardedToolButton", 2},
-                                     {"FreeToolButton", 0}}) {
+  for (const auto& [button, tool] :
+       {std::pair{"FreeToolButton", 0}, {"BuyToolButton", 1}, {"RewardedToolButton", 2}, {"FreeToolButton", 0}}) {
     Press(button);
     Step(10);
     EXPECT_EQ(Selected(), tool) << button;
