@@ -77,9 +77,7 @@ void AddRays(GameObject& show) {
   for (int ray = 0; ray < 12; ++ray) {
     GameObject& arm = ui::Node(rays, "Ray" + std::to_string(ray));
     arm.SetLocalEuler({0, 0, 30.0f * static_cast<float>(ray)});
-    ui::Node(arm, "Beam", Place::Top({0, -20}, {44, kBadgeSize * 0.55f}))
-        .Add<Image>(kAmber.WithAlpha(0.5f))
-        .SetCircle();
+    ui::Node(arm, "Beam", Place::Top({0, -30}, {24, kBadgeSize * 0.45f})).Add<Image>(kAmber).SetCircle();
   }
 }
 

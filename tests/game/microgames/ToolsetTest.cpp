@@ -4,6 +4,7 @@
 #include "game/framework/data/RewardedItems.h"
 #include "game/framework/levels/LevelManager.h"
 #include "game/framework/microgame/MicroGameSystemManager.h"
+#include "game/framework/minigame/GameAdapter.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "tests/game/microgames/RewardTest.h"
 
@@ -143,6 +144,18 @@ TEST_F(ToolsetTest, TheLevelEndClosesItAndForcingTheCloseOnlySpeedsItUp) {
   ASSERT_EQ(closings.size(), 1u);
   EXPECT_EQ(closings[0].At("ScreenName"), sdk::Value("Toolset"));
   ASSERT_TRUE(StepUntil([this] { return levelsCompleted == 1; })) << "the level goes on to its end";
+}
+
+TEST_F(ToolsetTest, NoneIsLeftOverTheGameThatNextBringsAfterTheResult) {
+  StartLevel();
+  const Ref<GameObject> played = Game().Object();
+  static_cast<GameAdapter&>(Game()).Finish(50);
+  Press("NextButton");
+  ASSERT_TRUE(StepUntil([&played] { return !played; })) << "another game comes";
+  StepSeconds(1);
+  EXPECT_TRUE(MicroGameSystemManager::Instance->OpenMicroGames().empty());
+  EXPECT_FALSE(Scene::Root().GetInChildren<MicroGameManager>());
+  EXPECT_FALSE(Find("FreeToolButton"));
 }
 
 // A game that lists fewer pictures than it has tools shows those keys bare.
