@@ -7,6 +7,7 @@
 #include "game/framework/minigame/GameAdapter.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 #include "tests/game/microgames/RewardTest.h"
+#include "tools/autoplay/Player.h"
 
 namespace zv {
 namespace {
@@ -156,6 +157,22 @@ TEST_F(ToolsetTest, NoneIsLeftOverTheGameThatNextBringsAfterTheResult) {
   EXPECT_TRUE(MicroGameSystemManager::Instance->OpenMicroGames().empty());
   EXPECT_FALSE(Scene::Root().GetInChildren<MicroGameManager>());
   EXPECT_FALSE(Find("FreeToolButton"));
+}
+
+// Random taps land on the tools too: they may buy one or open an ad, but the level still plays out and ends.
+TEST_F(ToolsetTest, FlailingOverTheToolsAndTheBarLeavesNoDeadEnd) {
+  options.remoteValuesJson = R"({"LevelOrder": "\"AAa\"", "GamesHavingToolset": "\"AA\"", "ProgressionCycle": 2})";
+  for (const uint64_t seed : {1, 2, 3}) {
+    StartLevel(1000);
+    autoplay::Player player(*this, autoplay::kCareless, seed);
+    EXPECT_TRUE(player.FlailRun(180).has_value()) << "seed " << seed;
+    const Ref<GameObject> tools = Toolset()->Root();
+    Game().FinishMiniGame(true, 0);
+    EXPECT_TRUE(StepUntil([this] { return levelsCompleted == 1; }, 20)) << "seed " << seed;
+    EXPECT_FALSE(tools) << "seed " << seed;
+    Quit();
+    levelsCompleted = 0;
+  }
 }
 
 // A game that lists fewer pictures than it has tools shows those keys bare.
