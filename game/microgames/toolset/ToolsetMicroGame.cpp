@@ -85,6 +85,9 @@ void ToolsetMicroGame::ToolsetBuyMoneyPressed() {
   OnBuyMoneyPressed();
 }
 
+// The decline key of the free tool, which is always the player's.
+void ToolsetMicroGame::ToolsetNoThanksClicked() { SelectOwned(kFreeTool); }
+
 void ToolsetMicroGame::HandleRewardedButtonEvent() {
   MiniGameManager::SendInMiniGameAnalyticEvent("UI_Button_Rewarded_ToolBox_Get", {});
 }

@@ -57,7 +57,7 @@ class ToolsetMicroGame : public MicroGameManager, public IPlixScripts {
 
   void ToolsetRewardedPressed();
   void ToolsetBuyMoneyPressed();
-  void ToolsetNoThanksClicked() { SelectOwned(0); }
+  void ToolsetNoThanksClicked();
   void OnMiniGameManagerFinishCalled(bool success);
   void OnGameScoreUpdated(int amount, const FeedbackTypes& feedback);
   void OnAnimEvent(const std::string& name);
