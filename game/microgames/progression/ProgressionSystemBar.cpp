@@ -28,24 +28,23 @@ void ProgressionSystemBar::Initialize(int pointCountEndIncluded, const std::stri
   }
 }
 
-/// The end point at the right end, the others spread evenly from the left end towards it, and made smaller where a
-/// long cycle would crowd them.
+/// The end point at the right end, the others spread evenly from the left end to a point's width short of it, and made
+/// smaller where a long cycle would crowd them.
 void ProgressionSystemBar::Spread() {
   const float width = ui::RectOf(Object()).Width();
-  const float endX = width / 2 - ui::RectOf(_barPoints.back()->Object()).Width() / 2;
-  const size_t steps = _barPoints.size() - 1;
-  if (steps == 0) {
-    _barPoints.back()->Object().SetLocalPosition({endX, 0, 0});
-    return;
-  }
+  const float endWidth = ui::RectOf(_barPoints.back()->Object()).Width();
+  _barPoints.back()->Object().SetLocalPosition({width / 2 - endWidth / 2, 0, 0});
+  const size_t ordinary = _barPoints.size() - 1;
+  if (ordinary == 0) return;
   const float pointWidth = ui::RectOf(_barPoints.front()->Object()).Width();
   const float firstX = -width / 2 + pointWidth / 2;
-  const float step = (endX - firstX) / static_cast<float>(steps);
-  const float scale = std::min(1.0f, step / (kRoomAroundAPoint * pointWidth));
-  for (size_t index = 0; index < _barPoints.size(); ++index) {
+  const float lastX = width / 2 - endWidth - pointWidth;
+  const float step = ordinary > 1 ? (lastX - firstX) / static_cast<float>(ordinary - 1) : 0;
+  const float scale = ordinary > 1 ? std::min(1.0f, step / (kRoomAroundAPoint * pointWidth)) : 1;
+  for (size_t index = 0; index < ordinary; ++index) {
     GameObject& point = _barPoints[index]->Object();
     point.SetLocalPosition({firstX + step * static_cast<float>(index), 0, 0});
-    if (index < steps) point.SetLocalScale(scale);
+    point.SetLocalScale(scale);
   }
 }
 
