@@ -3,6 +3,8 @@
 #include "game/microgames/chestroom/ChestroomScene.h"
 #include "game/microgames/keys/KeySystemScene.h"
 #include "game/microgames/popups/PopupScene.h"
+#include "game/microgames/progression/ProgressionScene.h"
+#include "game/microgames/toolset/ToolsetScene.h"
 #include "game/microgames/wheel/WheelScene.h"
 
 namespace zv {
@@ -19,6 +21,8 @@ void RegisterMicroGames() {
   RegisterMicroGame(MicroGameTypes::MysteryBox, popups::MysteryBoxScene());
   RegisterMicroGame(MicroGameTypes::CustomizableCharacterPopupRW, popups::CustomizableCharacterPopupScene());
   RegisterMicroGame(MicroGameTypes::CustomizableCharacterPopupWithMoney, popups::CustomizableCharacterPopupScene());
+  RegisterMicroGame(MicroGameTypes::Toolset, toolset::ToolsetScene());
+  RegisterMicroGame(MicroGameTypes::ProgressionSystem, progression::ProgressionScene());
 }
 
 }  // namespace zv

@@ -95,6 +95,7 @@ void RCClientSetup::ApplySettingsOnApplicationStart() {
   Read("GamesHavingToolset", options.gamesHavingToolset);
   Read("RewardedItemGames", options.gamesHavingRewardedItems);
   ReadUnlockOrder(options.customizableCharacterRewardedItemUnlockOrder);
+  Read("ProgressionCycle", options.progressionCycle);
 
   ReadCount("RateUsShowInEachXCall", options.rateUsShowInEachXCall);
   ReadCount("ShowRateUsAfterLevel", options.showRateUsAfterLevel);
