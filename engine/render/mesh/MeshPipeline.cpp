@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
