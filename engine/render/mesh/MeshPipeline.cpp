@@ -13,6 +13,8 @@ namespace {
 /// With the default ambient light, this share of the sun brings a face turned to it to its own colour.
 constexpr float kSunShare = 0.48f;
 constexpr float kSkyShare = 0.65f;
+/// A mesh that has stood as it is over this many pictures counts as still.
+constexpr int64_t kPicturesToRest = 30;
 
 // Soft light changes slowly, so vertices carry it. Only the highlight and the fog need each pixel.
 constexpr const char* kVertexShader = R"(
@@ -91,10 +93,10 @@ void MeshPipeline::BeginFrame() {
 void MeshPipeline::Add(const MeshRenderer& renderer, float opacity) {
   const Color tint = renderer.GetColor() * kWhite.WithAlpha(opacity);
   Placed& placed = PlacedOf(renderer, tint);
-  _parts.push_back({renderer.MeshStamp(), placed.version});
+  Collect(_meshParts, {renderer.MeshStamp(), placed.version}, placed.changedAt);
   if (tint.a < 1) return;
   PlaceFringe(renderer, placed);
-  _fringeParts.push_back({renderer.MeshStamp(), placed.fringeVersion});
+  Collect(_fringeParts, {renderer.MeshStamp(), placed.fringeVersion}, placed.fringeChangedAt);
 }
 
 MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color tint) {
@@ -111,6 +113,7 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   placed.gloss = renderer.Gloss();
   placed.lit = lit;
   placed.version = ++_versions;
+  placed.changedAt = _frame;
   placed.hasFringe = false;
 
   const Mesh& mesh = renderer.GetMesh();
@@ -135,6 +138,7 @@ void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
   placed.isFringeOrthographic = _isOrthographic;
   placed.fringeView = _view;
   placed.fringeVersion = ++_versions;
+  placed.fringeChangedAt = _frame;
   placed.fringeVertices.clear();
   placed.fringeIndices.clear();
 
@@ -185,9 +189,18 @@ void MeshPipeline::Prepare() {
   }
 }
 
-void MeshPipeline::Flush() { Draw(_parts, false); }
+void MeshPipeline::Flush() { Draw(_meshParts, false); }
 
 void MeshPipeline::FlushFringes() { Draw(_fringeParts, true); }
+
+void MeshPipeline::Collect(Parts& parts, Part part, int64_t changedAt) const {
+  (_frame - changedAt >= kPicturesToRest ? parts.still : parts.changed).push_back(part);
+}
+
+void MeshPipeline::Draw(Parts& parts, bool isFringe) {
+  Draw(parts.still, isFringe);
+  Draw(parts.changed, isFringe);
+}
 
 void MeshPipeline::Draw(std::vector<Part>& parts, bool isFringe) {
   if (parts.empty()) return;

@@ -12,8 +12,8 @@ namespace zv {
 
 class MeshRenderer;
 
-/// Moves meshes into the world and gathers them, so that any number of them is one draw call. What stays as it was is
-/// neither moved again nor handed to the device again.
+/// Moves meshes into the world and gathers them, so that any number of them is one draw call, or two where some move.
+/// What stays as it was is neither moved again nor handed to the device again.
 class MeshPipeline {
  public:
   MeshPipeline();
@@ -59,6 +59,9 @@ class MeshPipeline {
     /// Another each time the vertices, or the fringe, are worked out again.
     uint64_t version = 0;
     uint64_t fringeVersion = 0;
+    /// The pictures in which they were last worked out.
+    int64_t changedAt = 0;
+    int64_t fringeChangedAt = 0;
     int64_t usedAt = 0;
   };
 
@@ -67,6 +70,13 @@ class MeshPipeline {
     uint64_t stamp;
     uint64_t version;
     bool operator==(const Part&) const = default;
+  };
+  /// Those that have stood as they are for a while, and those that change, which go to the device apart: where
+  /// something moves, the still scenery around it stays with the device. A part that changes only now and then, as a
+  /// block that steps, stays with those that change, so that the still ones are not handed over each time it does.
+  struct Parts {
+    std::vector<Part> still;
+    std::vector<Part> changed;
   };
 
   /// The frame's draws in their order, each with what it last drew. A draw made of the same parts as the one in its
@@ -78,6 +88,8 @@ class MeshPipeline {
 
   Placed& PlacedOf(const MeshRenderer& renderer, Color tint);
   void PlaceFringe(const MeshRenderer& renderer, Placed& placed);
+  void Collect(Parts& parts, Part part, int64_t changedAt) const;
+  void Draw(Parts& parts, bool isFringe);
   void Draw(std::vector<Part>& parts, bool isFringe);
   void UseState(bool isFringe);
   Slot& NextSlot();
@@ -87,8 +99,8 @@ class MeshPipeline {
   View _view;
   bool _isOrthographic = false;
   Lighting _lighting;
-  std::vector<Part> _parts;
-  std::vector<Part> _fringeParts;
+  Parts _meshParts;
+  Parts _fringeParts;
   /// By mesh stamp, which names one renderer's mesh as it stands. Those not drawn in a picture are dropped after it.
   std::unordered_map<uint64_t, Placed> _placed;
   uint64_t _versions = 0;

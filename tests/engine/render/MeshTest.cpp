@@ -59,7 +59,8 @@ TEST_F(MeshTest, AMeshKeptFromTheFrameBeforeShowsEachChangeToIt) {
   look.SetLit(false);
   Shoot();
   ASSERT_TRUE(Looks(InWorld({}), kRed));
-  Shoot();
+  // Long enough for both to count as still, and for the one that moves to be drawn apart from the other.
+  for (int picture = 0; picture < 40; ++picture) Shoot();
   EXPECT_TRUE(Looks(InWorld({}), kRed)) << "drawn again as it was";
   EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue));
 
@@ -67,6 +68,7 @@ TEST_F(MeshTest, AMeshKeptFromTheFrameBeforeShowsEachChangeToIt) {
   Shoot();
   EXPECT_TRUE(Looks(InWorld({}), kWhite)) << "where it was";
   EXPECT_TRUE(Looks(InWorld({2, 0, 0}), kRed)) << "where it is";
+  EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue)) << "the one that stayed";
 
   look.SetColor(kGreen);
   Shoot();
