@@ -9,7 +9,7 @@
 namespace zv {
 
 /// Draws a mesh at its object, lit by the scene's Lighting. All of a camera's solid meshes are at most four draw calls:
-/// those that stand as they stood in the frame before and those that moved, and the fringes of both.
+/// those that have stood as they are for a while and those that change, and the fringes of both.
 ///
 ///     ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kCoral).SetGloss(0.8f);
 class MeshRenderer : public Component {
