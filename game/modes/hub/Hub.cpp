@@ -45,7 +45,7 @@ EndChallenge_UIController& BuildHub(MiniGameManager& game, const GameEntry& entr
       .leaderBoard = ui::Node(result, "Leaderboard").Add<General_LeaderboardBehaviour>(entry.type),
       .highScore = BuildHighScore(content, entry.background),
       .yourScore = BuildYourScore(content, result, entry),
-      .highscoreEndingPanel = BuildNewBest(result, confetti),
+      .highscoreEndingPanel = BuildNewBest(result, confetti, hasOffer),
       .backToMainMenuButton = BuildMenuButton(content, game),
       .tryAgainButton = BuildRetryButton(content),
       .nextChallengeButton = BuildNextButton(content, game),

@@ -20,6 +20,9 @@ constexpr float kFootRow = -175;
 // A new best leaves the live score on show above it, so its trophy is smaller and lower than the emblem.
 constexpr float kTrophyRow = 285;
 constexpr float kTrophySize = 150;
+// Raised above a continue offer, the result has no room under the live score: the trophy leads the heading instead.
+constexpr Vec2 kTrophyBesideHeading{-250, kHeadingRow + 4};
+constexpr float kTrophyBesideHeadingSize = 96;
 
 constexpr int kColumnCount = 7;
 constexpr float kColumnPitch = 142;
@@ -68,11 +71,12 @@ General_YourScorePanel& BuildYourScore(GameObject& content, GameObject& result, 
   return content.Add<General_YourScorePanel>(General_YourScorePanel::Parts{live, panel, score});
 }
 
-General_HighscoreEndingPanel& BuildNewBest(GameObject& result, ParticleSystem& confetti) {
+General_HighscoreEndingPanel& BuildNewBest(GameObject& result, ParticleSystem& confetti, bool isAboveOffer) {
   GameObject& panel = HiddenNode(result, "NewBest", Place::Fill());
   Text& score = BigScore(panel);
-  Icon& trophy =
-      kit::Symbol(panel, "Trophy", Place::Center({0, kTrophyRow}, Vec2(kTrophySize)), "emoji_events", kAmber);
+  const Place trophyPlace = isAboveOffer ? Place::Center(kTrophyBesideHeading, Vec2(kTrophyBesideHeadingSize))
+                                         : Place::Center({0, kTrophyRow}, Vec2(kTrophySize));
+  Icon& trophy = kit::Symbol(panel, "Trophy", trophyPlace, "emoji_events", kAmber);
   Line(panel, "Heading", kHeadingRow, "NEW BEST", kHeadingText, kAmber);
   Text& reference = Line(panel, "Reference", kFootRow, "", theme::kBodyText, kMuted);
   return panel.Add<General_HighscoreEndingPanel>(

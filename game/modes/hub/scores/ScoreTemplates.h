@@ -12,7 +12,7 @@ namespace zv {
 
 HighScore_Controller& BuildHighScore(GameObject& content, Color background);
 General_YourScorePanel& BuildYourScore(GameObject& content, GameObject& result, const GameEntry& entry);
-General_HighscoreEndingPanel& BuildNewBest(GameObject& result, ParticleSystem& confetti);
+General_HighscoreEndingPanel& BuildNewBest(GameObject& result, ParticleSystem& confetti, bool isAboveOffer);
 LeaderboardGraph& BuildLeaderboardGraph(GameObject& result, const General_LeaderboardBehaviour& table);
 
 }  // namespace zv
