@@ -4,7 +4,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
-#include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "services/Services.h"
 #include "services/ads/house/AdCard.h"
@@ -35,16 +34,11 @@ void HouseAds::OnFetch(AdFormat format) {
 
 void HouseAds::OnShow(AdFormat format) {
   HoldGame(true);
-  const Promotion promotion = Promotions::Next();
-  // Its art is decoded on the worker first, as a network's creative loads before it shows, so that the frame that
-  // opens the card only draws it.
-  Sprite::Prepare({promotion.sprite}, WhileAlive(*this, [this, format, promotion] {
-                    const Ref<AdCard> card = AdCard::Open(format, promotion);
-                    NextFrame([this, card] {
-                      Open();
-                      Listen(*card);
-                    });
-                  }));
+  const Ref<AdCard> card = AdCard::Open(format, Promotions::Next());
+  NextFrame([this, card] {
+    Open();
+    Listen(*card);
+  });
 }
 
 void HouseAds::Listen(AdCard& card) {
