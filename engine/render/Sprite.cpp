@@ -34,8 +34,9 @@ class AtlasPicture final : public SpriteSource {
 
   /// Whether decoding it ahead would spare its first draw the work.
   bool NeedsDecoding() const { return _decoded.bytes.empty() && std::none_of(_copies.begin(), _copies.end(), IsThere); }
-  /// The copy to decode ahead: the one made last, or else the full size, as art may be drawn larger than its own size.
-  int ExpectedLevel() const { return std::max(_lastLevel, 0); }
+  /// The copy to decode ahead: the largest made so far, or else the full size, as art may be drawn larger than its own
+  /// size.
+  int ExpectedLevel() const { return std::max(_largestMade, 0); }
   /// Safe to call on the worker.
   const std::function<Bitmap(int halvings)>& Loader() const { return _load; }
   /// Keeps the picture, decoded ahead and halved to `level`, until it is drawn.
@@ -58,7 +59,7 @@ class AtlasPicture final : public SpriteSource {
     if (!isResting) {
       if (const Copy* nearest = NearestThere(level)) return *nearest->region;
     }
-    _lastLevel = level;
+    _largestMade = _largestMade < 0 ? level : std::min(_largestMade, level);
     // A copy decoded ahead finer than this one is halved the rest of the way; one that is coarser is of no use.
     const bool isDecodedAhead = !_decoded.bytes.empty() && _decodedLevel <= level;
     Bitmap bitmap = isDecodedAhead ? Halved(std::exchange(_decoded, {}), level - _decodedLevel) : _load(level);
@@ -98,7 +99,8 @@ class AtlasPicture final : public SpriteSource {
   std::function<Bitmap(int halvings)> _load;
   Bitmap _decoded;
   int _decodedLevel = 0;
-  int _lastLevel = -1;
+  /// The level of the largest copy made so far; none is -1.
+  int _largestMade = -1;
   std::array<Copy, kLevels> _copies;
 };
 
@@ -144,7 +146,7 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
   auto left = std::make_shared<size_t>(pictures.size());
   auto whenAllAre = std::make_shared<std::function<void()>>(std::move(ready));
   for (const std::shared_ptr<AtlasPicture>& picture : pictures) {
-    // At the size it was made last, halved on the worker: the main thread does not halve it, nor is it held larger.
+    // At the largest size made so far, halved on the worker: the main thread does not halve it, nor is it held larger.
     auto decoded = std::make_shared<Bitmap>();
     const int level = picture->ExpectedLevel();
     Application::Platform().RunInBackground(
