@@ -12,6 +12,8 @@ class CameraPass {
  public:
   explicit CameraPass(Batch& batch) : _batch(batch) {}
 
+  /// Between frames: lets the meshes forget what the last frame did not draw.
+  void BeginFrame() { _meshes.BeginFrame(); }
   void Draw(const Camera& camera, Vec2 pixels);
   /// Compiles the shaders of meshes, and has the device ready them for each state that they are drawn in.
   void Prepare();

@@ -54,6 +54,7 @@ void DrawInto(const RenderTexture& target, std::span<const Camera* const> camera
 
 void Tidy() {
   state->batch.BeginFrame();
+  state->cameraPass.BeginFrame();
   state->tidiedAt = Time::FrameCount();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <utility>
@@ -168,7 +169,13 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
 Sprite Sprite::FromCoverage(PixelSize size, std::vector<uint8_t> coverage) {
   return FromLoader(size, [size, coverage = std::move(coverage)](int halvings) {
     Bitmap bitmap{size, std::vector<uint8_t>(coverage.size() * 4)};
-    for (size_t i = 0; i < bitmap.bytes.size(); ++i) bitmap.bytes[i] = coverage[i / 4];
+    // White at the coverage's strength, its colour multiplied by it: the value in all four bytes of its pixel.
+    uint8_t* pixel = bitmap.bytes.data();
+    for (const uint8_t value : coverage) {
+      const uint32_t fourTimes = value * 0x01010101u;
+      std::memcpy(pixel, &fourTimes, sizeof(fourTimes));
+      pixel += sizeof(fourTimes);
+    }
     return Halved(std::move(bitmap), halvings);
   });
 }

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kButtonRadius = 24;
 constexpr float kPressedDarkening = 0.3f;
+constexpr Color kScrollbarTrack{1, 1, 1, 0.12f};
+constexpr Color kScrollbarThumb{1, 1, 1, 0.55f};
 constexpr float kFieldRadius = 12;
 constexpr float kFieldInset = 16;
 constexpr Color kFieldColor = Color::Hex(0x1B2140);
@@ -126,7 +128,8 @@ bool Immediate::TextField(const Bounds2D& box, std::string& text, const TextStyl
 }
 
 void Immediate::ScrollArea(const Bounds2D& box, float contentHeight,
-                           const std::function<void(Immediate& content, const Bounds2D& visible)>& content) {
+                           const std::function<void(Immediate& content, const Bounds2D& visible)>& content,
+                           float scrollbarWidth) {
   Slot& slot = NextSlot(box);
   ScrollView& view = slot.Scroll();
   slot.usesScroll = true;
@@ -137,6 +140,16 @@ void Immediate::ScrollArea(const Bounds2D& box, float contentHeight,
   inner._used = 0;
   content(inner, visible);
   inner.Settle();
+  if (scrollbarWidth <= 0 || contentHeight <= box.Size().y) return;
+
+  const Bounds2D track{{box.max.x - scrollbarWidth, box.min.y}, box.max};
+  Box(track, kScrollbarTrack, scrollbarWidth / 2);
+  // The thumb is to the track as the view is to the content; a spring past an end shows at the end.
+  const float height = track.Size().y;
+  const float thumbHeight = std::max(height * height / contentHeight, scrollbarWidth);
+  const float shown = view.MaxOffset() > 0 ? std::clamp(view.Offset() / view.MaxOffset(), 0.0f, 1.0f) : 0;
+  const float thumbTop = track.max.y - (height - thumbHeight) * shown;
+  Box({{track.min.x, thumbTop - thumbHeight}, {track.max.x, thumbTop}}, kScrollbarThumb, scrollbarWidth / 2);
 }
 
 void Immediate::Run() {

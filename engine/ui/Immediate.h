@@ -39,9 +39,11 @@ class Immediate {
   /// A line of text that a tap opens for typing. Returns true in the frames in which the typing changed `text`.
   bool TextField(const Bounds2D& box, std::string& text, const TextStyle& style = {.align = Align::Left});
   /// A clipped window onto content `contentHeight` high that a finger drags. `content` states what lies in it, with
-  /// boxes measured from the content's bottom-left corner, and gets the part of the content that is in view.
+  /// boxes measured from the content's bottom-left corner, and gets the part of the content that is in view. With a
+  /// `scrollbarWidth`, a bar of that width at the right shows which part that is, while the content is the longer.
   void ScrollArea(const Bounds2D& box, float contentHeight,
-                  const std::function<void(Immediate& content, const Bounds2D& visible)>& content);
+                  const std::function<void(Immediate& content, const Bounds2D& visible)>& content,
+                  float scrollbarWidth = 0);
 
  private:
   friend class Interface;

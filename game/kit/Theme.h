@@ -36,6 +36,7 @@ inline constexpr float kEaseTime = 0.25f;
 /// The sort orders of the game's canvases. Ads and dialogs lie above all of these.
 enum CanvasOrder {
   kGameOrder = 0,
+  kBesidePlayOrder = 90,  ///< A micro game that stays open beside play, under the hub and the result.
   kHubOrder = 100,
   kDescriptionOrder = 150,
   kPanelOrder = 200,  ///< The settings key and the money counter.

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -15,10 +14,17 @@ class EventLog {
  public:
   static constexpr size_t kMaxEvents = 300;
 
+  struct Parameter {
+    std::string name;
+    std::string value;
+    /// How long each runs on one line in type of size 1, so that the window lays the list out without measuring it.
+    float nameEms = 0;
+    float valueEms = 0;
+  };
   struct Entry {
     std::string name;
     std::string stamp;  ///< hh:mm:ss since the application started.
-    std::vector<std::pair<std::string, std::string>> parameters;
+    std::vector<Parameter> parameters;
   };
 
   void Add(Entry entry);

@@ -4,6 +4,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "game/framework/levels/LevelManager.h"
 #include "sdk/core/utilities/SerializingUtility.h"
 #include "tools/autoplay/Journey.h"
 #include "tools/autoplay/Player.h"
@@ -77,6 +78,13 @@ Json Micro(Session& session, const Arguments& arguments) {
   const std::optional<MicroGameTypes> kind = ParseEnum<MicroGameTypes>(arguments[0]);
   if (!kind) throw std::runtime_error(fmt::format("\"{}\" is not the name of a micro game", arguments[0]));
   RunMicroGameAlone(*kind);
+  session.harness.Step();
+  return Json::object();
+}
+
+// As the level flow does after a level-end popup, with the micro games that the level order puts around it.
+Json Level(Session& session, const Arguments& arguments) {
+  LevelManager::Instance->LoadLevel(std::stoi(arguments[0]), false);
   session.harness.Step();
   return Json::object();
 }
@@ -165,6 +173,7 @@ constexpr Command kCommands[] = {
     {"key NAME", Key},
     {"micro NAME", Micro},
     {"game NAME", Game},
+    {"level N", Level},
     {"open NAME [versus]", Open},
     {"autoplay SKILL [SECONDS]", Autoplay},
     {"tree", Tree},

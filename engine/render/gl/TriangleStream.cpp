@@ -36,11 +36,19 @@ void TriangleStream::Draw(const void* vertices, size_t count, size_t stride, std
   // Handing over the triangles is work on any device, so only the drawing counts as the device's.
   glBufferData(GL_ARRAY_BUFFER, count * stride, vertices, GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+  _vertexCount = count;
+  _indexCount = indices.size();
+  Redraw();
+}
+
+void TriangleStream::Redraw() {
+  if (!_layout) return;
+  glBindVertexArray(_layout);
   {
     const DeviceWork work;
-    glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
   }
-  Drawn->vertices += static_cast<int>(count);
+  Drawn->vertices += static_cast<int>(_vertexCount);
   ++Drawn->drawCalls;
 }
 

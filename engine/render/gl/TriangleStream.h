@@ -8,7 +8,8 @@
 
 namespace zv {
 
-/// Sends triangles that are built afresh each frame to the device. Every draw call is made here.
+/// Sends triangles that are built afresh each frame to the device, or draws again the last that it sent. Every draw
+/// call is made here.
 class TriangleStream {
  public:
   /// What was drawn since it was last emptied.
@@ -31,6 +32,8 @@ class TriangleStream {
     vertices.clear();
     indices.clear();
   }
+  /// Draws what it was last given, which stays with the device, with the current program.
+  void Redraw();
 
  private:
   void Create(size_t stride);
@@ -40,6 +43,8 @@ class TriangleStream {
   unsigned _layout = 0;
   unsigned _vertexBuffer = 0;
   unsigned _indexBuffer = 0;
+  size_t _vertexCount = 0;
+  size_t _indexCount = 0;
 };
 
 }  // namespace zv

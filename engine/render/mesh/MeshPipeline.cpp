@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -11,6 +13,8 @@ namespace {
 /// With the default ambient light, this share of the sun brings a face turned to it to its own colour.
 constexpr float kSunShare = 0.48f;
 constexpr float kSkyShare = 0.65f;
+/// A mesh that has stood as it is over this many pictures counts as still.
+constexpr int64_t kPicturesToRest = 30;
 
 // Soft light changes slowly, so vertices carry it. Only the highlight and the fog need each pixel.
 constexpr const char* kVertexShader = R"(
@@ -66,9 +70,13 @@ Vec4 FogTerms(const Fog& fog) {
   return {-1 / span, fog.end / span, 0, 0};
 }
 
+bool IsSameView(const View& a, const View& b) {
+  return a.worldToClip == b.worldToClip && a.pixels == b.pixels && a.eye == b.eye && a.facing == b.facing;
+}
+
 }  // namespace
 
-MeshPipeline::MeshPipeline() : _program(kVertexShader, kFragmentShader), _stream({3, 3, 4, 2}) {}
+MeshPipeline::MeshPipeline() : _program(kVertexShader, kFragmentShader) {}
 
 void MeshPipeline::Begin(const View& view, bool isOrthographic, const Lighting& lighting) {
   _view = view;
@@ -76,37 +84,80 @@ void MeshPipeline::Begin(const View& view, bool isOrthographic, const Lighting& 
   _lighting = lighting;
 }
 
-void MeshPipeline::Add(const MeshRenderer& renderer, float opacity) {
-  const Mesh& mesh = renderer.GetMesh();
-  const MeshTransform toWorld(renderer.Object().LocalToWorld());
-  const Color tint = renderer.GetColor() * kWhite.WithAlpha(opacity);
-  const float lit = renderer.IsLit() ? 1 : 0;
-  toWorld.AppendIndices(mesh, _vertices.size(), _indices);
-  for (const MeshVertex& vertex : mesh.vertices) {
-    const Color color = vertex.color * tint;
-    _vertices.push_back(
-        {toWorld.Point(vertex.position), toWorld.Normal(vertex.normal), {Rgb(color), color.a}, renderer.Gloss(), lit});
-  }
-  if (tint.a < 1) return;
-  AddFringe(renderer, std::span(_vertices.data(), _vertices.size()).last(mesh.vertices.size()), toWorld.IsMirror());
+void MeshPipeline::BeginFrame() {
+  ++_frame;
+  _slotsUsed = 0;
+  std::erase_if(_placed, [&](const auto& entry) { return entry.second.usedAt < _frame - 1; });
 }
 
-void MeshPipeline::AddFringe(const MeshRenderer& renderer, std::span<const Vertex> vertices, bool isMirrored) {
+void MeshPipeline::Add(const MeshRenderer& renderer, float opacity) {
+  const Color tint = renderer.GetColor() * kWhite.WithAlpha(opacity);
+  Placed& placed = PlacedOf(renderer, tint);
+  Collect(_meshParts, {renderer.MeshStamp(), placed.version}, placed.changedAt);
+  if (tint.a < 1) return;
+  PlaceFringe(renderer, placed);
+  Collect(_fringeParts, {renderer.MeshStamp(), placed.fringeVersion}, placed.fringeChangedAt);
+}
+
+MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color tint) {
+  const Mat4& toWorld = renderer.Object().LocalToWorld();
+  const float lit = renderer.IsLit() ? 1 : 0;
+  Placed& placed = _placed[renderer.MeshStamp()];
+  placed.usedAt = _frame;
+  if (!placed.vertices.empty() && placed.toWorld == toWorld && placed.tint == tint &&
+      placed.gloss == renderer.Gloss() && placed.lit == lit) {
+    return placed;
+  }
+  placed.toWorld = toWorld;
+  placed.tint = tint;
+  placed.gloss = renderer.Gloss();
+  placed.lit = lit;
+  placed.version = ++_versions;
+  placed.changedAt = _frame;
+  placed.hasFringe = false;
+
+  const Mesh& mesh = renderer.GetMesh();
+  const MeshTransform transform(toWorld);
+  placed.isMirrored = transform.IsMirror();
+  placed.indices.clear();
+  transform.AppendIndices(mesh, 0, placed.indices);
+  placed.vertices.clear();
+  placed.vertices.reserve(mesh.vertices.size());
+  for (const MeshVertex& vertex : mesh.vertices) {
+    const Color color = vertex.color * tint;
+    placed.vertices.push_back(
+        {transform.Point(vertex.position), transform.Normal(vertex.normal), {Rgb(color), color.a}, placed.gloss, lit});
+  }
+  return placed;
+}
+
+void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
+  if (placed.hasFringe && placed.isFringeOrthographic == _isOrthographic && IsSameView(placed.fringeView, _view))
+    return;
+  placed.hasFringe = true;
+  placed.isFringeOrthographic = _isOrthographic;
+  placed.fringeView = _view;
+  placed.fringeVersion = ++_versions;
+  placed.fringeChangedAt = _frame;
+  placed.fringeVertices.clear();
+  placed.fringeIndices.clear();
+
+  const std::vector<Vertex>& vertices = placed.vertices;
   const Vec3 forward = _view.facing * kForward;
-  const float winding = isMirrored ? -1 : 1;
+  const float winding = placed.isMirrored ? -1 : 1;
   const auto sightTo = [&](Vec3 point) { return _isOrthographic ? forward : point - _view.eye; };
   const std::vector<uint32_t>& indices = renderer.GetMesh().indices;
-  std::vector<uint8_t> isFacing(indices.size() / 3);
-  for (size_t i = 0; i < isFacing.size(); ++i) {
+  _isFacing.resize(indices.size() / 3);
+  for (size_t i = 0; i < _isFacing.size(); ++i) {
     const Vec3 a = vertices[indices[3 * i]].position;
     const Vec3 normal =
         glm::cross(vertices[indices[3 * i + 1]].position - a, vertices[indices[3 * i + 2]].position - a);
-    isFacing[i] = glm::dot(normal, sightTo(a)) * winding < 0;
+    _isFacing[i] = glm::dot(normal, sightTo(a)) * winding < 0;
   }
 
   const float pixelAtUnitDepth = 2 / (_view.pixels.y * (_view.worldToClip * Vec4(_view.facing * kUp, 0)).y);
   for (const MeshEdges::Edge& edge : renderer.Edges()) {
-    if (!isFacing[edge.triangle] || (edge.neighbour != MeshEdges::kNoTriangle && isFacing[edge.neighbour])) continue;
+    if (!_isFacing[edge.triangle] || (edge.neighbour != MeshEdges::kNoTriangle && _isFacing[edge.neighbour])) continue;
     const Vertex& from = vertices[edge.from];
     const Vertex& to = vertices[edge.to];
     const Vec3 outward = Normalized(glm::cross(sightTo(from.position), to.position - from.position)) * winding;
@@ -115,9 +166,9 @@ void MeshPipeline::AddFringe(const MeshRenderer& renderer, std::span<const Verte
       vertex.color.a = 0;
       return vertex;
     };
-    const uint32_t first = _fringeVertices.size();
-    _fringeVertices.insert(_fringeVertices.end(), {from, to, faded(to), faded(from)});
-    _fringeIndices.insert(_fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    const uint32_t first = placed.fringeVertices.size();
+    placed.fringeVertices.insert(placed.fringeVertices.end(), {from, to, faded(to), faded(from)});
+    placed.fringeIndices.insert(placed.fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
 }
 
@@ -126,22 +177,57 @@ void MeshPipeline::Prepare() {
   Begin({}, true, Lighting());
   // Far less than a pixel in the corner, so that nothing shows even where the frame does not clear it.
   constexpr float kSpeck = 1e-4f;
-  for (auto* list : {&_vertices, &_fringeVertices}) {
+  for (const bool isFringe : {false, true}) {
+    UseState(isFringe);
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, -1 + kSpeck), Vec2(-1 + kSpeck, -1)}) {
-      list->push_back({Vec3(corner, 0), Vec3(0, 0, -1), Vec4(0), 0, 0});
+      _vertices.push_back({Vec3(corner, 0), Vec3(0, 0, -1), Vec4(0), 0, 0});
     }
+    _indices = {0, 1, 2};
+    Slot& slot = NextSlot();
+    slot.drawn.clear();
+    slot.stream.Drain(_vertices, _indices);
   }
-  _indices = _fringeIndices = {0, 1, 2};
-  Flush();
-  FlushFringes();
 }
 
-void MeshPipeline::Flush() { Draw(_vertices, _indices, false); }
+void MeshPipeline::Flush() { Draw(_meshParts, false); }
 
-void MeshPipeline::FlushFringes() { Draw(_fringeVertices, _fringeIndices, true); }
+void MeshPipeline::FlushFringes() { Draw(_fringeParts, true); }
 
-void MeshPipeline::Draw(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, bool isFringe) {
-  if (indices.empty()) return;
+void MeshPipeline::Collect(Parts& parts, Part part, int64_t changedAt) const {
+  (_frame - changedAt >= kPicturesToRest ? parts.still : parts.changed).push_back(part);
+}
+
+void MeshPipeline::Draw(Parts& parts, bool isFringe) {
+  Draw(parts.still, isFringe);
+  Draw(parts.changed, isFringe);
+}
+
+void MeshPipeline::Draw(std::vector<Part>& parts, bool isFringe) {
+  if (parts.empty()) return;
+  UseState(isFringe);
+  Slot& slot = NextSlot();
+  if (slot.drawn == parts) {
+    slot.stream.Redraw();
+    parts.clear();
+    return;
+  }
+  for (const Part& part : parts) {
+    const Placed& placed = _placed.at(part.stamp);
+    const uint32_t first = _vertices.size();
+    const std::vector<Vertex>& vertices = isFringe ? placed.fringeVertices : placed.vertices;
+    const std::vector<uint32_t>& indices = isFringe ? placed.fringeIndices : placed.indices;
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    const size_t start = _indices.size();
+    _indices.resize(start + indices.size());
+    std::transform(indices.begin(), indices.end(), _indices.begin() + start,
+                   [first](uint32_t index) { return first + index; });
+  }
+  slot.stream.Drain(_vertices, _indices);
+  std::swap(slot.drawn, parts);
+  parts.clear();
+}
+
+void MeshPipeline::UseState(bool isFringe) {
   _program.Use();
   SetUniforms();
   // Solid and see-through meshes share one state: a software renderer compiles a shader anew for each.
@@ -150,7 +236,11 @@ void MeshPipeline::Draw(std::vector<Vertex>& vertices, std::vector<uint32_t>& in
   glFrontFace(GL_CW);
   (isFringe ? glDisable : glEnable)(GL_CULL_FACE);
   glDepthMask(!isFringe);
-  _stream.Drain(vertices, indices);
+}
+
+MeshPipeline::Slot& MeshPipeline::NextSlot() {
+  if (_slotsUsed == _slots.size()) _slots.push_back(std::make_unique<Slot>());
+  return *_slots[_slotsUsed++];
 }
 
 void MeshPipeline::SetUniforms() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
+
 #include "engine/render/Batch.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/gl/Program.h"
@@ -9,11 +12,14 @@ namespace zv {
 
 class MeshRenderer;
 
-/// Moves meshes into the world and gathers them, so that any number of them is one draw call.
+/// Moves meshes into the world and gathers them, so that any number of them is one draw call, or two where some move.
+/// What stays as it was is neither moved again nor handed to the device again.
 class MeshPipeline {
  public:
   MeshPipeline();
 
+  /// Starts a picture: what the one before did not draw is forgotten.
+  void BeginFrame();
   void Begin(const View& view, bool isOrthographic, const Lighting& lighting);
   void Add(const MeshRenderer& renderer, float opacity);
   void Flush();
@@ -34,19 +40,76 @@ class MeshPipeline {
     float lit;
   };
 
-  void AddFringe(const MeshRenderer& renderer, std::span<const Vertex> vertices, bool isMirrored);
-  void Draw(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, bool isFringe);
+  /// A renderer's mesh as last carried into the world, and its fringe as last seen. Most meshes stand still, and most
+  /// views too, so each is worked out again only when what it comes from has changed.
+  struct Placed {
+    Mat4 toWorld{0};
+    Color tint;
+    float gloss = 0;
+    float lit = 0;
+    std::vector<Vertex> vertices;
+    /// Counted from its first vertex.
+    std::vector<uint32_t> indices;
+    bool isMirrored = false;
+    bool hasFringe = false;
+    View fringeView;
+    bool isFringeOrthographic = false;
+    std::vector<Vertex> fringeVertices;
+    std::vector<uint32_t> fringeIndices;
+    /// Another each time the vertices, or the fringe, are worked out again.
+    uint64_t version = 0;
+    uint64_t fringeVersion = 0;
+    /// The pictures in which they were last worked out.
+    int64_t changedAt = 0;
+    int64_t fringeChangedAt = 0;
+    int64_t usedAt = 0;
+  };
+
+  /// A renderer's share of a draw: its mesh or its fringe, at a version.
+  struct Part {
+    uint64_t stamp;
+    uint64_t version;
+    bool operator==(const Part&) const = default;
+  };
+  /// Those that have stood as they are for a while, and those that change, which go to the device apart: where
+  /// something moves, the still scenery around it stays with the device. A part that changes only now and then, as a
+  /// block that steps, stays with those that change, so that the still ones are not handed over each time it does.
+  struct Parts {
+    std::vector<Part> still;
+    std::vector<Part> changed;
+  };
+
+  /// The frame's draws in their order, each with what it last drew. A draw made of the same parts as the one in its
+  /// place in the frame before draws that again, which the device still holds.
+  struct Slot {
+    TriangleStream stream{{3, 3, 4, 2}};
+    std::vector<Part> drawn;
+  };
+
+  Placed& PlacedOf(const MeshRenderer& renderer, Color tint);
+  void PlaceFringe(const MeshRenderer& renderer, Placed& placed);
+  void Collect(Parts& parts, Part part, int64_t changedAt) const;
+  void Draw(Parts& parts, bool isFringe);
+  void Draw(std::vector<Part>& parts, bool isFringe);
+  void UseState(bool isFringe);
+  Slot& NextSlot();
   void SetUniforms();
 
   Program _program;
-  TriangleStream _stream;
   View _view;
   bool _isOrthographic = false;
   Lighting _lighting;
+  Parts _meshParts;
+  Parts _fringeParts;
+  /// By mesh stamp, which names one renderer's mesh as it stands. Those not drawn in a picture are dropped after it.
+  std::unordered_map<uint64_t, Placed> _placed;
+  uint64_t _versions = 0;
+  std::vector<std::unique_ptr<Slot>> _slots;
+  size_t _slotsUsed = 0;
+  int64_t _frame = 0;
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
-  std::vector<Vertex> _fringeVertices;
-  std::vector<uint32_t> _fringeIndices;
+  std::vector<uint8_t> _isFacing;
 };
 
 }  // namespace zv

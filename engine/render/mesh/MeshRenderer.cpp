@@ -50,10 +50,10 @@ const Bounds3D& MeshRenderer::LocalBounds() const {
 
 const std::vector<Vec3>* MeshRenderer::HullCorners() const {
   constexpr int kAsksOfAStillMesh = 8;
-  if (_hullCorners) return &*_hullCorners;
+  if (_hullCorners) return _hullCorners.get();
   _hullAsks = std::exchange(_hullAskedAt, _meshStamp) == _meshStamp ? _hullAsks + 1 : 1;
-  if (_hullAsks >= kAsksOfAStillMesh) _hullCorners = zv::HullCorners(_mesh);
-  return _hullCorners ? &*_hullCorners : nullptr;
+  if (_hullAsks >= kAsksOfAStillMesh) _hullCorners = SharedHullCorners(_mesh);
+  return _hullCorners.get();
 }
 
 Bounds3D MeshRenderer::WorldBounds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/render/mesh/MeshEdges.h"
@@ -7,7 +8,8 @@
 
 namespace zv {
 
-/// Draws a mesh at its object, lit by the scene's Lighting. All of a camera's solid meshes are two draw calls.
+/// Draws a mesh at its object, lit by the scene's Lighting. All of a camera's solid meshes are at most four draw calls:
+/// those that have stood as they are for a while and those that change, and the fringes of both.
 ///
 ///     ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kCoral).SetGloss(0.8f);
 class MeshRenderer : public Component {
@@ -52,7 +54,7 @@ class MeshRenderer : public Component {
   mutable MeshEdges _edges;
   mutable uint64_t _hullAskedAt = 0;  ///< The mesh's stamp when its hull was last asked for,
   mutable int _hullAsks = 0;          ///< and how many times in a row.
-  mutable std::optional<std::vector<Vec3>> _hullCorners;
+  mutable std::shared_ptr<const std::vector<Vec3>> _hullCorners;
 };
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 
 #include "game/framework/MiniGameTypes.h"
 #include "game/framework/catalogue/ChallengeGameCategory.h"
+#include "game/framework/minigame/RewardedObjectSettings.h"
 
 namespace zv {
 
@@ -47,6 +48,9 @@ struct GameEntry {
   Color background = kInk;  ///< Behind the scene; the hub picks text colours that read on it.
   JokerRules jokers;
   std::optional<VersusRules> versus;
+  /// The looks that micro games offer, which the game shows once RewardedObjectSelected names one. They count only
+  /// for a game that the remote value RewardedItemGames names.
+  RewardedObjectSettings rewardedObjects;
 };
 
 }  // namespace zv

@@ -27,6 +27,7 @@ struct GameOptions {
   LetterCodes gamesHavingKeyBubble;
   LetterCodes gamesHavingToolset;
   LetterCodes gamesHavingTutorialHand;
+  LetterCodes gamesHavingRewardedItems;
   std::map<MiniGameTypes, MiniGameConfig> miniGameConfigs;
 
   int progressionCycle = 0;

@@ -1,5 +1,6 @@
 #include "game/framework/config/RCClientSetup.h"
 
+#include <charconv>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -53,6 +54,23 @@ void ReadMiniGameConfigs() {
   }
 }
 
+/// Head items by number joined by "-", such as 1-2-3. A faulty entry drops the whole order.
+void ReadUnlockOrder(std::vector<HeadSlotTypes>& order) {
+  const std::string text = TembrixSDK::RC_GetString("CustomizableCharacterUnlockOrder");
+  if (text.empty()) return;
+  std::vector<HeadSlotTypes> items;
+  for (const auto& piece : Split(text, "-")) {
+    int number = -1;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+    const auto item = EnumFromInt<HeadSlotTypes>(number);
+    if (error != std::errc() || end != piece.data() + piece.size() || !item) {
+      return Log::Error("Remote Config Parse Error in \"{}\"", text);
+    }
+    items.push_back(*item);
+  }
+  order = std::move(items);
+}
+
 }  // namespace
 
 void RCClientSetup::OnInit() {
@@ -75,6 +93,9 @@ void RCClientSetup::ApplySettingsOnApplicationStart() {
   Read("KeyUsingGames", options.gamesHavingKeyBubble);
   Read("TutorialHandGames", options.gamesHavingTutorialHand);
   Read("GamesHavingToolset", options.gamesHavingToolset);
+  Read("RewardedItemGames", options.gamesHavingRewardedItems);
+  ReadUnlockOrder(options.customizableCharacterRewardedItemUnlockOrder);
+  Read("ProgressionCycle", options.progressionCycle);
 
   ReadCount("RateUsShowInEachXCall", options.rateUsShowInEachXCall);
   ReadCount("ShowRateUsAfterLevel", options.showRateUsAfterLevel);

@@ -85,16 +85,22 @@ void GameDataManager::SetRewardedItemData(MiniGameTypes game, int item, ItemStat
   if (RewardedItems::SetStatus(game, item, status) && status == ItemStatus::Selected) SelectedObjectChanged->Raise();
 }
 
+const std::vector<std::string>& GameDataManager::RewardedObjectSprites() {
+  static const std::vector<std::string> sprites{"character/aviator_cap", "character/party_hat", "character/crown"};
+  return sprites;
+}
+
+// A place of -1, where nothing is left to offer, is never saved.
 void GameDataManager::CustomizableCharacterClaimNextObject() {
   const auto item = GameConfig::GetCustomizableCharacterRewardedItemAtLevel(_characterData->NextAvailableIndex());
   if (!item) return Log::Error("NotSuitableItem");
   _characterData->SetSlot(*item);
-  _characterData->SetRewardLevelIndex(_characterData->NextAvailableIndex());
+  if (const int next = _characterData->NextAvailableIndex(); next >= 0) _characterData->SetRewardLevelIndex(next);
   CharacterSlotsUpdated->Raise();
 }
 
 void GameDataManager::CustomizableCharacterDontClaimNextObject() {
-  _characterData->SetRewardLevelIndex(_characterData->NextAvailableIndex() + 1);
+  if (const int next = _characterData->NextAvailableIndex(); next >= 0) _characterData->SetRewardLevelIndex(next + 1);
 }
 
 }  // namespace zv

@@ -80,13 +80,15 @@ class GameDataManager : public Component {
   /// The first selected item, or 0.
   static int GetSelectedRewardedItem(MiniGameTypes game);
 
+  /// The pictures of the character's unlock order, entry i for place i: names of art, whose own name is the item's.
+  static const std::vector<std::string>& RewardedObjectSprites();
   static HeadSlotTypes HeadSlotType() { return _characterData->HeadSlotType(); }
   static int RewardLevel() { return _characterData->RewardLevelIndex(); }
   /// The place in the character's unlock order of the item to offer next, or -1.
   static int GetNextAvailableCustomizableCharacterRewardedItemIndex() { return _characterData->NextAvailableIndex(); }
-  /// Puts that item on the character.
+  /// Puts that item on the character, and seeks the next one from there.
   static void CustomizableCharacterClaimNextObject();
-  /// Skips that item.
+  /// Skips that item, also when items before it are still to come. Without a next item nothing changes.
   static void CustomizableCharacterDontClaimNextObject();
 
  private:

@@ -14,6 +14,9 @@ void MoveKey(std::string_view from, std::string_view to) {
   Preferences::Delete(from);
 }
 
+/// Games that come with items of their own, unless a count was registered first: the knives of Slice.
+constexpr std::pair<MiniGameTypes, int> kBuiltInItemCounts[] = {{MiniGameTypes::Slice, 3}};
+
 ItemStatus Read(MiniGameTypes game, int item) {
   const ItemStatus initial = item == 0 ? ItemStatus::Selected : ItemStatus::Lock;
   return EnumFromInt<ItemStatus>(Preferences::GetInt(ItemKey(game, item), -1)).value_or(initial);
@@ -38,6 +41,8 @@ bool CheckItem(MiniGameTypes game, int item) {
 }  // namespace
 
 void RewardedItems::Load() {
+  for (const auto& [game, count] : kBuiltInItemCounts)
+    GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount->try_emplace(game, count);
   for (const auto& [game, count] : *GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount) {
     for (int item = 0; item < count; ++item) {
       MoveKey(fmt::format("{}{}", ToString(game), item), ItemKey(game, item));

@@ -72,7 +72,10 @@ class MicroGameManager : public Component {
 
   /// The end of every closing. Only the first call counts.
   void DeActivateMicroGame(bool rewardedWatched);
-  /// The decline button's flow, for a micro game that also leaves by itself.
+  /// The flows of the three buttons, for a micro game whose buttons do more than answer an offer: the rewarded ad,
+  /// the purchase with its price check, and the decline.
+  void OnRewardedPressed();
+  void OnBuyMoneyPressed();
   void OnNoThanksClicked();
 
   /// The game that it was opened on; null once another has replaced it.
@@ -87,9 +90,7 @@ class MicroGameManager : public Component {
   void Show();
   void ListenToButtons();
   void SetButtonsActive(bool isActive);
-  void OnRewardedPressed();
   void OnRewardedAdWatched(bool rewarded);
-  void OnBuyMoneyPressed();
   void CloseAfterAnswer(bool rewardedWatched);
 
   Ref<MiniGameManager> _miniGameManager;

@@ -18,7 +18,11 @@ bool UsesKeys(Level level) { return GameConfig::CanGameShowCollectableKeys(level
 bool OffersItem(Level level) { return IsFirstTry(level) && level.hasRewardedObjects; }
 bool SellsItem(Level level) { return OffersItem(level) && CanPay(level); }
 bool OffersKey(Level level) { return UsesKeys(level) && !GameDataManager::CollectedKeyThisRound(); }
-bool HasProgression(Level) { return GameConfig::ProgressionCycle() != 0; }
+/// A cycle shorter than one level has no points to fill. The menu is no level of it, although it comes in the level
+/// order: a bar there would cover its Play key, and leaving it would fill the point of the game still to be played.
+bool HasProgression(Level level) {
+  return GameConfig::ProgressionCycle() >= 1 && level.miniGameType != MiniGameTypes::MainMenu;
+}
 
 bool OffersTools(Level level) {
   return GameDataManager::GetRewardedItemCount(level.miniGameType) >= kToolsetItems &&

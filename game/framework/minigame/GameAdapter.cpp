@@ -1,5 +1,6 @@
 #include "game/framework/minigame/GameAdapter.h"
 
+#include "game/framework/data/GameDataManager.h"
 #include "game/modes/hub/EndChallenge_UIController.h"
 #include "game/modes/versus/match/ChallengeUiController.h"
 
@@ -15,6 +16,11 @@ void GameAdapter::Finish(float score) {
   if (!ChallengeUI) return LevelEndSequence(score, false);
   EndChallengeUI->EndRound(score);
   ChallengeUI->SubmitUserScoreAndStartTurnBasedPanelSequence(score);
+}
+
+void GameAdapter::HandleRewardedObject() {
+  if (GameDataManager::GetRewardedItemCount(GameType()) == 0) return;
+  RewardedObjectSelected.Raise(GameDataManager::GetSelectedRewardedItem(GameType()));
 }
 
 void GameAdapter::CloseJokerButton() { EndChallengeUI->CloseJokerButton(); }

@@ -20,6 +20,9 @@ class GameAdapter final : public MiniGameManager {
   Event<> EndJokerTapToStartPressed;
   /// Raised by Finish, once a run or a round, for whoever watches the game from outside.
   Event<float /*score*/> Finished;
+  /// The rewarded item to show, 0 being the game's own look: as the game activates, and whenever another is selected.
+  /// Only a game with rewarded items hears it.
+  Event<int /*item*/> RewardedObjectSelected;
 
   GameAdapter(MiniGameSettings settings, Camera& camera, Canvas& canvas)
       : MiniGameManager(std::move(settings), camera, canvas) {}
@@ -39,6 +42,7 @@ class GameAdapter final : public MiniGameManager {
   void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
   void OnJustAfterMiniGameActivated() override;
   void OnJustBeforeMiniGameDeActivated() override;
+  void HandleRewardedObject() override;
   void Prepare();
 
   bool _hasStarted = false;

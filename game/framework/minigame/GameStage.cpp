@@ -17,7 +17,8 @@ MiniGameManager& BuildGame(GameObject& root, const GameEntry& entry, bool isVers
   camera.SetBackground(entry.background);
   GameObject& world = root.AddChild("World");
   Canvas& canvas = root.AddChild("Canvas").Add<Canvas>(theme::kGameOrder);
-  auto& game = root.Add<GameAdapter>(MiniGameSettings{.gameType = entry.type}, camera, canvas);
+  auto& game = root.Add<GameAdapter>(MiniGameSettings{.gameType = entry.type, .rewardedObjects = entry.rewardedObjects},
+                                     camera, canvas);
   game.EndChallengeUI = BuildHub(game, entry);
   if (isVersusCopy) game.ChallengeUI = versus::BuildMatchPanel(game);
 

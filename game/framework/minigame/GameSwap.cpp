@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/framework/ErrorTexts.h"
 #include "game/framework/data/GameDataManager.h"
+#include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/minigame/MiniGameSystemManager.h"
 
 namespace zv {
@@ -20,6 +21,8 @@ void Replace(MiniGameManager& current, const MiniGameTemplate& next, const GameS
   next.Instantiate(*current.Object().Parent())
       .InitializeChallenge(swap.isDailyChallenge, swap.challengeIndex, 0, swap.isRestarted);
   current.Object().Destroy();
+  // Those that stayed open beside the game that has gone would otherwise stay over the next one.
+  if (MicroGameSystemManager::Instance) MicroGameSystemManager::Instance->CloseMicroGamesOfDisposedMiniGame();
   if (swap.requestsInterstitial) GameDataManager::GameData().addOpData.InterstitialRequested();
 }
 

@@ -1,6 +1,7 @@
 #include "game/framework/minigame/MiniGameManager.h"
 
 #include "game/framework/catalogue/PromoteCatalogue.h"
+#include "game/framework/character/CustomizableCharacterBehaviour.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/levels/LevelManager.h"
@@ -8,6 +9,7 @@
 #include "game/framework/minigame/SceneLighting.h"
 #include "game/framework/prompts/ConnectionCheckerManager.h"
 #include "game/framework/prompts/TutorialManager.h"
+#include "game/framework/startup/GameManager.h"
 #include "game/modes/hub/EndChallenge_UIController.h"
 #include "game/modes/versus/match/ChallengeUiController.h"
 #include "game/screens/overlays/MiniGameDescriptionOverlayUI.h"
@@ -38,6 +40,7 @@ void MiniGameManager::BeforeActivationMiniGame(int miniGameLevelIndex, bool rest
   GameDataManager::SelectedObjectChanged->Add(this, &MiniGameManager::HandleRewardedObject);
   HandleRewardedObject();
   OnJustBeforeMiniGameActivated(miniGameLevelIndex);
+  HandleCustomizableCharacter();
   SceneLighting::Apply(Settings.lighting);
   BeforeActivatedFinished.Raise(_isRestarted);
 }
@@ -54,6 +57,7 @@ void MiniGameManager::AfterActivationMiniGame(bool isFromSelfGameScene, bool isR
   } else {
     OnJustAfterMiniGameActivated();
   }
+  HandleCustomizableCharacter();
   AfterActivatedFinished.Raise();
   Routine::Start(*this, ConnectionCheckerManager::WaitForConnection());
 }
@@ -66,6 +70,11 @@ void MiniGameManager::AnnounceRun(bool isRestarted, int challengeIndex) {
   SendInMiniGameAnalyticEvent("GD_ChallengeStart",
                               LevelParameters({{"MenuButton", GameDataManager::GameData().GetIfCameFromMenu()}}));
   _challengeStartTime = MiniGameSystemManager::GetGameplayTime();
+}
+
+void MiniGameManager::HandleCustomizableCharacter() {
+  if (!GameManager::Initialized()) return;
+  for (auto* character : Object().GetAllInChildren<CustomizableCharacterBehaviour>()) character->UpdateCharacterView();
 }
 
 void MiniGameManager::FinishMiniGame(bool isSuccessful, float endWitDelay, sdk::ValueMap parameters) {

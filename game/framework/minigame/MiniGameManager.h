@@ -122,6 +122,8 @@ class MiniGameManager : public Component {
   virtual void OnJustAfterMiniGameDeActivated() {}
   /// Shows the rewarded item that the player has selected.
   virtual void HandleRewardedObject() {}
+  /// Dresses the game's customizable characters, inactive ones too, in what the character wears.
+  virtual void HandleCustomizableCharacter();
 
  private:
   void AnnounceRun(bool isRestarted, int challengeIndex);

@@ -10,6 +10,7 @@
 #include "game/framework/ErrorTexts.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/bridge/MGSBridge.h"
+#include "game/framework/catalogue/RewardedItemGames.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/feedback/SoundManager.h"
@@ -69,6 +70,7 @@ void GameManager::SetLevelOrderAndInitialize() {
 // The saved game knows nothing of the level flow and the screens, so it is told from here.
 void GameManager::InitializeGameData() {
   auto* data = &Find<GameDataManager>();
+  RegisterRewardedItemGames();
   data->Initialize();
   const auto levelIndex = [] { return LevelManager::Session().CurrentLevelIndex; };
   LevelManager::LevelSessionStarted->Add(data, [=] { data->OnLevelSessionStarted(levelIndex()); });

@@ -14,6 +14,9 @@
 #include "game/framework/prompts/SavingNotices.h"
 #include "game/framework/prompts/TutorialManager.h"
 #include "game/framework/startup/GameManager.h"
+#include "game/input/DeveloperLines.h"
+#include "game/input/FPSDisplay.h"
+#include "game/input/GameNameGuiDisplay.h"
 #include "game/input/ResolutionOptimizer.h"
 #include "game/kit/Theme.h"
 #include "game/screens/floating/Floating3DItemOverlayUIsHandler.h"
@@ -28,6 +31,7 @@
 #include "game/screens/popups/levelend/LevelEndPopupUI.h"
 #include "game/screens/popups/secondchance/RewardedOptionPopupUI.h"
 #include "game/screens/transitions/Transitions.h"
+#include "sdk/core/config/ProjectGitStatus.h"
 
 namespace zv {
 namespace {
@@ -47,6 +51,12 @@ void BuildScreens(GameObject& screens) {
   screens.Add<SavingNotices>();
 }
 
+/// The revision that the game was built from, for the frame-rate display's build line.
+std::string BuildNote() {
+  const sdk::ValueMap& revisions = sdk::ProjectGitStatus::GitRevisions();
+  return revisions.empty() ? "" : revisions.begin()->value.ToString();
+}
+
 }  // namespace
 
 void BuildGameScene(const std::function<void(GameObject&)>& addFloatingOverlays) {
@@ -55,6 +65,10 @@ void BuildGameScene(const std::function<void(GameObject&)>& addFloatingOverlays)
     root.AddChild("GameData").Add<GameDataManager>();
     root.AddChild("Levels").Add<LevelManager>();
     root.AddChild("Resolution").Add<ResolutionOptimizer>();
+    GameObject& displays = root.AddChild("DeveloperDisplays");
+    auto& lines = displays.Add<DeveloperLines>();
+    displays.Add<FPSDisplay>(lines, BuildNote());
+    displays.Add<GameNameGuiDisplay>(lines);
     root.AddChild("Sound").Add<SoundManager>();
     auto& backdrop = root.AddChild("Backdrop").Add<TransitionBackdrop>();
     root.AddChild("Games").Add<MiniGameSystemManager>(backdrop);

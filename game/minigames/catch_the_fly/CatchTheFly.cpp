@@ -6,6 +6,7 @@
 #include "engine/render/flat/SpriteRenderer.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/kit/Effects.h"
+#include "game/kit/RewardedLook.h"
 #include "game/minigames/catch_the_fly/CatchTheFly_Controller.h"
 
 namespace zv::catch_the_fly {
@@ -91,6 +92,7 @@ void BuildScene(GameStage& stage) {
   stage.camera.SetOrthographic(kHalfView * Screen::kMinHeight / Screen::kWidth);
   stage.camera.Object().SetLocalY(kCameraHeight);
   BuildTable(stage.world);
+  kit::WearRewardedLook(stage.game, *stage.world.Find("Plate")->Get<SpriteRenderer>(), "catch_the_fly/plate");
   const FlyParts parts = BuildFly(stage.world);
   GameObject& squash = BuildSquash(parts.fly);
   auto& time = stage.canvas.Add<kit::LiveSeconds>(stage.game);
@@ -116,9 +118,13 @@ GameEntry Entry() {
           .icon = "icons/catch_the_fly",
           .build = BuildScene,
           .art = {"catch_the_fly/tablecloth", "catch_the_fly/plate", "catch_the_fly/cup", "catch_the_fly/fly",
-                  "catch_the_fly/wing", "catch_the_fly/splat"},
+                  "catch_the_fly/wing", "catch_the_fly/splat", "catch_the_fly/cherry_pie", "catch_the_fly/donut"},
           .background = kFloor,
-          .jokers = {.helpsInPlay = true}};
+          .jokers = {.helpsInPlay = true},
+          .rewardedObjects = {.HasRewardedObjects = true,
+                              .ObjectPrizeForRewardedObjectPopupWithMoney = 200,
+                              .RewardedObjectsShowIs2D = true,
+                              .RewardedObjectSprites = {"catch_the_fly/cherry_pie", "catch_the_fly/donut"}}};
 }
 
 }  // namespace zv::catch_the_fly

@@ -12,6 +12,7 @@
 #include "game/input/InputEventHandler.h"
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
+#include "game/kit/RewardedLook.h"
 #include "game/minigames/dodge/Levels.h"
 
 namespace zv::dodge {
@@ -215,6 +216,7 @@ Dodge_GameplayManager& Arena::AddTo(GameStage& stage) {
   BuildBoard(arena);
   auto& input = stage.AddTouchArea().Add<InputEventHandler>();
   const Ball ball = BuildBall(arena, input);
+  kit::WearRewardedLook(stage.game, *ball.controller.Object().Find("Look")->Get<SpriteRenderer>(), "dodge/ball");
 
   const GameObject& target = ball.controller.Object();
   const ObstacleMakers makers{

@@ -25,9 +25,14 @@ GameEntry Entry() {
           .category = ChallengeGameCategory::Reflex,
           .icon = "icons/dodge",
           .build = BuildScene,
-          .art = {"dodge/ball", "dodge/block", "dodge/mine", "dodge/stud", "dodge/stud_shadow", "dodge/hazard"},
+          .art = {"dodge/ball", "dodge/block", "dodge/mine", "dodge/stud", "dodge/stud_shadow", "dodge/hazard",
+                  "dodge/beach_ball", "dodge/tennis_ball", "dodge/disco_ball"},
           .background = Arena::kNight,
-          .jokers = {.helpsInPlay = true, .continues = true}};
+          .jokers = {.helpsInPlay = true, .continues = true},
+          .rewardedObjects = {.HasRewardedObjects = true,
+                              .ObjectPrizeForRewardedObjectPopupWithMoney = 300,
+                              .RewardedObjectsShowIs2D = true,
+                              .RewardedObjectSprites = {"dodge/beach_ball", "dodge/tennis_ball", "dodge/disco_ball"}}};
 }
 
 }  // namespace zv::dodge

@@ -8,6 +8,7 @@
 #include "game/kit/TapToStart.h"
 #include "game/minigames/impossible_run/ImpossibleRun_GamePlay.h"
 #include "game/minigames/impossible_run/Runner.h"
+#include "game/minigames/impossible_run/Sprint.h"
 #include "game/minigames/impossible_run/Track.h"
 
 namespace zv::impossible_run {
@@ -72,6 +73,14 @@ void BuildScene(GameStage& stage) {
   stage.game.JokerUsed.Add(&rules, &GamePlay::JokerClicked);
   runner.DistanceChanged.Add(&rules, [&game](float distance) { game.UpdateScore(distance); });
   AddFeedback(track, stage.camera.Object(), runner);
+
+  // The race takes the track for itself when it is lined up.
+  ImpossibleRun_Controller& sprint = Sprint::AddTo(stage, stage.world, input);
+  sprint.Restarted.Add(&track, [&track, &tapToStart, &rig, &sprint] {
+    track.SetActive(false);
+    tapToStart.Close();
+    rig.Chase(sprint.Character().Object(), ImpossibleRun_Man::kCameraSmooth);
+  });
 }
 
 }  // namespace

@@ -68,12 +68,39 @@ Animator& Animate(GameObject& look, const Limbs& limbs) {
   animator.AddClip("Run", kStride)
       .On("Start")
       .On("Land")
+      .SpeedFrom("AnimSpeed")
       .LocalY(body, {{0, 0}, {kStride / 4, 0.06f}, {kStride / 2, 0}, {3 * kStride / 4, 0.06f}, {kStride, 0}})
       .Turn(body, {{0, -12}})
       .Turn(leg0, {{0, 45}, {kStride / 2, -45}, {kStride, 45}})
       .Turn(leg1, {{0, -45}, {kStride / 2, 45}, {kStride, -45}})
       .Turn(arm0, {{0, -50}, {kStride / 2, 50}, {kStride, -50}})
       .Turn(arm1, {{0, 50}, {kStride / 2, -50}, {kStride, 50}})
+      .Loop();
+  // The sprint's gaits, which its runner plays faster as it goes: a stroll, and a sprint leaning into it.
+  constexpr float kWalkStride = 0.7f;
+  animator.AddClip("Walk", kWalkStride)
+      .SpeedFrom("AnimSpeed")
+      .LocalY(body,
+              {{0, 0}, {kWalkStride / 4, 0.02f}, {kWalkStride / 2, 0}, {3 * kWalkStride / 4, 0.02f}, {kWalkStride, 0}})
+      .Turn(body, {{0, -3}})
+      .Turn(leg0, {{0, 22}, {kWalkStride / 2, -22}, {kWalkStride, 22}})
+      .Turn(leg1, {{0, -22}, {kWalkStride / 2, 22}, {kWalkStride, -22}})
+      .Turn(arm0, {{0, -20}, {kWalkStride / 2, 20}, {kWalkStride, -20}})
+      .Turn(arm1, {{0, 20}, {kWalkStride / 2, -20}, {kWalkStride, 20}})
+      .Loop();
+  constexpr float kSprintStride = 0.3f;
+  animator.AddClip("SpeedRun", kSprintStride)
+      .SpeedFrom("AnimSpeed")
+      .LocalY(body, {{0, 0},
+                     {kSprintStride / 4, 0.08f},
+                     {kSprintStride / 2, 0},
+                     {3 * kSprintStride / 4, 0.08f},
+                     {kSprintStride, 0}})
+      .Turn(body, {{0, -24}})
+      .Turn(leg0, {{0, 60}, {kSprintStride / 2, -55}, {kSprintStride, 60}})
+      .Turn(leg1, {{0, -55}, {kSprintStride / 2, 60}, {kSprintStride, -55}})
+      .Turn(arm0, {{0, -70}, {kSprintStride / 2, 70}, {kSprintStride, -70}})
+      .Turn(arm1, {{0, 70}, {kSprintStride / 2, -70}, {kSprintStride, 70}})
       .Loop();
   animator.AddClip("Jump", 0.2f)
       .On("Jump")
@@ -100,15 +127,7 @@ Animator& Animate(GameObject& look, const Limbs& limbs) {
 
 }  // namespace
 
-ImpossibleRun_Man& Runner::AddTo(GameObject& track, kit::CameraRig& camera) {
-  GameObject& runner = track.AddChild("Runner");
-  auto& rb = runner.Add<Body3D>(
-      BodySettings{.gravityScale = 0, .frozenPosition = {.y = true, .z = true}, .frozenRotation = kAllAxes});
-  GameObject& character = runner.AddChild("Character");
-  character.AddChild("HitBox", {0, kHitBoxBottom + kHitBox.y / 2, 0})
-      .Add<Collider3D>(ColliderShape::Box(kHitBox))
-      .SetTrigger();
-
+Animator& Runner::AddLook(GameObject& character) {
   GameObject& look = character.AddChild("Look");
   GameObject& body = look.AddChild("Body", {0, kHip, 0});
   Limbs limbs{body, {}, {}};
@@ -125,9 +144,20 @@ ImpossibleRun_Man& Runner::AddTo(GameObject& track, kit::CameraRig& camera) {
     limbs.arms[i] = &torso.AddChild("Arm", {0, 0.16f, depth});
     limbs.arms[i]->Add<MeshRenderer>(ArmMesh()).SetGloss(0.2f);
   }
+  return Animate(look, limbs);
+}
+
+ImpossibleRun_Man& Runner::AddTo(GameObject& track, kit::CameraRig& camera) {
+  GameObject& runner = track.AddChild("Runner");
+  auto& rb = runner.Add<Body3D>(
+      BodySettings{.gravityScale = 0, .frozenPosition = {.y = true, .z = true}, .frozenRotation = kAllAxes});
+  GameObject& character = runner.AddChild("Character");
+  character.AddChild("HitBox", {0, kHitBoxBottom + kHitBox.y / 2, 0})
+      .Add<Collider3D>(ColliderShape::Box(kHitBox))
+      .SetTrigger();
+  Animator& animator = AddLook(character);
   runner.Add<DropShadow>().OnFloor(0);
-  return runner.Add<ImpossibleRun_Man>(ImpossibleRun_Man::Parts{Animate(look, limbs), rb, character, camera},
-                                       kStartSpeed);
+  return runner.Add<ImpossibleRun_Man>(ImpossibleRun_Man::Parts{animator, rb, character, camera}, kStartSpeed);
 }
 
 }  // namespace zv::impossible_run

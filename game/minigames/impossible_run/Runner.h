@@ -12,6 +12,8 @@ struct Runner {
   static constexpr float kHitBoxBottom = 0.05f;
   static constexpr float kStartSpeed = 0;
 
+  /// Its look and animator on `character`, with the sprint's gaits "Walk" and "SpeedRun" besides.
+  static Animator& AddLook(GameObject& character);
   static ImpossibleRun_Man& AddTo(GameObject& track, kit::CameraRig& camera);
 };
 

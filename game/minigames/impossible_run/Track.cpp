@@ -11,7 +11,6 @@
 namespace zv::impossible_run {
 namespace {
 
-constexpr float kLaneDepth = 2.4f;
 constexpr float kBarThickness = 0.1f;
 constexpr Color kLane = Color::Hex(0xD8584A);
 constexpr Color kGrass = Color::Hex(0x55C47E);
@@ -79,11 +78,11 @@ void AddGround(GameObject& rig, Vec2 half, float lookAtX) {
   // Seen from in front and to one side, the track's ends would show nearer than that.
   const float width = 5 * half.x;
   GameObject& ground = rig.AddChild("Ground", {lookAtX, 0, 0});
-  Mesh look = Mesh::Box({width, 0.3f, kLaneDepth}).Painted(kLane.Darker(0.2f), kLane).Placed({0, -0.15f, 0});
+  Mesh look = Mesh::Box({width, 0.3f, Track::kLaneDepth}).Painted(kLane.Darker(0.2f), kLane).Placed({0, -0.15f, 0});
   for (const float z : {-0.6f, 0.0f, 0.6f}) look.Add(Mesh::Box({width, 0.01f, 0.04f}).Painted(kChalk), {0, 0.005f, z});
   // The field reaches back to the hills and forward past the bottom of the view.
-  look.Add(Mesh::Box({width, 0.4f, 6}).Painted(kGrass), {0, -0.22f, kLaneDepth / 2 + 3});
-  look.Add(Mesh::Box({width, 0.4f, 26}).Painted(kGrass.Lighter(0.05f)), {0, -0.22f, -kLaneDepth / 2 - 13});
+  look.Add(Mesh::Box({width, 0.4f, 6}).Painted(kGrass), {0, -0.22f, Track::kLaneDepth / 2 + 3});
+  look.Add(Mesh::Box({width, 0.4f, 26}).Painted(kGrass.Lighter(0.05f)), {0, -0.22f, -Track::kLaneDepth / 2 - 13});
   ground.Add<MeshRenderer>(std::move(look)).SetGloss(0.05f);
 }
 

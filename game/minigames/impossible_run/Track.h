@@ -10,6 +10,8 @@ namespace zv::impossible_run {
 struct Track {
   static constexpr Color kSky = Color::Hex(0x8FD3F4);
   static constexpr float kHurdleHeight = 0.62f;
+  /// Across the red lane.
+  static constexpr float kLaneDepth = 2.4f;
 
   /// The ground on the camera's rig, as wide as the camera's view and more, about the rig's x of `lookAt`, and the sky
   /// behind it on the camera, which shows `viewHalfSize`; the horizon lies `horizonBelow` under the view's middle.

@@ -4,9 +4,12 @@
 #include "engine/render/flat/Polygon.h"
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/flat/SpriteRenderer.h"
+#include "game/framework/data/GameDataManager.h"
 #include "game/framework/minigame/GameStage.h"
+#include "game/kit/Motion.h"
 #include "game/kit/Theme.h"
 #include "game/minigames/slice/SlicerGameplayManager.h"
+#include "game/minigames/slice/Tools.h"
 
 namespace zv::slice {
 namespace {
@@ -33,8 +36,12 @@ void BuildTable(GameObject& world) {
   rim.SetDashes(0, 2 * kPi * (kPlateRadius - 0.25f) / 72).SetOrder(kPlateOrder + 1);
 
   GameObject& knife = world.AddChild("Knife", {-1.1f, -6.35f, 0});
-  knife.Add<SpriteRenderer>("slice/knife", Vec2{6, 0}).SetOrder(kPlateOrder);
+  auto& look = knife.Add<SpriteRenderer>(SelectedKnifeArt(), Vec2{6, 0}).SetOrder(kPlateOrder);
   knife.SetLocalEuler({0, 0, -4});
+  GameDataManager::SelectedObjectChanged->Add(&knife, [&knife, &look] {
+    look.SetSprite(Sprite::Named(SelectedKnifeArt()));
+    kit::Pulse(knife, 1.12f, theme::kQuick);
+  });
 }
 
 /// A dashed line from where the finger came down to where it is.
@@ -59,12 +66,16 @@ void BuildSwipeLine(GameObject& world, SwipeCutter& cutter) {
 /// The glint of the blade along a cut.
 void Slash(GameObject& world, Vec2 from, Vec2 to) {
   GameObject& slash = world.AddChild("Slash");
-  slash.Add<LineRenderer>(0.0f, kWhite).SetPoints({from, to}).SetWidth(0.03f, 0.34f).SetOrder(kSwipeOrder);
+  slash.Add<LineRenderer>(0.0f, SelectedBladeColor())
+      .SetPoints({from, to})
+      .SetWidth(0.03f, 0.34f)
+      .SetOrder(kSwipeOrder);
   Tween::Fade(slash, 0, theme::kEaseTime).SetEase(Ease::InQuad).OnComplete([&slash] { slash.Destroy(); });
 }
 
 void BuildScene(GameStage& stage) {
   GameObject& world = stage.world;
+  stage.game.Settings.rewardedObjects = ToolItems();
   BuildTable(world);
   auto& cutter = stage.AddTouchArea().Add<SwipeCutter>(stage.camera, kShortestSwipe);
   cutter.SetEnabled(false);
@@ -84,7 +95,7 @@ GameEntry Entry() {
           .category = ChallengeGameCategory::Accuracy,
           .icon = "icons/slice",
           .build = BuildScene,
-          .art = {"slice/cake", "slice/knife"},
+          .art = {"slice/cake", "slice/knife", "slice/cleaver", "slice/golden_knife"},
           .background = kCloth,
           .jokers = {.helpsInPlay = true}};
 }

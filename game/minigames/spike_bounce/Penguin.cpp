@@ -6,15 +6,44 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/flat/SpriteRenderer.h"
 #include "engine/ui/style/Palette.h"
+#include "game/framework/character/CustomizableCharacterBehaviour.h"
 #include "game/kit/Effects.h"
 
 namespace zv::spike_bounce {
 namespace {
 
+/// A head item of the customizable character, in the body's units.
+struct Hat {
+  HeadSlotTypes item;
+  const char* art;
+  Vec3 at;
+  float size;
+  float turn;  ///< Degrees: the crown of the head leans back.
+};
+
+constexpr float kHeadTilt = 16;
+constexpr Hat kHats[] = {{HeadSlotTypes::DefaultItem, "character/beanie", {-0.09f, 0.34f, 0}, 0.72f, 0},
+                         {HeadSlotTypes::FirstItem, "character/aviator_cap", {-0.16f, 0.545f, 0}, 0.7f, kHeadTilt},
+                         {HeadSlotTypes::SecondItem, "character/party_hat", {-0.16f, 0.545f, 0}, 0.7f, kHeadTilt},
+                         {HeadSlotTypes::ThirdItem, "character/crown", {-0.16f, 0.545f, 0}, 0.7f, kHeadTilt}};
+
+/// The penguin is the customizable character, and wears one of its hats.
+void AddHats(GameObject& body) {
+  std::vector<CharItemsWrapper> hats;
+  for (const Hat& hat : kHats) {
+    GameObject& object = body.AddChild(std::string(ToString(hat.item)), hat.at);
+    object.SetLocalEuler({0, 0, hat.turn});
+    object.Add<SpriteRenderer>(hat.art, Vec2(hat.size)).SetOrder(3);
+    hats.push_back({hat.item, {object}});
+  }
+  body.Add<CustomizableCharacterBehaviour>(std::move(hats));
+}
+
 /// Draws the penguin, facing right, with the clips "Hover", "Flap" and "Tumble".
 Animator& BuildLook(GameObject& look) {
   GameObject& body = look.AddChild("Body");
   auto& picture = body.Add<SpriteRenderer>("spike_bounce/penguin", Vec2(1.3f)).SetOrder(1);
+  AddHats(body);
   GameObject& wing = body.AddChild("Wing", {-0.1f, -0.02f, 0});
   wing.Add<SpriteRenderer>("spike_bounce/wing", Vec2{0.6f, 0}).SetPivot({0.85f, 0.5f}).SetOrder(2);
   const auto wear = [&picture](const char* art) { return [&picture, art] { picture.SetSprite(Sprite::Named(art)); }; };

@@ -42,9 +42,11 @@ GameEntry Entry() {
           .icon = "icons/spike_bounce",
           .build = BuildScene,
           .art = {"spike_bounce/penguin", "spike_bounce/wing", "spike_bounce/spike", "spike_bounce/wall",
-                  "spike_bounce/drift", "spike_bounce/peaks"},
+                  "spike_bounce/drift", "spike_bounce/peaks", "character/beanie", "character/aviator_cap",
+                  "character/party_hat", "character/crown"},
           .background = Cave::kRock,
-          .jokers = {.helpsInPlay = true, .continues = true}};
+          .jokers = {.helpsInPlay = true, .continues = true},
+          .rewardedObjects = {.ObjectPrizeForRewardedObjectPopupWithMoney = 250}};
 }
 
 }  // namespace zv::spike_bounce

@@ -50,6 +50,44 @@ TEST_F(MeshTest, ManyMeshesAreTwoDrawCallsAndHideWhatIsBehind) {
   EXPECT_TRUE(Looks(InWorld({1.5f, 0, 0}), kBlue));
 }
 
+TEST_F(MeshTest, AMeshKeptFromTheFrameBeforeShowsEachChangeToIt) {
+  camera->SetBackground(kWhite);
+  GameObject& still = Spawn({-3, 0, 0});
+  still.Add<MeshRenderer>(Mesh::Box(Vec3(1)), kBlue).SetLit(false);
+  GameObject& box = Spawn();
+  auto& look = box.Add<MeshRenderer>(Mesh::Box(Vec3(1)), kRed);
+  look.SetLit(false);
+  Shoot();
+  ASSERT_TRUE(Looks(InWorld({}), kRed));
+  // Long enough for both to count as still, and for the one that moves to be drawn apart from the other.
+  for (int picture = 0; picture < 40; ++picture) Shoot();
+  EXPECT_TRUE(Looks(InWorld({}), kRed)) << "drawn again as it was";
+  EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue));
+
+  box.SetPosition({2, 0, 0});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({}), kWhite)) << "where it was";
+  EXPECT_TRUE(Looks(InWorld({2, 0, 0}), kRed)) << "where it is";
+  EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue)) << "the one that stayed";
+
+  look.SetColor(kGreen);
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({2, 0, 0}), kGreen));
+
+  look.EditMesh() = Mesh::Box({3, 1, 1});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({3.2f, 0, 0}), kGreen)) << "its new shape";
+
+  box.SetOpacity(0.5f);
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({2, 0, 0}), Lerp(kWhite, kGreen, 0.5f), 0.05f)) << "see-through";
+
+  camera->Object().SetPosition({1, 0, -10});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue)) << "seen from elsewhere";
+  EXPECT_TRUE(Looks(InWorld({-2.4f, 0, 0}), kWhite));
+}
+
 TEST_F(MeshTest, IsVisibleWhereACameraWouldDrawIt) {
   GameObject& ball = Spawn();
   auto& mesh = ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kRed);
@@ -108,6 +146,20 @@ TEST(MeshHull, KeepsOnlyTheCornersThatCanBeOutermost) {
   const std::vector<Vec3> rim = HullCorners(Mesh::Disc(1, 12));
   EXPECT_EQ(rim.size(), 12u) << "a flat mesh keeps its rim, not its middle";
   for (const Vec3 corner : rim) EXPECT_NEAR(glm::length(corner), 1, 1e-6f);
+}
+
+TEST(MeshHull, IsWorkedOutOnceForMeshesOfOneShapeWhileOneHoldsIt) {
+  const auto box = SharedHullCorners(Mesh::Box(Vec3(2)));
+  EXPECT_EQ(SharedHullCorners(Mesh::Box(Vec3(2)).Painted(kRed)), box) << "colours are no part of the shape";
+  auto larger = SharedHullCorners(Mesh::Box(Vec3(4)));
+  ASSERT_NE(larger, box);
+  for (const Vec3 corner : *larger) EXPECT_EQ(glm::abs(corner), Vec3(2));
+
+  const std::weak_ptr<const std::vector<Vec3>> gone = larger;
+  const std::vector<Vec3> corners = *larger;
+  larger.reset();
+  EXPECT_TRUE(gone.expired()) << "the shapes that no mesh holds are not kept";
+  EXPECT_EQ(*SharedHullCorners(Mesh::Box(Vec3(4))), corners);
 }
 
 TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {

@@ -76,6 +76,35 @@ TEST_F(ImmediateTest, AScrollAreaClipsItsContentAndTellsWhatIsInView) {
   EXPECT_NEAR(visible.Size().y, 1000, 0.01);
 }
 
+TEST_F(ImmediateTest, AScrollAreasBarShowsWhichPartIsInView) {
+  float contentHeight = 3000;
+  Immediate::Pass().Add([&](Immediate& gui) {
+    gui.ScrollArea(
+        {{0, 500}, {1080, 1500}}, contentHeight, [](Immediate&, const Bounds2D&) {}, 54);
+  });
+  Step(2);
+  const auto thumb = [] { return Scene::Root().Find("Immediate/Item2")->Get<Rect>()->ScreenBounds(); };
+  const GameObject* bar = Scene::Root().Find("Immediate/Item2");
+  ASSERT_TRUE(bar && bar->IsActiveInScene());
+  EXPECT_NEAR(thumb().max.y, 1500, 0.5);
+  EXPECT_NEAR(thumb().Size().y, 1000.0f / 3, 0.5);
+  EXPECT_NEAR(thumb().min.x, 1080 - 54, 0.5);
+  for (int drag = 0; drag < 3; ++drag) {
+    Down({540, 700});
+    for (int i = 1; i <= 6; ++i) {
+      Move({540, 700 + 120.0f * i});
+      Step();
+    }
+    StepSeconds(0.3);
+    Up();
+    StepSeconds(1);
+  }
+  EXPECT_NEAR(thumb().min.y, 500, 0.5) << "at the end of the content";
+  contentHeight = 800;
+  Step(2);
+  EXPECT_FALSE(Scene::Root().Find("Immediate/Item1")->IsActiveInScene()) << "no bar while everything is in view";
+}
+
 TEST_F(ImmediateTest, ALinkIsFoundUnderItsOwnLettersOnly) {
   Text& text = ui::Node(canvas, "Text", Place::BottomLeft({540, 1000}, {1000, 100}))
                    .Add<Text>("See <link=\"https://example.org/a\">this page</link> or <link=b>that</link>.", 48);

@@ -1,4 +1,6 @@
+#include "engine/storage/Preferences.h"
 #include "game/kit/TimedShield.h"
+#include "game/minigames/impossible_run/ImpossibleRun_Controller.h"
 #include "game/minigames/impossible_run/ImpossibleRun_GamePlay.h"
 #include "tests/game/minigames/MiniGameTest.h"
 
@@ -156,6 +158,75 @@ TEST_F(ImpossibleRunTest, AContinueSoonAfterAFallWaitsForATapAndChangesSpeedOnly
   // At 4, 7 and 10 s after the tap; a second chain would change it in other seconds too.
   EXPECT_LE(changes, 3);
   EXPECT_EQ(scores.size(), 1u);
+}
+
+/// The race that the game carries besides, lined up through its controller.
+class ImpossibleRunSprintTest : public ImpossibleRunTest {
+ protected:
+  ImpossibleRunSprintTest() : race(*game->Object().GetInChildren<ImpossibleRun_Controller>()) {}
+
+  /// Taps quickly for a second to get going, then every `frames` frames until the race ends (with 0, only once); gives
+  /// how it ended.
+  std::string RaceTappingEvery(int frames) {
+    race.RestartLevel();
+    Step();
+    Tap();
+    for (int frame = 1; race.IsRacing() && frame < 60 * 60; ++frame) {
+      if (frames > 0 && frame % (frame < 60 ? 8 : frames) == 0) {
+        Tap();
+      } else {
+        Step();
+      }
+    }
+    Step();
+    for (const char* end : {"StaminaFinished", "TooSlow", "TooFast", "HandredYard"}) {
+      if (Find(end)) return end;
+    }
+    return "none";
+  }
+
+  ImpossibleRun_Controller& race;
+};
+
+TEST_F(ImpossibleRunSprintTest, ARaceEndsAsItsTapsDeserveAndItsBestDistanceIsTheScoreTwoSecondsLater) {
+  struct Case {
+    int frames;
+    const char* end;
+  };
+  float best = 0;
+  for (const Case c : {Case{0, "TooSlow"}, Case{4, "StaminaFinished"}, Case{9, "TooFast"}, Case{19, "HandredYard"}}) {
+    EXPECT_EQ(RaceTappingEvery(c.frames), c.end) << "a tap every " << c.frames << " frames";
+    best = std::max(best, race.Character().Distance());
+  }
+  EXPECT_GE(best, ImpossibleRun_Controller::kRaceLength);
+  EXPECT_EQ(race.Best(), best);
+  EXPECT_FALSE(Find("Runner")) << "the hurdles' runner made way";
+  // Two seconds after the last race, the best of them all; each earlier one was lined up again in time.
+  StepSeconds(1.5);
+  EXPECT_TRUE(scores.empty());
+  StepSeconds(1);
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_EQ(scores[0], best);
+}
+
+TEST_F(ImpossibleRunSprintTest, TheTutorialShowsItsTwoStepsUntilARaceHasEnded) {
+  race.RestartLevel();
+  StepSeconds(1);
+  EXPECT_TRUE(Find("TutorialTap"));
+  EXPECT_EQ(race.Character().Distance(), 0) << "the race waits at the line for the first tap";
+  EXPECT_TRUE(race.IsRacing());
+  for (int tap = 0; tap < 7; ++tap) {
+    Tap();
+    StepSeconds(0.3);
+  }
+  EXPECT_FALSE(Find("TutorialTap"));
+  EXPECT_TRUE(Find("TutorialBars"));
+  ASSERT_TRUE(StepUntil([this] { return !race.IsRacing(); }, 5)) << "with no more taps, it slows too much";
+  EXPECT_FALSE(Find("TutorialBars"));
+  EXPECT_EQ(Preferences::GetInt(ImpossibleRun_Controller::kTutorialKey), 1);
+  race.RestartLevel();
+  Step();
+  EXPECT_FALSE(Find("TutorialTap"));
 }
 
 }  // namespace

@@ -27,10 +27,25 @@ class ConfigPagesTest : public DebuggingTest {
 };
 
 TEST_F(ConfigPagesTest, ElevenPagesOfFourKeysMaskEverySecret) {
-  const std::vector<SDKConfigKeys> secrets = {
-      SDKConfigKeys::STR_IRON_SRC_APP_KEY_ANDROID, SDKConfigKeys::STR_ADJUST_APP_TOKEN,
-      SDKConfigKeys::STR_FACEBOOK_CLIENT_TOKEN, SDKConfigKeys::STR_GAMEANALYTICS_SECRET_KEY_IOS,
-      SDKConfigKeys::STR_SPECIAL_FORMATTED_ROAS_GOAL_POINTS};
+  using enum SDKConfigKeys;
+  const SDKConfigKeys secrets[] = {STR_IRON_SRC_APP_KEY_IOS,
+                                   STR_IRON_SRC_APP_KEY_ANDROID,
+                                   STR_ADJUST_APP_TOKEN,
+                                   STR_ADJUST_INTERSTITIAL_EVENT_ID,
+                                   STR_ADJUST_INTERSTITIAL_OPP_EVENT_ID,
+                                   STR_ADJUST_BANNER_EVENT_ID,
+                                   STR_ADJUST_REWARDED_EVENT_ID,
+                                   STR_ADJUST_REWARDED_OPP_EVENT_ID,
+                                   STR_ADJUST_UCS_ID,
+                                   STR_ADJUST_REMOTE_CONFIG_ID,
+                                   STR_ADJUST_FACEBOOK_ILRD_EVENT_ID,
+                                   STR_FACEBOOK_CLIENT_TOKEN,
+                                   STR_GAMEANALYTICS_GAME_KEY_ANDROID,
+                                   STR_GAMEANALYTICS_SECRET_KEY_ANDROID,
+                                   STR_GAMEANALYTICS_GAME_KEY_IOS,
+                                   STR_GAMEANALYTICS_SECRET_KEY_IOS,
+                                   STR_SPECIAL_FORMATTED_ROAS_GOAL_POINTS,
+                                   STR_SPECIAL_FORMATTED_LEVEL_COMPLETE_GOAL_POINTS};
   for (const SDKConfigKeys key : secrets) SDKConfig::SetConfig(key, std::string("leak-") + std::string(ToString(key)));
   const std::vector<std::string> pages = ConfigPages::Texts();
   ASSERT_EQ(pages.size(), 11u);
@@ -38,7 +53,10 @@ TEST_F(ConfigPagesTest, ElevenPagesOfFourKeysMaskEverySecret) {
   std::string all;
   for (const std::string& page : pages) all += page;
   EXPECT_EQ(all.find("leak-"), std::string::npos);
-  EXPECT_NE(all.find("STR_ADJUST_APP_TOKEN :\n********"), std::string::npos);
+  for (const SDKConfigKeys key : secrets) {
+    EXPECT_NE(all.find(std::string(ToString(key)) + " :\n********"), std::string::npos) << ToString(key);
+  }
+  EXPECT_EQ(std::ranges::count(all, '*'), 8 * std::size(secrets)) << "no other value is masked";
   EXPECT_NE(all.find("INT_INTERSTITIAL_SHOW_GAP :\n30\n"), std::string::npos);
 }
 

@@ -1,7 +1,10 @@
 #include "engine/render/Graphics.h"
+#include "engine/storage/Preferences.h"
 #include "sdk/ads/TembrixIronSource.h"
 #include "sdk/core/Events.h"
+#include "sdk/core/config/ProjectGitStatus.h"
 #include "sdk/debugging/Debugging.h"
+#include "services/journal/JournalProviders.h"
 #include "tests/sdk/debugging/DebuggingTest.h"
 
 namespace zv::sdk {
@@ -59,6 +62,26 @@ TEST_F(DebuggingCommandsTest, TheAdSwitchesWriteAndReadTheFacade) {
   }
 }
 
+TEST_F(DebuggingCommandsTest, DeleteUserDataClearsTheStoreAndThePreferencesQuitsAndLeavesTheRest) {
+  UserData::Save("DeveloperNote", "kept till now");
+  Preferences::SetInt("Best", 94);
+  TembrixSDK::SendAnalyticEvent("level_start", {});
+  Step(2);
+  ASSERT_TRUE(ReadData(UserData::kFileName));
+  const std::optional<std::string> journal = ReadData(services::JournalAnalytics::kFile);
+  ASSERT_TRUE(journal);
+
+  Call("Delete User Data");
+  EXPECT_TRUE(Application::Current().WantsToQuit());
+  Step();
+  EXPECT_FALSE(ReadData(UserData::kFileName));
+  Restart();
+  EXPECT_FALSE(UserData::HasKey("DeveloperNote"));
+  EXPECT_FALSE(Preferences::HasKey("Best"));
+  EXPECT_TRUE(ReadData(services::JournalAnalytics::kFile).value_or("").starts_with(*journal))
+      << "what others keep in the data folder stays";
+}
+
 TEST_F(DebuggingCommandsTest, TheValidatorTheCrashAndTheRevisionsReport) {
   Call("IronSource Validator");
   EXPECT_TRUE(Logged(LogType::Log, "Ad integration: ") || Logged(LogType::Warning, "Ad integration: "));
@@ -67,6 +90,11 @@ TEST_F(DebuggingCommandsTest, TheValidatorTheCrashAndTheRevisionsReport) {
   EXPECT_TRUE(Logged(LogType::Exception, "[IGNORE] CRASHLYTICS FAKE EXCEPTION"));
   Call("Show Git Heads");
   EXPECT_TRUE(StepUntil([this] { return Shows("Git Revisions"); }, 2));
+  std::string revisions;
+  for (const auto& [name, revision] : ProjectGitStatus::GitRevisions()) {
+    revisions += (revisions.empty() ? "" : ":\n") + name + ":\n" + revision.ToString();
+  }
+  EXPECT_TRUE(Shows(revisions + ":")) << "name and revision on lines of their own, with nothing after the last";
 }
 
 TEST_F(DebuggingCommandsTest, TheTestSuiteAsksForARestartAndOpensInTheNextRunOnceMediationIsReady) {
@@ -78,17 +106,19 @@ TEST_F(DebuggingCommandsTest, TheTestSuiteAsksForARestartAndOpensInTheNextRunOnc
   Debugging::ShowMediationDebugger();
   EXPECT_TRUE(Logged(LogType::Error, "OnGuiDrawer already Instantiated! __PleaseRestartApp"));
 
+  stallsMediation = true;
   Restart();
   Step(3);
   OpenCommands();
   EXPECT_FALSE(Shows("Please Re-Open The App"));
   Call("Show IronSrc Debugger");
+  StepSeconds(1);
   ASSERT_FALSE(TembrixSDK::IsEventEmitted(events::kMediationSdkInitialized));
   EXPECT_THAT(ads->setUp, testing::Not(testing::Contains("testSuite"))) << "waits for mediation";
-  UserData::Save("USER_CONSENT", true);
-  TembrixSDK::SendSDKEvent(events::kInternalAttResulted);
-  ASSERT_TRUE(StepUntil([] { return TembrixSDK::IsEventEmitted(events::kMediationSdkInitialized); }));
   EXPECT_THAT(ads->setUp, testing::Contains("is_test_suite=enable"));
+  ads->isStalled = false;
+  ads->Initialize("app-key", {});
+  ASSERT_TRUE(StepUntil([] { return TembrixSDK::IsEventEmitted(events::kMediationSdkInitialized); }));
   EXPECT_EQ(std::ranges::count(ads->setUp, "testSuite"), 1);
   EXPECT_FALSE(UserData::Load(TembrixIronSource::kTestSuiteStatusKey, true));
 }

@@ -9,7 +9,7 @@
 
 namespace zv::sdk {
 
-/// The whole SDK on scripted ads, with the developer console admitted and its commands panel open.
+/// The whole SDK on scripted ads, consent given, with the developer console admitted and its commands panel open.
 class DebuggingTest : public console::CommandsPanelDriver {
  protected:
   void SetUp() override { BootDebugging(); }
@@ -19,8 +19,11 @@ class DebuggingTest : public console::CommandsPanelDriver {
     AddSdkHooks(setup.hooks);
     BootConsole(kAllowedId, {[this] {
                   ads = &services::Services::Provide<services::AdMediation>(std::make_unique<test::ScriptedAds>());
+                  ads->isStalled = stallsMediation;
                 }},
                 AllowList({kAllowedId}), std::move(setup));
+    // The consent alert is the system's, and lies over the console until it is answered.
+    if (!UserData::Load("USER_CONSENT", false)) Press("ContinueButton");
     OpenCommands();
   }
 
@@ -38,6 +41,8 @@ class DebuggingTest : public console::CommandsPanelDriver {
   }
 
   test::ScriptedAds* ads = nullptr;
+  /// From the next boot on, the mediation never answers its start.
+  bool stallsMediation = false;
 };
 
 }  // namespace zv::sdk

@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Immediate.h"
 #include "engine/ui/Text.h"
 #include "sdk/analytics/TembrixAnalytics.h"
@@ -157,7 +158,35 @@ TEST_F(DeveloperOverlaysTest, HoldingTheSmallerTypeKeyStopsAtALegibleSize) {
   StepSeconds(10);
   Up();
   Step(2);
-  EXPECT_EQ(valueSize(), 12);
+  EXPECT_EQ(valueSize(), 24) << "the least that a phone still shows legibly";
+}
+
+TEST_F(DeveloperOverlaysTest, TheShadeAndTheTypeStepThroughFourAlphasAndComeBack) {
+  Call("Show Analytic Events");
+  Send("AD_shown", ValueMap{{"placement", Value("menu")}});
+  Step(2);
+  const auto alphaOf = [this](std::string_view drawn) {
+    for (const Text* text : Get("Immediate").GetAllInChildren<Text>()) {
+      if (text->Object().IsActiveInScene() && text->GetText() == drawn) return text->GetColor().a;
+    }
+    return -1.0f;
+  };
+  const std::pair<std::string_view, std::function<float()>> keys[] = {
+      {"wb_sunny", [] { return Scene::Root().Find("Immediate/Item0")->Get<Image>()->GetColor().a; }},
+      {"T", [&] { return alphaOf("menu"); }}};
+  for (const auto& [key, alpha] : keys) {
+    SCOPED_TRACE(key);
+    const float start = alpha();
+    std::vector<float> seen;
+    for (int i = 0; i < 4; ++i) {
+      StepSeconds(Button::kAppearTime);
+      TapDrawn(key);
+      seen.push_back(alpha());
+    }
+    EXPECT_EQ(std::ranges::count_if(seen, [&](float a) { return std::abs(a - start) > 0.2f; }), 3)
+        << testing::PrintToString(seen);
+    EXPECT_NEAR(seen.back(), start, 1e-4) << "four presses come back";
+  }
 }
 
 }  // namespace
