@@ -14,18 +14,41 @@ namespace {
 
 const stbi_uc* BytesOf(const std::string& text) { return reinterpret_cast<const stbi_uc*>(text.data()); }
 
+/// Half as wide and high, rounded up: each pixel the mean of two by two.
+Bitmap HalvedPixels(const uint8_t* bytes, PixelSize size) {
+  const PixelSize half = (size + 1) / 2;
+  Bitmap result{half, std::vector<uint8_t>(half.x * half.y * 4)};
+  uint8_t* output = result.bytes.data();
+  for (int y = 0; y < half.y; ++y) {
+    const uint8_t* upper = &bytes[2 * y * size.x * 4];
+    const uint8_t* lower = &bytes[std::min(2 * y + 1, size.y - 1) * size.x * 4];
+    for (int x = 0; x < half.x; ++x) {
+      const int left = 2 * x * 4;
+      const int right = std::min(2 * x + 1, size.x - 1) * 4;
+      for (int c = 0; c < 4; ++c) {
+        *output++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
+      }
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
-Bitmap Bitmap::FromPng(const std::string& png) {
+Bitmap Bitmap::FromPng(const std::string& png, int halvings) {
   PixelSize size{0};
   stbi_uc* pixels = stbi_load_from_memory(BytesOf(png), png.size(), &size.x, &size.y, nullptr, 4);
   if (!pixels) return {};
-  Bitmap bitmap{size, {pixels, pixels + size.x * size.y * 4}};
-  stbi_image_free(pixels);
-  for (size_t i = 0; i < bitmap.bytes.size(); i += 4) {
-    uint8_t* pixel = &bitmap.bytes[i];
+  const size_t length = static_cast<size_t>(size.x) * size.y * 4;
+  for (size_t i = 0; i < length; i += 4) {
+    uint8_t* pixel = &pixels[i];
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
   }
+  // The first halving reads the decoder's own pixels, so that a picture wanted smaller is never held twice at full
+  // size.
+  Bitmap bitmap = halvings > 0 ? HalvedPixels(pixels, size) : Bitmap{size, {pixels, pixels + length}};
+  stbi_image_free(pixels);
+  for (int i = 1; i < halvings; ++i) bitmap = bitmap.Halved();
   return bitmap;
 }
 
@@ -54,22 +77,6 @@ Color Bitmap::At(int x, int y) const {
   return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
 }
 
-Bitmap Bitmap::Halved() const {
-  const PixelSize half = (size + 1) / 2;
-  Bitmap result{half, std::vector<uint8_t>(half.x * half.y * 4)};
-  uint8_t* output = result.bytes.data();
-  for (int y = 0; y < half.y; ++y) {
-    const uint8_t* upper = &bytes[2 * y * size.x * 4];
-    const uint8_t* lower = &bytes[std::min(2 * y + 1, size.y - 1) * size.x * 4];
-    for (int x = 0; x < half.x; ++x) {
-      const int left = 2 * x * 4;
-      const int right = std::min(2 * x + 1, size.x - 1) * 4;
-      for (int c = 0; c < 4; ++c) {
-        *output++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
-      }
-    }
-  }
-  return result;
-}
+Bitmap Bitmap::Halved() const { return HalvedPixels(bytes.data(), size); }
 
 }  // namespace zv

@@ -20,28 +20,36 @@ constexpr int kLevels = 6;
 /// With more texels than this to a pixel, edges would sparkle, and the next smaller copy is drawn.
 constexpr float kMostTexelsPerPixel = 1.7f;
 
+Bitmap Halved(Bitmap bitmap, int halvings) {
+  for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+  return bitmap;
+}
+
 /// A picture that goes into the atlas at its full size, or halved as often as suits the size it is drawn at. That is
 /// as crisp as mipmaps for half the sampling, and sizes that are never drawn take no room. While it grows or shrinks,
 /// the nearest copy that is there stands in, so that each copy is made once the size rests, not on the way past it.
 class AtlasPicture final : public SpriteSource {
  public:
-  AtlasPicture(PixelSize size, std::function<Bitmap()> load) : SpriteSource(size), _load(std::move(load)) {}
+  /// `load` makes the picture halved as often as it is told.
+  AtlasPicture(PixelSize size, std::function<Bitmap(int halvings)> load) : SpriteSource(size), _load(std::move(load)) {}
 
   /// Whether decoding it ahead would spare its first draw the work.
   bool NeedsDecoding() const { return _decoded.bytes.empty() && std::none_of(_copies.begin(), _copies.end(), IsThere); }
+  /// The copy to decode ahead: the largest made so far, or else the full size, as art may be drawn larger than its own
+  /// size.
+  int ExpectedLevel() const { return std::max(_largestMade, 0); }
   /// Safe to call on the worker.
-  const std::function<Bitmap()>& Loader() const { return _load; }
-  /// Keeps the picture, decoded ahead, until it is drawn.
-  void Give(Bitmap decoded) {
-    if (NeedsDecoding()) _decoded = std::move(decoded);
+  const std::function<Bitmap(int halvings)>& Loader() const { return _load; }
+  /// Keeps the picture, decoded ahead and halved to `level`, until it is drawn.
+  void Give(Bitmap decoded, int level) {
+    if (!NeedsDecoding()) return;
+    _decoded = std::move(decoded);
+    _decodedLevel = level;
   }
   void DropDecoded() { _decoded = {}; }
 
   Region Locate(Atlas& atlas, Vec2 pixelsCovered) override {
-    const Vec2 density = Vec2(Size()) / pixelsCovered;
-    int level = 0;
-    while (level + 1 < kLevels && std::min(density.x, density.y) > kMostTexelsPerPixel * (1 << level)) ++level;
-
+    const int level = LevelFor(Vec2(Size()) / pixelsCovered);
     Copy& copy = _copies[level];
     const int64_t frame = Time::FrameCount();
     const bool isResting =
@@ -52,9 +60,12 @@ class AtlasPicture final : public SpriteSource {
     if (!isResting) {
       if (const Copy* nearest = NearestThere(level)) return *nearest->region;
     }
-    Bitmap bitmap = _decoded.bytes.empty() ? _load() : std::exchange(_decoded, {});
+    _largestMade = _largestMade < 0 ? level : std::min(_largestMade, level);
+    // A copy decoded ahead finer than this one is halved the rest of the way; one that is coarser is of no use.
+    const bool isDecodedAhead = !_decoded.bytes.empty() && _decodedLevel <= level;
+    Bitmap bitmap = isDecodedAhead ? Halved(std::exchange(_decoded, {}), level - _decodedLevel) : _load(level);
+    _decoded = {};
     if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
-    for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
     copy.region = std::make_shared<Region>();
     *copy.region = atlas.Add(bitmap, copy.region);
     return *copy.region;
@@ -70,6 +81,13 @@ class AtlasPicture final : public SpriteSource {
 
   static bool IsThere(const Copy& copy) { return copy.region && !copy.region->texture.expired(); }
 
+  /// The smallest copy that has at most so many texels to a pixel.
+  static int LevelFor(Vec2 density) {
+    int level = 0;
+    while (level + 1 < kLevels && std::min(density.x, density.y) > kMostTexelsPerPixel * (1 << level)) ++level;
+    return level;
+  }
+
   const Copy* NearestThere(int level) const {
     for (int distance = 1; distance < kLevels; ++distance) {
       for (const int other : {level - distance, level + distance}) {
@@ -79,8 +97,11 @@ class AtlasPicture final : public SpriteSource {
     return nullptr;
   }
 
-  std::function<Bitmap()> _load;
+  std::function<Bitmap(int halvings)> _load;
   Bitmap _decoded;
+  int _decodedLevel = 0;
+  /// The level of the largest copy made so far; none is -1.
+  int _largestMade = -1;
   std::array<Copy, kLevels> _copies;
 };
 
@@ -90,7 +111,7 @@ AppLocal<std::vector<std::weak_ptr<AtlasPicture>>> decodedAhead;
 
 std::optional<std::string> ReadArt(std::string_view name) { return Assets::ReadFile(fmt::format("art/{}.png", name)); }
 
-Sprite FromLoader(PixelSize size, std::function<Bitmap()> load) {
+Sprite FromLoader(PixelSize size, std::function<Bitmap(int halvings)> load) {
   if (size.x <= 0 || size.y <= 0) return {};
   return Sprite(std::make_shared<AtlasPicture>(size, std::move(load)));
 }
@@ -101,7 +122,8 @@ Sprite Sprite::Named(std::string_view name) {
   if (const auto known = namedSprites->find(name); known != namedSprites->end()) return known->second;
 
   const std::string png = ReadArt(name).value_or("");
-  const Sprite sprite = FromLoader(Bitmap::SizeOfPng(png), [png] { return Bitmap::FromPng(png); });
+  const Sprite sprite =
+      FromLoader(Bitmap::SizeOfPng(png), [png](int halvings) { return Bitmap::FromPng(png, halvings); });
   if (!sprite) Log::Error("There is no art named \"{}\"", name);
   namedSprites->emplace(name, sprite);
   return sprite;
@@ -125,17 +147,19 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
   auto left = std::make_shared<size_t>(pictures.size());
   auto whenAllAre = std::make_shared<std::function<void()>>(std::move(ready));
   for (const std::shared_ptr<AtlasPicture>& picture : pictures) {
+    // At the largest size made so far, halved on the worker: the main thread does not halve it, nor is it held larger.
     auto decoded = std::make_shared<Bitmap>();
+    const int level = picture->ExpectedLevel();
     Application::Platform().RunInBackground(
-        [decoded, load = picture->Loader()] {
+        [decoded, level, load = picture->Loader()] {
           // What fails here is left to the first draw, which decodes again and reports it.
           try {
-            *decoded = load();
+            *decoded = load(level);
           } catch (const std::exception&) {
           }
         },
-        [decoded, picture, left, whenAllAre] {
-          picture->Give(std::move(*decoded));
+        [decoded, level, picture, left, whenAllAre] {
+          picture->Give(std::move(*decoded), level);
           decodedAhead->push_back(picture);
           if (--*left == 0) (*whenAllAre)();
         });
@@ -143,7 +167,7 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
 }
 
 Sprite Sprite::FromCoverage(PixelSize size, std::vector<uint8_t> coverage) {
-  return FromLoader(size, [size, coverage = std::move(coverage)] {
+  return FromLoader(size, [size, coverage = std::move(coverage)](int halvings) {
     Bitmap bitmap{size, std::vector<uint8_t>(coverage.size() * 4)};
     // White at the coverage's strength, its colour multiplied by it: the value in all four bytes of its pixel.
     uint8_t* pixel = bitmap.bytes.data();
@@ -152,13 +176,13 @@ Sprite Sprite::FromCoverage(PixelSize size, std::vector<uint8_t> coverage) {
       std::memcpy(pixel, &fourTimes, sizeof(fourTimes));
       pixel += sizeof(fourTimes);
     }
-    return bitmap;
+    return Halved(std::move(bitmap), halvings);
   });
 }
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {
   const PixelSize size = bitmap.size;
-  return FromLoader(size, [bitmap = std::move(bitmap)] { return bitmap; });
+  return FromLoader(size, [bitmap = std::move(bitmap)](int halvings) { return Halved(bitmap, halvings); });
 }
 
 Vec2 Sprite::Size() const { return _source ? Vec2(_source->Size()) : Vec2(0); }

@@ -15,8 +15,8 @@ struct Bitmap {
   PixelSize size{0};
   std::vector<uint8_t> bytes;
 
-  /// An empty bitmap when `png` cannot be read.
-  static Bitmap FromPng(const std::string& png);
+  /// Halved `halvings` times, as Halved does; an empty bitmap when `png` cannot be read.
+  static Bitmap FromPng(const std::string& png, int halvings = 0);
   /// Reads only the header; zero when there is none.
   static PixelSize SizeOfPng(const std::string& png);
   std::string ToPng() const;

@@ -1,5 +1,6 @@
 #include "game/modes/menu/MainMenu_Controller.h"
 
+#include "engine/render/Sprite.h"
 #include "game/framework/catalogue/Catalogue.h"
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/data/GameDataManager.h"
@@ -40,7 +41,7 @@ void MainMenu_Controller::Initialize() {
 }
 
 bool MainMenu_Controller::IsIdle() const {
-  return !_sheet && !_gameLoader.IsLoading() && !versus::TournamentMode_SetScreen::Instance;
+  return !_sheet && !_isPreparingList && !_gameLoader.IsLoading() && !versus::TournamentMode_SetScreen::Instance;
 }
 
 MenuSheet& MainMenu_Controller::OpenSheet(std::string name) {
@@ -52,9 +53,18 @@ void MainMenu_Controller::OpenCategorizedGamesScreen(ChallengeGameCategory categ
   if (!IsIdle()) return;
   ReportPress(ToString(category), {});
   AnswerPress();
-  GameObject& page = OpenSheet("GameList").AddHeader(std::string(ToString(category)), ColorOf(category));
-  page.Add<CategorizedGameScreen>(category, _order.GamesOf(category))
-      .ButtonClicked.Add(this, &MainMenu_Controller::GameButtonPressed);
+  const std::vector<const GameEntry*> games = _order.GamesOf(category);
+  std::vector<std::string> icons;
+  for (const GameEntry* game : games) icons.push_back(game->icon);
+  // The icons are decoded on the worker first, so that the frame in which the list slides in only draws them.
+  _isPreparingList = true;
+  Sprite::Prepare(icons, WhileAlive(*this, [this, category, games] {
+                    _isPreparingList = false;
+                    GameObject& page =
+                        OpenSheet("GameList").AddHeader(std::string(ToString(category)), ColorOf(category));
+                    page.Add<CategorizedGameScreen>(category, games)
+                        .ButtonClicked.Add(this, &MainMenu_Controller::GameButtonPressed);
+                  }));
 }
 
 void MainMenu_Controller::OpenTrophySummary() {

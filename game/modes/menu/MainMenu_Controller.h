@@ -21,7 +21,7 @@ class MainMenu_Controller final : public Component {
     _gameLoader.LoadDailyChallenge(gameType, challengeIndex);
   }
 
-  /// Whether a key of the home screen may act now: no sheet is open and no game is on its way.
+  /// Whether a key of the home screen may act now: no sheet is open or on its way, and no game either.
   bool IsIdle() const;
   /// Slides an empty sheet over the home screen.
   MenuSheet& OpenSheet(std::string name);
@@ -40,6 +40,8 @@ class MainMenu_Controller final : public Component {
   HomeScreen& _home;
   MainMenu_GameLoaderManager& _gameLoader;
   Ref<MenuSheet> _sheet;
+  /// A category's list waits for its icons.
+  bool _isPreparingList = false;
 };
 
 }  // namespace zv::menu
