@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <chrono>
+
 #include "platform/native/LargeBlocks.h"
 
 namespace zv::platform {
@@ -18,7 +20,9 @@ void HeadlessPlatform::RunInBackground(std::function<void()> work, std::function
 }
 
 void HeadlessPlatform::Poll() {
+  const auto start = std::chrono::steady_clock::now();
   _worker.WaitUntilIdle();
+  _pollWait += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   _worker.RunCompletions();
   _network.RunCompletions();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessNetwork.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -34,6 +36,9 @@ class HeadlessPlatform final : public Platform {
   void Advance(double seconds) { _uptime += seconds; }
   /// Returns once the queued jobs have run; their completions still wait for Poll.
   void WaitForWorker() { _worker.WaitUntilIdle(); }
+  /// The seconds that Poll has waited for the worker since the last call: work queued earlier in the same frame,
+  /// which a device runs beside the frames that follow.
+  double TakePollWait() { return std::exchange(_pollWait, 0); }
   /// Stands for the end of one process and the start of the next. The date and what was recorded carry over.
   void Relaunch();
 
@@ -45,6 +50,7 @@ class HeadlessPlatform final : public Platform {
   Worker _worker;
   Instant _startedAt;
   double _uptime = 0;
+  double _pollWait = 0;
 };
 
 }  // namespace zv::platform

@@ -79,10 +79,13 @@ void Harness::MeasureFrame(double seconds) {
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
   FrameCost cost;
+  _platform->TakePollWait();
   auto start = Clock::now();
   double work = Time::ThreadTime();
   _application->RunFrame(static_cast<float>(seconds), false);
-  cost.update = since(start);
+  // The headless platform finishes, within the frame, jobs that a touch queued; a device runs them alongside.
+  const double pollWait = _platform->TakePollWait();
+  cost.update = since(start) - pollWait;
   cost.updateWork = Time::ThreadTime() - work;
   start = Clock::now();
   work = Time::ThreadTime();
@@ -99,7 +102,7 @@ void Harness::MeasureFrame(double seconds) {
   cost.vertices = Graphics::Vertices();
   start = Clock::now();
   _platform->WaitForWorker();
-  cost.worker = since(start);
+  cost.worker = since(start) + pollWait;
   frameMeter(cost);
 }
 

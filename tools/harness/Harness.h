@@ -56,7 +56,8 @@ class Harness {
     double updateWork = 0;
     double drawWork = 0;
     double deviceWork = 0;
-    /// Waiting after the frame for the worker's jobs that it queued, which a device runs beside the frames that follow.
+    /// Waiting, after the frame or within it, for the worker's jobs that it queued, which a device runs beside the
+    /// frames that follow.
     double worker = 0;
     int drawCalls = 0;
     int vertices = 0;
