@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/flat/Atlas.h"
 
@@ -25,6 +26,9 @@ Bitmap Halved(Bitmap bitmap, int halvings) {
   return bitmap;
 }
 
+/// Leaves `bitmap` as it is; `halvings` is at least one.
+Bitmap HalvedCopy(const Bitmap& bitmap, int halvings) { return Halved(bitmap.Halved(), halvings - 1); }
+
 /// A picture that goes into the atlas at its full size, or halved as often as suits the size it is drawn at. That is
 /// as crisp as mipmaps for half the sampling, and sizes that are never drawn take no room. While it grows or shrinks,
 /// the nearest copy that is there stands in, so that each copy is made once the size rests, not on the way past it.
@@ -34,19 +38,22 @@ class AtlasPicture final : public SpriteSource {
   AtlasPicture(PixelSize size, std::function<Bitmap(int halvings)> load) : SpriteSource(size), _load(std::move(load)) {}
 
   /// Whether decoding it ahead would spare its first draw the work.
-  bool NeedsDecoding() const { return _decoded.bytes.empty() && std::none_of(_copies.begin(), _copies.end(), IsThere); }
-  /// The copy to decode ahead: the largest made so far, or else the full size, as art may be drawn larger than its own
-  /// size.
-  int ExpectedLevel() const { return std::max(_largestMade, 0); }
+  bool NeedsDecoding() const { return _decoded.empty() && std::none_of(_copies.begin(), _copies.end(), IsThere); }
+  /// The copies to decode ahead, the largest first: the largest made so far; or, for art never drawn, the full size,
+  /// as art may be drawn larger than its own size, and the size that art drawn at its own size has on this screen,
+  /// which is where most art is drawn, so that its first draw does not halve the full size.
+  std::vector<int> ExpectedLevels() const {
+    if (_largestMade >= 0) return {_largestMade};
+    const int atOwnSize = LevelFor(Vec2(1 / Screen::PixelsPerUnit()));
+    return atOwnSize > 0 ? std::vector{0, atOwnSize} : std::vector{0};
+  }
   /// Safe to call on the worker.
   const std::function<Bitmap(int halvings)>& Loader() const { return _load; }
-  /// Keeps the picture, decoded ahead and halved to `level`, until it is drawn.
-  void Give(Bitmap decoded, int level) {
-    if (!NeedsDecoding()) return;
-    _decoded = std::move(decoded);
-    _decodedLevel = level;
+  /// Keeps the picture, decoded ahead at the levels that it was asked for, until it is drawn.
+  void Give(std::vector<std::pair<int, Bitmap>> decoded) {
+    if (NeedsDecoding()) _decoded = std::move(decoded);
   }
-  void DropDecoded() { _decoded = {}; }
+  void DropDecoded() { _decoded.clear(); }
 
   Region Locate(Atlas& atlas, Vec2 pixelsCovered) override {
     const int level = LevelFor(Vec2(Size()) / pixelsCovered);
@@ -61,10 +68,13 @@ class AtlasPicture final : public SpriteSource {
       if (const Copy* nearest = NearestThere(level)) return *nearest->region;
     }
     _largestMade = _largestMade < 0 ? level : std::min(_largestMade, level);
-    // A copy decoded ahead finer than this one is halved the rest of the way; one that is coarser is of no use.
-    const bool isDecodedAhead = !_decoded.bytes.empty() && _decodedLevel <= level;
-    Bitmap bitmap = isDecodedAhead ? Halved(std::exchange(_decoded, {}), level - _decodedLevel) : _load(level);
-    _decoded = {};
+    // The nearest copy decoded ahead that is as fine as this one is halved the rest of the way; a coarser one is of
+    // no use.
+    const auto ahead = std::find_if(_decoded.rbegin(), _decoded.rend(), [level](const auto& decoded) {
+      return decoded.first <= level && !decoded.second.bytes.empty();
+    });
+    Bitmap bitmap = ahead != _decoded.rend() ? Halved(std::move(ahead->second), level - ahead->first) : _load(level);
+    _decoded.clear();
     if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
     copy.region = std::make_shared<Region>();
     *copy.region = atlas.Add(bitmap, copy.region);
@@ -98,8 +108,8 @@ class AtlasPicture final : public SpriteSource {
   }
 
   std::function<Bitmap(int halvings)> _load;
-  Bitmap _decoded;
-  int _decodedLevel = 0;
+  /// By level, the largest first.
+  std::vector<std::pair<int, Bitmap>> _decoded;
   /// The level of the largest copy made so far; none is -1.
   int _largestMade = -1;
   std::array<Copy, kLevels> _copies;
@@ -147,19 +157,22 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
   auto left = std::make_shared<size_t>(pictures.size());
   auto whenAllAre = std::make_shared<std::function<void()>>(std::move(ready));
   for (const std::shared_ptr<AtlasPicture>& picture : pictures) {
-    // At the largest size made so far, halved on the worker: the main thread does not halve it, nor is it held larger.
-    auto decoded = std::make_shared<Bitmap>();
-    const int level = picture->ExpectedLevel();
+    // Halved on the worker, each from the one before: the main thread does not halve them.
+    auto decoded = std::make_shared<std::vector<std::pair<int, Bitmap>>>();
     Application::Platform().RunInBackground(
-        [decoded, level, load = picture->Loader()] {
+        [decoded, levels = picture->ExpectedLevels(), load = picture->Loader()] {
           // What fails here is left to the first draw, which decodes again and reports it.
           try {
-            *decoded = load(level);
+            for (const int level : levels) {
+              Bitmap bitmap =
+                  decoded->empty() ? load(level) : HalvedCopy(decoded->back().second, level - decoded->back().first);
+              decoded->emplace_back(level, std::move(bitmap));
+            }
           } catch (const std::exception&) {
           }
         },
-        [decoded, level, picture, left, whenAllAre] {
-          picture->Give(std::move(*decoded), level);
+        [decoded, picture, left, whenAllAre] {
+          picture->Give(std::move(*decoded));
           decodedAhead->push_back(picture);
           if (--*left == 0) (*whenAllAre)();
         });

@@ -26,6 +26,9 @@ constexpr Vec3 kTraySize{5, 0.26f, 2.4f};
 constexpr float kLipHeight = 0.18f;
 constexpr float kBallRadius = 0.5f;
 constexpr float kBorderHeight = 2.4f;
+/// A ball is some 34 pixels across on the phone: finer, it would look no rounder, and each one more on the tray
+/// would cost the device as much as a third of the room.
+constexpr int kBallSegments = 22;
 
 constexpr Color kFloor = Color::Hex(0xD9A46E);
 constexpr Color kRug = Color::Hex(0x7C6BD6);
@@ -158,8 +161,8 @@ Tray BuildTray(GameObject& play) {
 /// A toy ball with a white band round it, in the next colour of the box.
 Mesh BallMesh(int number) {
   const Color color = kBallColors[number % std::size(kBallColors)];
-  Mesh ball = Mesh::Sphere(kBallRadius, 28).Painted(color.Darker(0.15f), color.Lighter(0.1f));
-  ball.Add(Mesh::Torus(kBallRadius - 0.01f, 0.045f, 28).Painted(kSkirting), Vec3(0), {90, 0, 0});
+  Mesh ball = Mesh::Sphere(kBallRadius, kBallSegments).Painted(color.Darker(0.15f), color.Lighter(0.1f));
+  ball.Add(Mesh::Torus(kBallRadius - 0.01f, 0.045f, kBallSegments).Painted(kSkirting), Vec3(0), {90, 0, 0});
   return ball;
 }
 

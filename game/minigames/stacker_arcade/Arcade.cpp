@@ -56,7 +56,25 @@ Mesh Plate(Vec2 size, float radius) {
   return Mesh::Extrusion(std::move(outline), 0.01f);
 }
 
-/// The cabinet's screen: a framed board with a dim cell wherever a cube could rest, and a lit band along the swing.
+/// A dim cell wherever a cube could rest: one plate in the cells' colour, crossed by grooves in the board's between
+/// the cells, which is a few quads in place of a box for each cell.
+Mesh Cells(int columns, int rows) {
+  constexpr float kGap = Arcade::kPitch - Arcade::kCubeSize;
+  // In front of the plate, and both behind the swing band.
+  constexpr float kPlateDepth = 0.012f;
+  constexpr float kGrooveZ = -0.002f;
+  const Vec2 size = Vec2(columns, rows) * Arcade::kPitch - kGap;
+  Mesh cells = Mesh::Box({size, kPlateDepth}).Painted(kCells);
+  const Mesh across = Mesh::Box({size.x, kGap, kPlateDepth}).Painted(kBoardColor);
+  const Mesh upright = Mesh::Box({kGap, size.y, kPlateDepth}).Painted(kBoardColor);
+  for (int column = 1; column < columns; ++column) {
+    cells.Add(upright, {column * Arcade::kPitch - kGap / 2 - size.x / 2, 0, kGrooveZ});
+  }
+  for (int row = 1; row < rows; ++row) cells.Add(across, {0, row * Arcade::kPitch - kGap / 2 - size.y / 2, kGrooveZ});
+  return cells;
+}
+
+/// The cabinet's screen: a framed board with its cells, and a lit band along the swing.
 void BuildBoard(GameObject& world) {
   constexpr int kGridColumns = Arcade::kColumns + 2;
   constexpr float kWidth = kGridColumns * Arcade::kPitch + 0.3f;
@@ -68,15 +86,12 @@ void BuildBoard(GameObject& world) {
         .Add<MeshRenderer>(Mesh::RoundedBox({0.22f, kHeight, 0.5f}, 0.08f).Painted(kTrim.Darker(0.2f), kTrim))
         .SetGloss(0.5f);
   }
-  Mesh cells;
-  const float top = kBottomRowY + (Arcade::kRows + 4) * Arcade::kPitch;
-  for (float y = kBottomRowY - 3 * Arcade::kPitch; y < top; y += Arcade::kPitch) {
-    for (int column = 0; column < kGridColumns; ++column) {
-      cells.Add(Mesh::Box({Arcade::kCubeSize, Arcade::kCubeSize, 0.02f}).Painted(kCells),
-                {ColumnX(column - 1.0f), y, 0});
-    }
-  }
-  board.AddChild("Cells", {0, 0, kCellsZ - board.LocalPosition().z}).Add<MeshRenderer>(cells).SetGloss(0);
+  const float bottom = kBottomRowY - 3 * Arcade::kPitch;
+  constexpr int kGridRows = Arcade::kRows + 7;
+  const float middleY = bottom + (kGridRows - 1) * Arcade::kPitch / 2;
+  board.AddChild("Cells", {0, middleY, kCellsZ - board.LocalPosition().z})
+      .Add<MeshRenderer>(Cells(kGridColumns, kGridRows))
+      .SetGloss(0);
   const float swingY = kBottomRowY + (Arcade::kRows - 1) * Arcade::kPitch;
   board.AddChild("SwingBand", {0, swingY, kCellsZ - 0.005f - board.LocalPosition().z})
       .Add<MeshRenderer>(Mesh::Box({kWidth, Arcade::kPitch, 0.01f}), kChalk.WithAlpha(0.06f))
