@@ -1,5 +1,6 @@
 #include "engine/render/flat/Atlas.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -17,6 +18,9 @@ constexpr int kShelfStep = 8;
 /// Pictures drawn within so many frames are in use, and keep their place when a full page makes room: about a second,
 /// so that one shown now and then is not made again each time it comes back.
 constexpr int64_t kFramesInUse = 60;
+/// Shelves this high at most grow from the top of a page, higher ones from the bottom. So glyphs, which many screens
+/// share, do not lie between one screen's art and another's, and the art that a full page drops leaves one open span.
+constexpr int kLowShelfMost = 64;
 
 Bitmap WithBorder(const Bitmap& bitmap) {
   const PixelSize size = bitmap.size + 2 * kBorder;
@@ -97,7 +101,7 @@ Region Atlas::AddToSpare(const Bitmap& bordered) {
   if (!place) {
     // Shelves are whole steps high.
     const PixelSize size = glm::max((bordered.size + kShelfStep - 1) / kShelfStep * kShelfStep, PixelSize(kSpareSize));
-    _spares.push_back({NewSpare(size), {{0, 0, 0}}});
+    _spares.push_back({NewSpare(size), 0, size.y});
     _isSpareDrawn = false;
     place = _spares.back().Reserve(bordered.size);
   }
@@ -158,26 +162,27 @@ void Atlas::StartAfresh() {
 void Atlas::AddPage() {
   std::shared_ptr<Texture> texture = TakeOrMake(_unusedPages, PixelSize(kPageSize));
   texture->Write({0, 0}, {PixelSize(kWhiteSize), std::vector<uint8_t>(kWhiteSize * kWhiteSize * 4, 255)});
-  _pages.push_back({std::move(texture), {{0, kWhiteSize, kWhiteSize}}});
+  _pages.push_back({std::move(texture), kWhiteSize, kPageSize});
 }
 
 std::optional<Atlas::Place> Atlas::Page::Reserve(PixelSize size) {
   const PixelSize room = texture->Size();
   if (size.x > room.x) return std::nullopt;
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  const bool isLow = height <= kLowShelfMost;
   for (size_t i = 0; i < shelves.size(); ++i) {
     if (shelves[i].height < height || shelves[i].used + size.x > room.x) continue;
     if (shelves[i].height > height * 3 / 2) {
-      if (shelves[i].used > 0) continue;
-      // An emptied shelf takes the picture's height and leaves the rest to others.
+      if (shelves[i].used > 0 || (shelves[i].y < low) != isLow) continue;
+      // An emptied shelf of its end takes the picture's height and leaves the rest to others.
       const Shelf rest{shelves[i].y + height, shelves[i].height - height, 0};
       shelves[i].height = height;
       shelves.insert(shelves.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
     }
     return Place{{std::exchange(shelves[i].used, shelves[i].used + size.x), shelves[i].y}, i};
   }
-  const int y = shelves.back().y + shelves.back().height;
-  if (y + height > room.y) return std::nullopt;
+  if (low + height > high) return std::nullopt;
+  const int y = isLow ? std::exchange(low, low + height) : (high -= height);
   shelves.push_back({y, height, size.x});
   return Place{{0, y}, shelves.size() - 1};
 }
@@ -194,7 +199,6 @@ Region Atlas::Page::Put(const Place& place, const Bitmap& bordered, std::weak_pt
 bool Atlas::Page::DropUnusedSince(int64_t since) {
   bool isAnyDropped = false;
   for (Shelf& shelf : shelves) {
-    // The white square's shelf holds no sprite's picture, and is never emptied.
     if (shelf.homes.empty()) continue;
     const bool isInUse =
         std::any_of(shelf.homes.begin(), shelf.homes.end(), [since](const std::weak_ptr<Region>& home) {
@@ -210,7 +214,8 @@ bool Atlas::Page::DropUnusedSince(int64_t since) {
     shelf.used = 0;
     isAnyDropped = true;
   }
-  // Empty neighbours become one shelf, and what lies above the last that holds pictures is open again.
+  // Empty neighbours become one shelf, and one beside the open rows joins them.
+  std::sort(shelves.begin(), shelves.end(), [](const Shelf& a, const Shelf& b) { return a.y < b.y; });
   std::vector<Shelf> joined;
   for (Shelf& shelf : shelves) {
     if (shelf.used == 0 && !joined.empty() && joined.back().used == 0) {
@@ -219,8 +224,16 @@ bool Atlas::Page::DropUnusedSince(int64_t since) {
       joined.push_back(std::move(shelf));
     }
   }
-  while (joined.back().used == 0) joined.pop_back();
-  shelves = std::move(joined);
+  shelves.clear();
+  for (Shelf& shelf : joined) {
+    if (shelf.used == 0 && shelf.y + shelf.height == low) {
+      low = shelf.y;
+    } else if (shelf.used == 0 && shelf.y == high) {
+      high += shelf.height;
+    } else {
+      shelves.push_back(std::move(shelf));
+    }
+  }
   return isAnyDropped;
 }
 

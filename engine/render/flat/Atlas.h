@@ -7,11 +7,12 @@
 
 namespace zv {
 
-/// Packs pictures into shared textures as they are first drawn, in shelves: rows of pictures of about one height. When
-/// a page is full, the shelves that hold no picture drawn lately are emptied between two frames, so that what is in use
-/// stays where it is and is never made again. Only when that frees too little are all dropped, and those still in use
-/// come back side by side; only when those of one frame do not fit in the pages that there are does another page come,
-/// so that there is never a page more than the pictures need.
+/// Packs pictures into shared textures as they are first drawn, in shelves: rows of pictures of about one height, the
+/// low ones from the top of a page and the high ones from the bottom. When a page is full, the shelves that hold no
+/// picture drawn lately are emptied between two frames, so that what is in use stays where it is and is never made
+/// again. Only when that frees too little are all dropped, and those still in use come back side by side; only when
+/// those of one frame do not fit in the pages that there are does another page come, so that there is never a page more
+/// than the pictures need.
 ///
 /// A device that draws later than it is told, as a software rasteriser does, must finish what it was given before a
 /// texture that it reads can change. So once a frame has drawn from the pages, the pictures that it adds go to a spare
@@ -48,6 +49,9 @@ class Atlas {
   };
   struct Page {
     std::shared_ptr<Texture> texture;
+    /// The open rows lie from `low` to `high`, between the shelves that grow from the top and those from the bottom.
+    int low;
+    int high;
     std::vector<Shelf> shelves;
 
     std::optional<Place> Reserve(PixelSize size);
