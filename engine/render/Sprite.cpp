@@ -63,9 +63,15 @@ class AtlasPicture final : public SpriteSource {
         frame - copy.drawnAt <= 1 && glm::all(glm::lessThan(glm::abs(pixelsCovered - copy.drawnOver), Vec2(1)));
     copy.drawnAt = frame;
     copy.drawnOver = pixelsCovered;
-    if (IsThere(copy)) return *copy.region;
+    if (IsThere(copy)) {
+      atlas.MarkDrawn(*copy.region);
+      return *copy.region;
+    }
     if (!isResting) {
-      if (const Copy* nearest = NearestThere(level)) return *nearest->region;
+      if (const Copy* nearest = NearestThere(level)) {
+        atlas.MarkDrawn(*nearest->region);
+        return *nearest->region;
+      }
     }
     _largestMade = _largestMade < 0 ? level : std::min(_largestMade, level);
     // The nearest copy decoded ahead that is as fine as this one is halved the rest of the way; a coarser one is of
@@ -78,6 +84,7 @@ class AtlasPicture final : public SpriteSource {
     if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
     copy.region = std::make_shared<Region>();
     *copy.region = atlas.Add(bitmap, copy.region);
+    atlas.MarkDrawn(*copy.region);
     return *copy.region;
   }
 

@@ -1,5 +1,6 @@
 #include "engine/render/flat/Atlas.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -14,6 +15,12 @@ constexpr size_t kIdleSpares = 1;
 constexpr int kBorder = 2;
 constexpr int kWhiteSize = 8;
 constexpr int kShelfStep = 8;
+/// Pictures drawn within so many frames are in use, and keep their place when a full page makes room: about a second,
+/// so that one shown now and then is not made again each time it comes back.
+constexpr int64_t kFramesInUse = 60;
+/// Shelves this high at most grow from the top of a page, higher ones from the bottom. So glyphs, which many screens
+/// share, do not lie between one screen's art and another's, and the art that a full page drops leaves one open span.
+constexpr int kLowShelfMost = 64;
 
 Bitmap WithBorder(const Bitmap& bitmap) {
   const PixelSize size = bitmap.size + 2 * kBorder;
@@ -53,9 +60,9 @@ Region Atlas::Add(const Bitmap& bitmap, std::weak_ptr<Region> home) {
   if (size.x > kPageSize || size.y > kPageSize - kWhiteSize - kShelfStep) return Add(bitmap.Halved(), home);
 
   Bitmap bordered = WithBorder(bitmap);
-  if (home.expired()) return *PutInPages(bordered, true);
+  if (home.expired()) return *PutInPages(bordered, home, true);
   if (!_arePagesDrawn && !_isFull) {
-    if (const std::optional<Region> region = PutInPages(bordered, MayAddPage())) return *region;
+    if (const std::optional<Region> region = PutInPages(bordered, home, MayAddPage())) return *region;
     _isFull = true;
   }
   const Region region = AddToSpare(bordered);
@@ -65,39 +72,40 @@ Region Atlas::Add(const Bitmap& bitmap, std::weak_ptr<Region> home) {
 
 bool Atlas::MayAddPage() const { return _isFreshStart || _pages.size() < _pagesNeeded; }
 
-std::optional<Region> Atlas::PutInPages(const Bitmap& bordered, bool mayAddPage) {
+std::optional<Region> Atlas::PutInPages(const Bitmap& bordered, const std::weak_ptr<Region>& home, bool mayAddPage) {
   AnyPage();
-  std::optional<PixelSize> corner = _pages.back().Reserve(bordered.size);
-  if (!corner) {
-    if (!mayAddPage) return std::nullopt;
-    AddPage();
-    corner = _pages.back().Reserve(bordered.size);
+  for (Page& page : _pages) {
+    if (const std::optional<Place> place = page.Reserve(bordered.size)) return page.Put(*place, bordered, home);
   }
-  return _pages.back().Put(*corner, bordered);
+  if (!mayAddPage) return std::nullopt;
+  AddPage();
+  return _pages.back().Put(*_pages.back().Reserve(bordered.size), bordered, home);
 }
 
 bool Atlas::PutMovesInPages() {
   for (Move& move : _moves) {
     const std::shared_ptr<Region> home = move.home.lock();
     if (!home) continue;
-    const std::optional<Region> region = PutInPages(move.bordered, MayAddPage());
+    const std::optional<Region> region = PutInPages(move.bordered, home, MayAddPage());
     if (!region) return false;
-    *home = *region;
+    // It keeps the frame in which it was drawn.
+    home->texture = region->texture;
+    home->uv = region->uv;
   }
   return true;
 }
 
 Region Atlas::AddToSpare(const Bitmap& bordered) {
-  std::optional<PixelSize> corner;
-  if (!_spares.empty() && !_isSpareDrawn) corner = _spares.back().Reserve(bordered.size);
-  if (!corner) {
+  std::optional<Place> place;
+  if (!_spares.empty() && !_isSpareDrawn) place = _spares.back().Reserve(bordered.size);
+  if (!place) {
     // Shelves are whole steps high.
     const PixelSize size = glm::max((bordered.size + kShelfStep - 1) / kShelfStep * kShelfStep, PixelSize(kSpareSize));
-    _spares.push_back({NewSpare(size), {{0, 0, 0}}});
+    _spares.push_back({NewSpare(size), 0, size.y});
     _isSpareDrawn = false;
-    corner = _spares.back().Reserve(bordered.size);
+    place = _spares.back().Reserve(bordered.size);
   }
-  return _spares.back().Put(*corner, bordered);
+  return _spares.back().Put(*place, bordered);
 }
 
 std::shared_ptr<Texture> Atlas::NewSpare(PixelSize size) {
@@ -120,11 +128,12 @@ bool Atlas::IsSpare(const Texture& texture) const {
 }
 
 void Atlas::BeginFrame() {
+  ++_frame;
   if (_isFreshStart) _pagesNeeded = std::max<size_t>(_pages.size(), 1);
   _isFreshStart = false;
   _unusedPages.clear();
-  if (std::exchange(_isFull, false)) StartAfresh();
-  if (!PutMovesInPages()) {
+  if (std::exchange(_isFull, false)) DropUnused();
+  if (!PutMovesInPages() && !(DropUnused() && PutMovesInPages())) {
     StartAfresh();
     PutMovesInPages();
   }
@@ -138,6 +147,12 @@ void Atlas::BeginFrame() {
   _arePagesDrawn = false;
 }
 
+bool Atlas::DropUnused() {
+  bool isAnyDropped = false;
+  for (Page& page : _pages) isAnyDropped |= page.DropUnusedSince(_frame - kFramesInUse);
+  return isAnyDropped;
+}
+
 void Atlas::StartAfresh() {
   for (Page& page : _pages) KeepStorage(page.texture, _unusedPages);
   _pages.clear();
@@ -147,28 +162,79 @@ void Atlas::StartAfresh() {
 void Atlas::AddPage() {
   std::shared_ptr<Texture> texture = TakeOrMake(_unusedPages, PixelSize(kPageSize));
   texture->Write({0, 0}, {PixelSize(kWhiteSize), std::vector<uint8_t>(kWhiteSize * kWhiteSize * 4, 255)});
-  _pages.push_back({std::move(texture), {{0, kWhiteSize, kWhiteSize}}});
+  _pages.push_back({std::move(texture), kWhiteSize, kPageSize});
 }
 
-std::optional<PixelSize> Atlas::Page::Reserve(PixelSize size) {
+std::optional<Atlas::Place> Atlas::Page::Reserve(PixelSize size) {
   const PixelSize room = texture->Size();
+  if (size.x > room.x) return std::nullopt;
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : shelves) {
-    if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > room.x) continue;
-    return PixelSize(std::exchange(shelf.used, shelf.used + size.x), shelf.y);
+  const bool isLow = height <= kLowShelfMost;
+  for (size_t i = 0; i < shelves.size(); ++i) {
+    if (shelves[i].height < height || shelves[i].used + size.x > room.x) continue;
+    if (shelves[i].height > height * 3 / 2) {
+      if (shelves[i].used > 0 || (shelves[i].y < low) != isLow) continue;
+      // An emptied shelf of its end takes the picture's height and leaves the rest to others.
+      const Shelf rest{shelves[i].y + height, shelves[i].height - height, 0};
+      shelves[i].height = height;
+      shelves.insert(shelves.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
+    }
+    return Place{{std::exchange(shelves[i].used, shelves[i].used + size.x), shelves[i].y}, i};
   }
-  const int y = shelves.back().y + shelves.back().height;
-  if (y + height > room.y || size.x > room.x) return std::nullopt;
+  if (low + height > high) return std::nullopt;
+  const int y = isLow ? std::exchange(low, low + height) : (high -= height);
   shelves.push_back({y, height, size.x});
-  return PixelSize(0, y);
+  return Place{{0, y}, shelves.size() - 1};
 }
 
-Region Atlas::Page::Put(PixelSize corner, const Bitmap& bordered) {
-  texture->Write(corner, bordered);
+Region Atlas::Page::Put(const Place& place, const Bitmap& bordered, std::weak_ptr<Region> home) {
+  texture->Write(place.corner, bordered);
+  if (!home.expired()) shelves[place.shelf].homes.push_back(std::move(home));
   const Vec2 room(texture->Size());
-  const Vec2 topLeft = Vec2(corner + kBorder) / room;
+  const Vec2 topLeft = Vec2(place.corner + kBorder) / room;
   const Vec2 bottomRight = topLeft + Vec2(bordered.size - 2 * kBorder) / room;
   return {texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+bool Atlas::Page::DropUnusedSince(int64_t since) {
+  bool isAnyDropped = false;
+  for (Shelf& shelf : shelves) {
+    if (shelf.homes.empty()) continue;
+    const bool isInUse =
+        std::any_of(shelf.homes.begin(), shelf.homes.end(), [since](const std::weak_ptr<Region>& home) {
+          const std::shared_ptr<Region> region = home.lock();
+          return region && region->drawnAt >= since;
+        });
+    if (isInUse) continue;
+    // Its sprites see that the picture is gone, and put it in again when it is next drawn.
+    for (const std::weak_ptr<Region>& home : shelf.homes) {
+      if (const std::shared_ptr<Region> region = home.lock()) *region = {};
+    }
+    shelf.homes.clear();
+    shelf.used = 0;
+    isAnyDropped = true;
+  }
+  // Empty neighbours become one shelf, and one beside the open rows joins them.
+  std::sort(shelves.begin(), shelves.end(), [](const Shelf& a, const Shelf& b) { return a.y < b.y; });
+  std::vector<Shelf> joined;
+  for (Shelf& shelf : shelves) {
+    if (shelf.used == 0 && !joined.empty() && joined.back().used == 0) {
+      joined.back().height += shelf.height;
+    } else {
+      joined.push_back(std::move(shelf));
+    }
+  }
+  shelves.clear();
+  for (Shelf& shelf : joined) {
+    if (shelf.used == 0 && shelf.y + shelf.height == low) {
+      low = shelf.y;
+    } else if (shelf.used == 0 && shelf.y == high) {
+      high += shelf.height;
+    } else {
+      shelves.push_back(std::move(shelf));
+    }
+  }
+  return isAnyDropped;
 }
 
 }  // namespace zv

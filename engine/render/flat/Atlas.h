@@ -7,9 +7,12 @@
 
 namespace zv {
 
-/// Packs pictures into shared textures as they are first drawn. Nothing is taken out singly: when a page is full, all
-/// are dropped between two frames, and those still in use come back side by side. Only when those of one frame do not
-/// fit in the pages that there are does another page come, so that there is never a page more than the pictures need.
+/// Packs pictures into shared textures as they are first drawn, in shelves: rows of pictures of about one height, the
+/// low ones from the top of a page and the high ones from the bottom. When a page is full, the shelves that hold no
+/// picture drawn lately are emptied between two frames, so that what is in use stays where it is and is never made
+/// again. Only when that frees too little are all dropped, and those still in use come back side by side; only when
+/// those of one frame do not fit in the pages that there are does another page come, so that there is never a page more
+/// than the pictures need.
 ///
 /// A device that draws later than it is told, as a software rasteriser does, must finish what it was given before a
 /// texture that it reads can change. So once a frame has drawn from the pages, the pictures that it adds go to a spare
@@ -22,6 +25,8 @@ class Atlas {
 
   /// Where the picture is now. When it has to move into a page later, `home` is then pointed at its new place.
   Region Add(const Bitmap& bitmap, std::weak_ptr<Region> home = {});
+  /// Tells the atlas that the picture is drawn in this frame.
+  void MarkDrawn(Region& region) const { region.drawnAt = _frame; }
   const std::shared_ptr<Texture>& AnyPage();
   /// Tells the atlas that a draw call has read this texture.
   void Drawn(const Texture& texture);
@@ -35,14 +40,25 @@ class Atlas {
     int y;
     int height;
     int used;
+    /// Where its pictures' sprites keep their places, to be told when the shelf is emptied.
+    std::vector<std::weak_ptr<Region>> homes;
+  };
+  struct Place {
+    PixelSize corner;
+    size_t shelf;
   };
   struct Page {
     std::shared_ptr<Texture> texture;
+    /// The open rows lie from `low` to `high`, between the shelves that grow from the top and those from the bottom.
+    int low;
+    int high;
     std::vector<Shelf> shelves;
 
-    std::optional<PixelSize> Reserve(PixelSize size);
-    /// Writes the bordered picture at `corner` and says where the picture itself lies.
-    Region Put(PixelSize corner, const Bitmap& bordered);
+    std::optional<Place> Reserve(PixelSize size);
+    /// Writes the bordered picture at `place` and says where the picture itself lies.
+    Region Put(const Place& place, const Bitmap& bordered, std::weak_ptr<Region> home = {});
+    /// Empties the shelves whose pictures were all drawn before `since`, and says whether any was.
+    bool DropUnusedSince(int64_t since);
   };
   /// A picture in a spare texture, and the home that waits for its place in a page.
   struct Move {
@@ -52,11 +68,13 @@ class Atlas {
 
   /// Whether a full page may be followed by another rather than a fresh start.
   bool MayAddPage() const;
-  std::optional<Region> PutInPages(const Bitmap& bordered, bool mayAddPage);
+  std::optional<Region> PutInPages(const Bitmap& bordered, const std::weak_ptr<Region>& home, bool mayAddPage);
   /// Says whether all of this frame's spare pictures found room.
   bool PutMovesInPages();
   Region AddToSpare(const Bitmap& bordered);
   std::shared_ptr<Texture> NewSpare(PixelSize size);
+  /// Empties the shelves that were not drawn from lately, and says whether any was.
+  bool DropUnused();
   /// Drops every picture.
   void StartAfresh();
   void AddPage();
@@ -77,6 +95,8 @@ class Atlas {
   /// Spares of the usual size that earlier frames used, to be written again.
   std::vector<std::shared_ptr<Texture>> _idleSpares;
   std::vector<Move> _moves;
+  /// Counts the frames begun.
+  int64_t _frame = 0;
 };
 
 }  // namespace zv

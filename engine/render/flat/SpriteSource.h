@@ -12,6 +12,8 @@ class Atlas;
 struct Region {
   std::weak_ptr<Texture> texture;
   Bounds2D uv;  ///< `min` belongs to the picture's bottom-left corner, `max` to its top right.
+  /// The atlas's frame in which the picture was last drawn, so that it keeps what is in use when it makes room.
+  int64_t drawnAt = 0;
 };
 
 /// What stands behind a Sprite.

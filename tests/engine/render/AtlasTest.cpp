@@ -41,6 +41,33 @@ TEST_F(AtlasTest, AFullPageStartsAfreshWithWhatIsInUseInPlaceOfTakingAnother) {
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(homes[i]->texture.expired()) << i;
 }
 
+TEST_F(AtlasTest, AFullPageMakesRoomFromPicturesNotDrawnLatelyAndKeepsTheRestInPlace) {
+  // Two shelves of two.
+  for (int i = 0; i < 4; ++i) Add();
+  const std::shared_ptr<Texture> page = homes[0]->texture.lock();
+  const Bounds2D keptUv = homes[0]->uv;
+  // Only the first is drawn for a while.
+  for (int frame = 0; frame < 100; ++frame) {
+    atlas.BeginFrame();
+    atlas.MarkDrawn(*homes[0]);
+  }
+
+  const std::shared_ptr<Region> overflowing = Add();
+  atlas.MarkDrawn(*overflowing);
+  atlas.BeginFrame();
+  // The shelf of the one drawn stays, the other is emptied, and the new picture takes its place in the same page.
+  EXPECT_EQ(homes[0]->texture.lock(), page);
+  EXPECT_EQ(homes[0]->uv.min, keptUv.min);
+  EXPECT_EQ(homes[1]->texture.lock(), page);
+  for (int i = 2; i < 4; ++i) EXPECT_TRUE(homes[i]->texture.expired()) << i;
+  EXPECT_EQ(overflowing->texture.lock(), page);
+
+  // A dropped one drawn again finds room beside it.
+  *homes[2] =
+      atlas.Add({PixelSize(kQuarterPage), std::vector<uint8_t>(kQuarterPage * kQuarterPage * 4, 255)}, homes[2]);
+  EXPECT_EQ(homes[2]->texture.lock(), page);
+}
+
 TEST_F(AtlasTest, PicturesOfOneFrameThatFillMoreThanAPageGetASecondThatStays) {
   for (int i = 0; i < 5; ++i) Add();
   atlas.BeginFrame();

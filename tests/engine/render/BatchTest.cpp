@@ -125,6 +125,50 @@ TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
   EXPECT_EQ(Graphics::DrawCalls(), 1);
 }
 
+TEST_F(BatchTest, APictureDroppedWhileNotDrawnShowsTheSameWhenItComesBack) {
+  // A third of a page high, drawn at its own size: red on the left, blue on the right.
+  constexpr PixelSize kWideSize{2000, 600};
+  constexpr Bounds2D kWide{{40, 700}, {1040, 1500}};
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < kWideSize.x * kWideSize.y; ++i) {
+    const bool isLeft = i % kWideSize.x < kWideSize.x / 2;
+    pixels.insert(pixels.end(), {uint8_t(isLeft ? 255 : 0), 0, uint8_t(isLeft ? 0 : 255), 255});
+  }
+  const Sprite returning = Sprite::FromBitmap({kWideSize, pixels});
+  const Sprite kept = Sprite::FromBitmap({{1, 1}, {0, 255, 0, 255}});
+  Sprite wide = returning;
+  Sketch([&](Batch& batch) {
+    batch.DrawSprite(wide, kWide);
+    batch.DrawSprite(kept, kBox);
+  });
+  const std::vector<Vec2> points{{60, 1100}, {300, 720}, {520, 1480}, {560, 1100}, {800, 720}, {1020, 1480}};
+  const auto expectShown = [&](const char* when) {
+    for (size_t i = 0; i < points.size(); ++i) {
+      EXPECT_TRUE(Looks(OnScreen(points[i]), i < 3 ? kRed : kBlue)) << when << ", point " << i;
+    }
+    EXPECT_TRUE(Looks(OnScreen(kBox.Center()), kGreen)) << when;
+  };
+  Shoot();
+  expectShown("first");
+
+  // Long enough unseen, it makes room for new pictures that fill the page, and those in turn for it.
+  wide = {};
+  for (int frame = 0; frame < 70; ++frame) Shoot();
+  for (int i = 0; i < 3; ++i) {
+    wide = Sprite::FromCoverage(kWideSize, std::vector<uint8_t>(kWideSize.x * kWideSize.y, 255));
+    Shoot();
+    ASSERT_TRUE(Looks(OnScreen(kWide.Center()), kWhite)) << i;
+    ASSERT_TRUE(Looks(OnScreen(kBox.Center()), kGreen)) << i;
+  }
+  wide = {};
+  for (int frame = 0; frame < 70; ++frame) Shoot();
+  wide = returning;
+  for (int frame = 0; frame < 2; ++frame) {
+    Shoot();
+    expectShown("back");
+  }
+}
+
 TEST_F(BatchTest, APictureNewInAFrameThatHasDrawnShowsAtOnceAndCostsNoDrawCall) {
   // Drawn as tall as the picture is high, in pixels.
   constexpr Bounds2D kLeft{{200, 200}, {500, 1402}};
