@@ -44,13 +44,6 @@ constexpr Color kShelf = Color::Hex(0xB8743F);
 constexpr Color kBallColors[] = {Color::Hex(0xFF6B6B), Color::Hex(0x4DA3FF), Color::Hex(0xFFC43D),
                                  Color::Hex(0x3DDC97), Color::Hex(0xB07CFF), Color::Hex(0xFF8FC7)};
 
-/// Morning light from high on the left, so that shadows fall on the tray and the rug below what casts them.
-void BuildSun(GameStage& stage) {
-  GameObject& sun = stage.world.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.3f, -1, 0.9f}));
-  stage.game.Settings.lighting.SunSource = sun.Add<Light>(Color::Hex(0xFFF6E6));
-}
-
 /// A tall window onto a summer sky, high on the wall behind the balls.
 void BuildWindow(GameObject& room) {
   GameObject& window = room.AddChild("Window", {0, 4.8f, 8.75f});
@@ -202,7 +195,8 @@ Image& BuildJokerTimer(GameObject& content) {
 
 BalanceIt_Controller& Playroom::AddTo(GameStage& stage) {
   kit::AimPerspective(stage.camera, kCameraAt, kCameraLooksAt, kUnitsAcross, 5, 90);
-  BuildSun(stage);
+  // Morning light from high on the left, so that shadows fall on the tray and the rug below what casts them.
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.3f, -1, 0.9f}, Color::Hex(0xFFF6E6));
   GameObject& room = stage.world.AddChild("Playroom");
   BalanceIt_Trigger& floor = BuildRoom(room);
   GameObject& play = room.AddChild("Play");

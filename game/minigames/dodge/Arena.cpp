@@ -13,6 +13,7 @@
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
 #include "game/kit/RewardedLook.h"
+#include "game/kit/WorldView.h"
 #include "game/minigames/dodge/Levels.h"
 
 namespace zv::dodge {
@@ -200,18 +201,12 @@ Obstacle& MakeArea(GameObject& level, Obstacle::Settings settings) {
   return obstacle;
 }
 
-/// Light from above the viewer's left shoulder, for the shield's bubble.
-void BuildSun(GameStage& stage) {
-  GameObject& sun = stage.world.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.3f, -0.6f, 1}));
-  stage.game.Settings.lighting.SunSource = sun.Add<Light>(Color::Hex(0xFFF6E6));
-}
-
 }  // namespace
 
 Dodge_GameplayManager& Arena::AddTo(GameStage& stage) {
   stage.camera.Object().SetLocalY(kCameraHeight);
-  BuildSun(stage);
+  // Light from above the viewer's left shoulder, for the shield's bubble.
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.3f, -0.6f, 1}, Color::Hex(0xFFF6E6));
   GameObject& arena = stage.world.AddChild("Arena");
   BuildBoard(arena);
   auto& input = stage.AddTouchArea().Add<InputEventHandler>();

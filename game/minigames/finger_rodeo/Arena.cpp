@@ -11,6 +11,7 @@
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
 #include "game/kit/Widgets.h"
+#include "game/kit/WorldView.h"
 
 namespace zv::finger_rodeo {
 namespace {
@@ -37,13 +38,6 @@ constexpr Color kRail = Color::Hex(0xF7F2E8);
 constexpr Color kPost = Color::Hex(0xB5733F);
 constexpr Color kHay = Color::Hex(0xF2C94C);
 constexpr Color kDust = Color::Hex(0xFFF3DA);
-
-/// Late-afternoon sun from the upper left, so that everything casts its shadow down and to the right.
-void BuildSun(GameStage& stage) {
-  GameObject& sun = stage.world.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.35f, -0.5f, 1}));
-  stage.game.Settings.lighting.SunSource = sun.Add<Light>(Color::Hex(0xFFF0DC));
-}
 
 /// Faces a mesh built about the y axis towards the camera.
 constexpr Vec3 kFacingCamera{-90, 0, 0};
@@ -154,7 +148,8 @@ GameObject& BuildPrompt(GameStage& stage, const GameObject& circle) {
 }  // namespace
 
 FingerRodeo_GameplayManager& Arena::AddTo(GameStage& stage) {
-  BuildSun(stage);
+  // Late-afternoon sun from the upper left, so that everything casts its shadow down and to the right.
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.35f, -0.5f, 1}, Color::Hex(0xFFF0DC));
   GameObject& arena = stage.world.AddChild("Arena");
   BuildSand(arena);
   BuildFence(arena);

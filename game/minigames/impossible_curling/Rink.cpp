@@ -47,13 +47,6 @@ constexpr Color kFlag = Color::Hex(0xFF7A70);
 constexpr Color kPole = Color::Hex(0xF6F3EA);
 constexpr Color kStand = Color::Hex(0x2C3563);
 
-/// Arena lights high overhead and a little behind, so that shadows fall down the sheet and just beside things.
-void BuildLights(GameStage& stage) {
-  GameObject& sun = stage.world.AddChild("Lights");
-  sun.SetRotation(LookRotation({0.5f, -1, 0.25f}));
-  stage.game.Settings.lighting.SunSource = sun.Add<Light>(Color::Hex(0xF4F8FF));
-}
-
 /// The ice with its centre line and hog line, white boards down both sides with a red stripe, and dark stands behind.
 void BuildSheet(GameObject& world) {
   GameObject& sheet = world.AddChild("Sheet", {kSheetStartX + kSheetLength / 2, -0.25f, 0});
@@ -186,7 +179,8 @@ ImpossibleCurling_GameplayManager& Rink::AddTo(GameStage& stage) {
   GameObject& rig = stage.world.AddChild("CameraRig");
   stage.camera.Object().SetParent(rig, false);
   kit::AimPerspective(stage.camera, kCameraAt, kCameraLooksAt, kUnitsAcross, 0.5f, 80);
-  BuildLights(stage);
+  // Arena lights high overhead and a little behind, so that shadows fall down the sheet and just beside things.
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.5f, -1, 0.25f}, Color::Hex(0xF4F8FF), "Lights");
 
   GameObject& play = stage.world.AddChild("Playfield");
   BuildSheet(play);

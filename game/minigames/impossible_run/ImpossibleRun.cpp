@@ -6,6 +6,7 @@
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
 #include "game/kit/TapToStart.h"
+#include "game/kit/WorldView.h"
 #include "game/minigames/impossible_run/ImpossibleRun_GamePlay.h"
 #include "game/minigames/impossible_run/Runner.h"
 #include "game/minigames/impossible_run/Sprint.h"
@@ -37,13 +38,6 @@ kit::CameraRig& BuildCamera(GameStage& stage) {
   return rig;
 }
 
-/// Sun from high behind the camera and to the left, so that shadows fall on the track, behind what casts them.
-void BuildLight(GameStage& stage) {
-  GameObject& sun = stage.world.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.4f, -1, 0.5f}));
-  stage.game.Settings.lighting.SunSource = &sun.Add<Light>(Color::Hex(0xFFF6E6));
-}
-
 /// Dust at each jump and landing, a shake and a puff at the fall.
 void AddFeedback(GameObject& track, GameObject& camera, ImpossibleRun_Man& runner) {
   GameObject& man = runner.Object();
@@ -57,7 +51,8 @@ void AddFeedback(GameObject& track, GameObject& camera, ImpossibleRun_Man& runne
 
 void BuildScene(GameStage& stage) {
   kit::CameraRig& rig = BuildCamera(stage);
-  BuildLight(stage);
+  // Sun from high behind the camera and to the left, so that shadows fall on the track, behind what casts them.
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.4f, -1, 0.5f}, Color::Hex(0xFFF6E6));
   Track::AddToRig(rig.Object(), kLookAhead, stage.camera.Object(), stage.camera.HalfExtent(), kTrackBelow);
   GameObject& track = stage.world.AddChild("Track");
   GameObject& hurdles = track.AddChild("Hurdles");

@@ -5,6 +5,7 @@
 #include "engine/render/mesh/DropShadow.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/ui/style/Palette.h"
+#include "game/kit/WorldView.h"
 
 namespace zv::laser_slice {
 namespace {
@@ -27,12 +28,6 @@ void AimCamera(Camera& camera) {
   eye.SetLocalPosition({0, kDistance * std::tan(glm::radians(kCameraPitch)), -kDistance});
   eye.SetLocalEuler({kCameraPitch, 0, 0});
   camera.SetOrthographic(kViewHalfWidth * 16 / 9).SetFitsWidth(true);
-}
-
-Light& BuildSun(GameObject& world) {
-  GameObject& sun = world.AddChild("Sun");
-  sun.SetRotation(LookRotation({-0.3f, -0.5f, 1}));
-  return sun.Add<Light>(Color::Hex(0xFFF3E6));
 }
 
 /// Tiles on the wall behind the bench, which the shadows fall on.
@@ -105,7 +100,7 @@ Body3D& BuildBar(GameObject& parent) {
 
 LaserSlice_Controller& Lab::AddTo(GameStage& stage) {
   AimCamera(stage.camera);
-  stage.game.Settings.lighting.SunSource = BuildSun(stage.world);
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {-0.3f, -0.5f, 1}, Color::Hex(0xFFF3E6));
   BuildWall(stage.world);
   BuildPost(stage.world);
   GameObject& bench = stage.world.AddChild("Bench");

@@ -54,13 +54,6 @@ constexpr Color kBatter = Color::Hex(0xF7CB7C);
 constexpr Color kBrowned = Color::Hex(0xDE8E3C);
 constexpr Color kPale = Color::Hex(0xFBE0A6);
 
-/// Warm light from a window high behind the stove, so that shadows fall towards the cook, under what casts them.
-Light& BuildSun(GameObject& world) {
-  GameObject& sun = world.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.15f, -1, -0.45f}));
-  return sun.Add<Light>(Color::Hex(0xFFF4E0));
-}
-
 /// The counter, solid, and just above its top the trigger that ends the run.
 PancakeFlip_DropChecker& BuildCounter(GameObject& kitchen) {
   GameObject& counter = kitchen.AddChild("Counter", {0, Kitchen::kCounterTop - 3, kCounterBack - kCounterDepth / 2});
@@ -204,7 +197,8 @@ PancakeFlip_Cake& BuildCake(GameObject& cooking, const Cooking& pan) {
 
 PancakeFlip_Gameplay& Kitchen::AddTo(GameStage& stage) {
   kit::AimPerspective(stage.camera, kCameraAt, kCameraLooksAt, kUnitsAcross, 5, 80);
-  stage.game.Settings.lighting.SunSource = BuildSun(stage.world);
+  // Warm light from a window high behind the stove, so that shadows fall towards the cook, under what casts them.
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.15f, -1, -0.45f}, Color::Hex(0xFFF4E0));
   GameObject& kitchen = stage.world.AddChild("Kitchen");
   kitchen.AddChild("SunPatch", {-0.6f, 0.4f, kCounterBack + 0.5f})
       .Add<ShapeRenderer>(Shape::Circle(3.9f), kSunPatch)

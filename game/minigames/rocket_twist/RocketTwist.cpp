@@ -5,6 +5,7 @@
 #include "game/framework/minigame/GameStage.h"
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
+#include "game/kit/WorldView.h"
 #include "game/minigames/rocket_twist/Rocket.h"
 #include "game/minigames/rocket_twist/Shaft.h"
 
@@ -22,13 +23,6 @@ kit::CameraRig& BuildCamera(GameStage& stage) {
   camera.SetParent(rig.Object(), false);
   camera.SetLocalPosition({0, kCameraLead, -10});
   return rig;
-}
-
-/// Light from high in front and to the left, so that every shadow falls on the back wall, down and to the right.
-void BuildLight(GameStage& stage) {
-  GameObject& sun = stage.world.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.35f, -0.45f, 1}));
-  stage.game.Settings.lighting.SunSource = &sun.Add<Light>(Color::Hex(0xF4F0FF));
 }
 
 /// A spray where a gate is passed, a flash at each dash and a blast at the crash.
@@ -55,7 +49,8 @@ void AddFeedback(GameObject& controller, GameObject& camera, Controller& rules, 
 
 void BuildScene(GameStage& stage) {
   kit::CameraRig& rig = BuildCamera(stage);
-  BuildLight(stage);
+  // Light from high in front and to the left, so that every shadow falls on the back wall, down and to the right.
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.35f, -0.45f, 1}, Color::Hex(0xF4F0FF));
   const float viewHalfHeight = stage.camera.HalfExtent().y;
   Shaft::AddToRig(rig.Object(), viewHalfHeight, kCameraLead);
   GameObject& controllerObject = stage.world.AddChild("Controller");

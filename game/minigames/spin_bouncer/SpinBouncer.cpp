@@ -8,6 +8,7 @@
 #include "engine/ui/style/Palette.h"
 #include "game/framework/minigame/GameStage.h"
 #include "game/kit/Motion.h"
+#include "game/kit/WorldView.h"
 #include "game/minigames/spin_bouncer/Ball.h"
 #include "game/minigames/spin_bouncer/Carousel.h"
 #include "game/minigames/spin_bouncer/SpinBouncer_Controller.h"
@@ -33,14 +34,6 @@ void AimCamera(Camera& camera) {
   camera.SetClipPlanes(5, 60);
 }
 
-/// A cool light from high above, a little to the left and in front, so that the ball's shadow falls on the tile under
-/// it.
-void BuildSun(GameObject& world) {
-  GameObject& sun = world.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.2f, -1, 0.2f}));
-  sun.Add<Light>(Color::Hex(0xF4F0FF));
-}
-
 /// A glowing ring below the front of the carousel that catches one miss, hidden until the help is taken.
 GameObject& BuildPortal(GameObject& world, SpinBouncer_Character& ball) {
   GameObject& portal = world.AddChild("Portal", Carousel::kBouncePoint - Vec3(0, kPortalDepth, 0));
@@ -63,7 +56,9 @@ GameObject& BuildPortal(GameObject& world, SpinBouncer_Character& ball) {
 
 void BuildScene(GameStage& stage) {
   AimCamera(stage.camera);
-  BuildSun(stage.world);
+  // A cool light from high above, a little to the left and in front, so that the ball's shadow falls on the tile under
+  // it.
+  kit::AddSun(stage.world, {0.2f, -1, 0.2f}, Color::Hex(0xF4F0FF));
   const Carousel carousel = Carousel::AddTo(stage.world);
   auto& score = stage.canvas.Add<kit::LiveScore>(stage.game);
   auto& platform = carousel.platform.Add<SpinBouncer_PlatformController>(carousel.tiles, score);

@@ -5,6 +5,7 @@
 #include "game/framework/minigame/GameStage.h"
 #include "game/kit/Effects.h"
 #include "game/kit/Motion.h"
+#include "game/kit/WorldView.h"
 #include "game/minigames/spinning_firework/Night.h"
 #include "game/minigames/spinning_firework/SpinningFirework_GameplayManager.h"
 
@@ -34,12 +35,6 @@ kit::CameraRig& BuildCamera(GameStage& stage) {
   return rig;
 }
 
-void BuildLight(GameStage& stage) {
-  GameObject& sun = stage.world.AddChild("Moon");
-  sun.SetRotation(LookRotation({0.2f, -0.3f, 1}));
-  stage.game.Settings.lighting.SunSource = &sun.Add<Light>(Color::Hex(0xE8E6FF));
-}
-
 /// A shower of sparks in every colour where the rocket lands, and a flash where it is lost.
 void AddFeedback(GameObject& world, GameObject& camera, SpinningFirework_Firework& rocket) {
   rocket.FireworkScore.Add(&world, [&world](SpinningFirework_RotatingTargets& target) {
@@ -53,7 +48,7 @@ void AddFeedback(GameObject& world, GameObject& camera, SpinningFirework_Firewor
 
 void BuildScene(GameStage& stage) {
   kit::CameraRig& rig = BuildCamera(stage);
-  BuildLight(stage);
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.2f, -0.3f, 1}, Color::Hex(0xE8E6FF), "Moon");
   Night::AddSky(stage.camera.Object(), stage.camera.HalfExtent());
   GameObject& play = stage.world.AddChild("Gameplay");
   SpinningFirework_RotatingTargets& first = Night::AddTarget(play, kFirstTarget);

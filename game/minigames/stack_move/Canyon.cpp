@@ -25,13 +25,6 @@ constexpr Color kShadow{0.03f, 0.02f, 0.1f, 0.42f};
 /// A new colour for each cube, from the collection's own.
 constexpr Color kCubeColors[] = {kCoral, kAmber, kSky, kLilac, kMint};
 
-/// From high on the left in front, so that every shadow falls down and to the right on the back wall.
-void BuildSun(GameStage& stage) {
-  GameObject& sun = stage.world.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.32f, -0.4f, 1}));
-  stage.game.Settings.lighting.SunSource = &sun.Add<Light>(Color::Hex(0xFFEEDD));
-}
-
 /// The canyon's far wall, banded by its strata, and a dark mist that hides where the pillars end.
 void BuildBackdrop(GameObject& rig) {
   constexpr float kWidth = 40;
@@ -105,7 +98,8 @@ kit::CameraRig& Canyon::AddCamera(GameStage& stage) {
   auto& rig = stage.world.AddChild("CameraParent").Add<kit::CameraRig>();
   stage.camera.Object().SetParent(rig.Object(), false);
   kit::AimPerspective(stage.camera, kCameraAt, kCameraLooksAt, kUnitsAcross, 5, 60);
-  BuildSun(stage);
+  // From high on the left in front, so that every shadow falls down and to the right on the back wall.
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.32f, -0.4f, 1}, Color::Hex(0xFFEEDD));
   BuildBackdrop(rig.Object());
   return rig;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/mesh/DropShadow.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "engine/ui/style/Palette.h"
+#include "game/kit/WorldView.h"
 
 namespace zv::stacker_arcade {
 namespace {
@@ -32,13 +33,6 @@ void AimCamera(Camera& camera) {
   constexpr float kDistance = 12;
   eye.SetLocalPosition({0, kDistance * std::tan(glm::radians(kCameraPitch)), -kDistance});
   eye.SetLocalEuler({kCameraPitch, 0, 0});
-}
-
-/// From high on the left in front, so that each cube's shadow falls down and to the right on the board.
-Light& BuildSun(GameObject& world) {
-  GameObject& sun = world.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.28f, -0.42f, 1}));
-  return sun.Add<Light>(Color::Hex(0xFFF6EC));
 }
 
 /// A flat rounded rectangle facing the camera.
@@ -157,7 +151,8 @@ StackerArcade_StackBehaviour::Layout StackLayout() {
 
 StackerArcade_StackBehaviour& Arcade::AddTo(GameStage& stage) {
   AimCamera(stage.camera);
-  stage.game.Settings.lighting.SunSource = BuildSun(stage.world);
+  // From high on the left in front, so that each cube's shadow falls down and to the right on the board.
+  stage.game.Settings.lighting.SunSource = kit::AddSun(stage.world, {0.28f, -0.42f, 1}, Color::Hex(0xFFF6EC));
   BuildBoard(stage.world);
   GameObject& play = stage.world.AddChild("Play");
   GameObject& stack = play.AddChild("Stack");

@@ -3,6 +3,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "game/kit/Motion.h"
+#include "game/kit/WorldView.h"
 
 namespace zv::chestroom {
 namespace {
@@ -69,9 +70,7 @@ Light& AddRoom(GameObject& parent) {
   AddFloor(room);
   AddWall(room);
   for (const float x : {-5.0f, 5.0f}) AddTorch(room, x);
-  GameObject& sun = room.AddChild("Sun");
-  sun.SetRotation(LookRotation({0.35f, -1, 0.55f}));
-  return sun.Add<Light>(Color::Hex(0xFFF1D8));
+  return kit::AddSun(room, {0.35f, -1, 0.55f}, Color::Hex(0xFFF1D8));
 }
 
 }  // namespace zv::chestroom
