@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/gl/DeviceWork.h"
 
 namespace zv {
@@ -34,11 +36,21 @@ void TriangleStream::Draw(const void* vertices, size_t count, size_t stride, std
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   // Handing over the triangles is work on any device, so only the drawing counts as the device's.
-  glBufferData(GL_ARRAY_BUFFER, count * stride, vertices, GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+  Fill(GL_ARRAY_BUFFER, vertices, count * stride, _vertexBytes);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size_bytes(), _indexBytes);
   _vertexCount = count;
   _indexCount = indices.size();
   Redraw();
+}
+
+void TriangleStream::Fill(unsigned target, const void* data, size_t bytes, size_t& capacity) {
+  // A buffer given new storage each frame costs the device fresh memory each time, and the system a page fault
+  // for each page of it: the storage grows by half again when it must and is written over in place.
+  if (bytes > capacity) {
+    capacity = std::max(bytes, capacity + capacity / 2);
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 void TriangleStream::Redraw() {

@@ -38,11 +38,14 @@ class TriangleStream {
  private:
   void Create(size_t stride);
   void Draw(const void* vertices, size_t count, size_t stride, std::span<const uint32_t> indices);
+  static void Fill(unsigned target, const void* data, size_t bytes, size_t& capacity);
 
   std::vector<int> _attributeSizes;
   unsigned _layout = 0;
   unsigned _vertexBuffer = 0;
   unsigned _indexBuffer = 0;
+  size_t _vertexBytes = 0;  ///< What the device holds for each buffer.
+  size_t _indexBytes = 0;
   size_t _vertexCount = 0;
   size_t _indexCount = 0;
 };
