@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kSpareSize = 512;
-/// Enough for the pictures that a frame of play adds; a new screen may need more for a frame.
-constexpr size_t kIdleSpares = 1;
+/// Enough for the pictures that a frame of play adds, also when it draws from its first spare before it adds more, as a
+/// result's texts do; a new screen may need more for a frame.
+constexpr size_t kIdleSpares = 2;
 /// A picture's edge is repeated this far, so that smoothing never reaches a neighbour.
 constexpr int kBorder = 2;
 constexpr int kWhiteSize = 8;
@@ -113,7 +114,11 @@ std::shared_ptr<Texture> Atlas::NewSpare(PixelSize size) {
 }
 
 const std::shared_ptr<Texture>& Atlas::AnyPage() {
-  if (_pages.empty()) AddPage();
+  if (_pages.empty()) {
+    AddPage();
+    // Made with the first page, in place of in a frame of play that needs them.
+    while (_idleSpares.size() < kIdleSpares) _idleSpares.push_back(std::make_shared<Texture>(PixelSize(kSpareSize)));
+  }
   return _pages.back().texture;
 }
 
