@@ -34,37 +34,36 @@ bool IsUpright(const Mat4& transform) {
 bool GlyphPainter::Begin(const Batch& batch, float size, bool isOnScreen) {
   const float pixels = size * std::max(batch.PixelsPerUnit().x, batch.PixelsPerUnit().y);
   const bool wasJustDrawn = Time::FrameCount() - std::exchange(_frame, Time::FrameCount()) <= 1;
-  const bool hasChanged = std::abs(pixels - std::exchange(_pixels, pixels)) > 1e-3f;
+  const bool hasChanged = std::abs(pixels - std::exchange(_setting.pixels, pixels)) > 1e-3f;
   if (!(pixels >= kSmallestVisible)) return false;
 
   const bool isAtRest = !(wasJustDrawn && hasChanged);
-  const float scale = pixels * Font::kSubpixels / std::max(_rasterSize, 1);
+  const float scale = pixels * Font::kSubpixels / std::max(_setting.rasterSize, 1);
   if (isAtRest || scale < kMostShrunk || scale > kMostGrown) {
     // Texts in the world rest at many distances, and gain nothing from an exact size.
     const float wanted = !isAtRest ? CoarseSize(pixels) : isOnScreen ? pixels : std::ceil(pixels / 8) * 8;
-    _rasterSize = std::lround(std::min(wanted, kLargestRaster) * Font::kSubpixels);
+    _setting.rasterSize = std::lround(std::min(wanted, kLargestRaster) * Font::kSubpixels);
   }
-  _size = size;
-  _snaps = isOnScreen && isAtRest && pixels <= kLargestRaster && IsUpright(batch.GetTransform());
-  _origin = Vec2(batch.GetTransform()[3]) * Screen::PixelsPerUnit();
+  _setting.size = size;
+  _setting.snaps = isOnScreen && isAtRest && pixels <= kLargestRaster && IsUpright(batch.GetTransform());
+  _setting.origin = Vec2(batch.GetTransform()[3]) * Screen::PixelsPerUnit();
   return true;
 }
 
-void GlyphPainter::Draw(Batch& batch, Font& font, uint32_t glyph, Vec2 pen, Color color) const {
-  float unitsPerPixel = _size * Font::kSubpixels / _rasterSize;
+GlyphPainter::Placed GlyphPainter::Place(Font& font, uint32_t glyph, Vec2 pen) const {
+  const Setting& at = _setting;
+  float unitsPerPixel = at.size * Font::kSubpixels / at.rasterSize;
   int shift = 0;
-  if (_snaps) {
-    unitsPerPixel = _size / _pixels;
-    const Vec2 exact = _origin + pen / unitsPerPixel;
-    const float steps = _pixels < kSubpixelsBelow ? Font::kSubpixels : 1;
+  if (at.snaps) {
+    unitsPerPixel = at.size / at.pixels;
+    const Vec2 exact = at.origin + pen / unitsPerPixel;
+    const float steps = at.pixels < kSubpixelsBelow ? Font::kSubpixels : 1;
     const float x = std::round(exact.x * steps) / steps;
     shift = static_cast<int>((x - std::floor(x)) * Font::kSubpixels);
-    pen = (Vec2(std::floor(x), std::round(exact.y)) - _origin) * unitsPerPixel;
+    pen = (Vec2(std::floor(x), std::round(exact.y)) - at.origin) * unitsPerPixel;
   }
-  const Font::Picture& picture = font.PictureOf(glyph, _rasterSize, shift);
-  if (!picture.sprite) return;
-  const Bounds2D bounds{pen + picture.pixels.min * unitsPerPixel, pen + picture.pixels.max * unitsPerPixel};
-  batch.DrawSprite(picture.sprite, bounds, {.color = color});
+  const Font::Picture& picture = font.PictureOf(glyph, at.rasterSize, shift);
+  return {picture.sprite, {pen + picture.pixels.min * unitsPerPixel, pen + picture.pixels.max * unitsPerPixel}};
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "engine/text/TextBlock.h"
 
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -43,6 +44,20 @@ bool IsClippedAway(const Batch& batch, Vec2 pen, float size) {
 }  // namespace
 
 struct TextBlock::Cache {
+  /// What the glyphs were placed for when last drawn: while it holds, they land where they did.
+  struct Placing {
+    int fitting;
+    Bounds2D box;
+    Mat4 transform;
+    std::optional<Bounds2D> clip;
+    GlyphPainter::Setting setting;
+    bool operator==(const Placing&) const = default;
+  };
+  struct Glyph {
+    GlyphPainter::Placed placed;
+    std::optional<Color> color;  ///< Its own colour, which the text's opacity fades.
+  };
+
   bool isShaped = false;
   TextStyle style;
   Paragraph paragraph;
@@ -50,9 +65,15 @@ struct TextBlock::Cache {
   std::optional<Vec2> box;  ///< What `lines` and `size` were fitted to.
   std::vector<Paragraph::Line> lines;
   float size = 0;
+  int fitting = 0;  ///< Counts the fittings, so that glyphs placed for an earlier one are known to be stale.
 
   std::vector<Paragraph::Line> measuredLines;
+  /// The last answers of PreferredSize, by the width asked for: a text that fits both ways asks for two.
+  std::array<std::optional<std::pair<float, Vec2>>, 2> measured;
+  size_t nextMeasured = 0;
   GlyphPainter painter;
+  std::optional<Placing> placing;
+  std::vector<Glyph> placed;
 };
 
 TextBlock::TextBlock(std::string text, const TextStyle& style) : style(style), _text(std::move(text)) {}
@@ -67,10 +88,17 @@ void TextBlock::SetText(std::string text) {
 
 Vec2 TextBlock::PreferredSize(float width) const {
   Cache& cache = Shaped();
+  for (const auto& measured : cache.measured) {
+    if (measured && measured->first == width) return measured->second;
+  }
   const float limit = style.wraps && width > 0 ? width / style.size + kTolerance : kUnlimited;
   const float widest = cache.paragraph.Break(limit, true, cache.measuredLines);
-  if (cache.measuredLines.empty()) return {0, 0};
-  return Vec2(widest, InkHeight(cache.measuredLines.size(), style) + kLineHeight - 1) * style.size;
+  const Vec2 size = cache.measuredLines.empty()
+                        ? Vec2(0)
+                        : Vec2(widest, InkHeight(cache.measuredLines.size(), style) + kLineHeight - 1) * style.size;
+  cache.measured[cache.nextMeasured] = {width, size};
+  cache.nextMeasured ^= 1;
+  return size;
 }
 
 float TextBlock::FittedSize(Vec2 box) const { return Fitted(box).size; }
@@ -110,13 +138,22 @@ void TextBlock::Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnSc
   Cache& cache = Fitted(box.Size());
   const float size = cache.size;
   if (!cache.painter.Begin(batch, size, isOnScreen)) return;
-  Walk(
-      cache, box, [&](Vec2 pen) { return IsClippedAway(batch, pen, size); },
-      [&](const Paragraph::Glyph& glyph, Vec2 pen) {
-        const Color tint = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
-        cache.painter.Draw(batch, *glyph.font, glyph.id, pen + glyph.offset * size, tint);
-        return true;
-      });
+  const Cache::Placing placing{cache.fitting, box, batch.GetTransform(), batch.Clip(), cache.painter.Current()};
+  if (cache.placing != placing) {
+    cache.placing = placing;
+    cache.placed.clear();
+    Walk(
+        cache, box, [&](Vec2 pen) { return IsClippedAway(batch, pen, size); },
+        [&](const Paragraph::Glyph& glyph, Vec2 pen) {
+          GlyphPainter::Placed placed = cache.painter.Place(*glyph.font, glyph.id, pen + glyph.offset * size);
+          if (placed.sprite) cache.placed.push_back({std::move(placed), glyph.color});
+          return true;
+        });
+  }
+  for (const Cache::Glyph& glyph : cache.placed) {
+    const Color tint = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
+    batch.DrawSprite(glyph.placed.sprite, glyph.placed.bounds, {.color = tint});
+  }
 }
 
 std::optional<std::string> TextBlock::LinkAt(const Bounds2D& box, Vec2 point) const {
@@ -146,8 +183,12 @@ TextBlock::Cache& TextBlock::Shaped() const {
     cache.paragraph = Paragraph(_text, style);
     cache.isShaped = true;
     cache.box.reset();
+    cache.measured = {};
   }
-  if (std::exchange(cache.style, style) != style) cache.box.reset();
+  if (std::exchange(cache.style, style) != style) {
+    cache.box.reset();
+    cache.measured = {};
+  }
   return cache;
 }
 
@@ -155,6 +196,7 @@ TextBlock::Cache& TextBlock::Fitted(Vec2 box) const {
   Cache& cache = Shaped();
   if (cache.box == box) return cache;
   cache.box = box;
+  ++cache.fitting;
   const Vec2 limit{box.x > 0 ? box.x : kUnlimited, box.y > 0 ? box.y : kUnlimited};
   for (float scale = 1;; scale *= kShrinkStep) {
     cache.size = style.size * scale;

@@ -21,30 +21,47 @@ Bounds2D Intersection(const Bounds2D& a, const Bounds2D& b) {
 
 bool IsEmpty(const Bounds2D& bounds) { return bounds.Size().x <= 0 || bounds.Size().y <= 0; }
 
-void DrawTree(Batch& batch, GameObject& object, float opacity, std::optional<Bounds2D> clip) {
-  if (opacity <= 0 || object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
+/// Draws what the object's components draw, in the order in which they were added, and narrows `clip` to any widget
+/// that clips the children.
+void DrawComponents(Batch& batch, GameObject& object, float opacity, std::optional<Bounds2D>& clip) {
   const std::optional<Bounds2D> ownClip = clip;
   const auto prepare = [&] {
     batch.SetTransform(object.LocalToWorld());
     batch.SetOpacity(opacity);
     batch.SetClip(ownClip);
   };
+  const auto drawWidget = [&](Widget& widget) {
+    prepare();
+    widget.Draw(batch);
+    if (widget.ClipsChildren()) {
+      const Bounds2D window = widget.GetRect().ScreenBounds();
+      clip = clip ? Intersection(*clip, window) : window;
+    }
+  };
 
+  // The Rect lists its widgets in order; only an object that has a renderer as well needs its components told apart.
+  if (!object.Get<Renderer>()) {
+    if (const Rect* rect = object.Get<Rect>()) {
+      for (Widget* widget : rect->Widgets()) {
+        if (widget->IsRunning()) drawWidget(*widget);
+      }
+    }
+    return;
+  }
   for (const auto& component : object.Components()) {
     if (!component->IsRunning()) continue;
     if (auto* widget = dynamic_cast<Widget*>(component.get())) {
-      prepare();
-      widget->Draw(batch);
-      if (widget->ClipsChildren()) {
-        const Bounds2D window = widget->GetRect().ScreenBounds();
-        clip = clip ? Intersection(*clip, window) : window;
-      }
+      drawWidget(*widget);
     } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
       prepare();
       renderer->Draw(batch);
     }
   }
+}
 
+void DrawTree(Batch& batch, GameObject& object, float opacity, std::optional<Bounds2D> clip) {
+  if (opacity <= 0 || object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
+  DrawComponents(batch, object, opacity, clip);
   if (clip && IsEmpty(*clip)) return;
   for (GameObject* child : object.Children()) {
     if (child->IsActive() && !child->Get<Canvas>()) DrawTree(batch, *child, opacity * child->Opacity(), clip);

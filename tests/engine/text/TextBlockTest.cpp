@@ -59,6 +59,20 @@ TEST_F(TextBlockTest, ItsInkLiesWhereItsAlignmentPutsItAndShrinksWithIt) {
   EXPECT_LE(TextBlock("Draw", {.size = 100}).InkBounds(narrow).Size().x, width / 2);
 }
 
+TEST_F(TextBlockTest, AKeptMeasureFollowsEachChange) {
+  TextBlock block("Draw", {.size = 100});
+  EXPECT_EQ(block.PreferredSize(0), Measure("Draw"));
+  block.SetText("Draw a circle");
+  EXPECT_EQ(block.PreferredSize(0), Measure("Draw a circle"));
+  EXPECT_EQ(block.PreferredSize(450), Measure("Draw a circle", {.size = 100}, 450));
+  block.style.size = 50;
+  const Vec2 wrapped = Measure("Draw a circle", {.size = 50}, 250);
+  EXPECT_EQ(block.PreferredSize(250), wrapped);
+  block.style.lineSpacing = 2;
+  EXPECT_GT(block.PreferredSize(250).y, wrapped.y);
+  EXPECT_EQ(block.PreferredSize(250), Measure("Draw a circle", {.size = 50, .lineSpacing = 2}, 250));
+}
+
 TEST_F(TextBlockTest, FixedDigitsKeepAScoreStill) {
   EXPECT_LT(Measure("11.1%").x, Measure("80.4%").x);
   const TextStyle fixed{.size = 100, .hasFixedDigits = true};

@@ -75,6 +75,53 @@ TEST_F(CanvasDrawingTest, TextAndIconsLandInTheirRectangles) {
   EXPECT_LE(Graphics::DrawCalls(), 2) << "the backdrop, and all glyphs together";
 }
 
+// A text keeps its placed glyphs from frame to frame; after each change it must look as a new one in its state does.
+TEST_F(CanvasDrawingTest, AKeptTextShowsEachChange) {
+  const auto make = [this] {
+    return &Box(canvas, {540, 1000}, {800, 300}).Add<Text>("<color=#FF0000>Round</color> 1", 100);
+  };
+  const auto differs = [](const Bitmap& a, const Bitmap& b) {
+    for (size_t i = 0; i < a.bytes.size(); ++i) {
+      if (std::abs(a.bytes[i] - b.bytes[i]) > 2) return true;
+    }
+    return false;
+  };
+  const struct {
+    const char* change;
+    void (*apply)(Text& text);
+  } cases[] = {
+      {"text", [](Text& text) { text.SetText("<color=#FF0000>Round</color> 2"); }},
+      {"colour", [](Text& text) { text.SetColor(kGreen); }},
+      {"size", [](Text& text) { text.SetSize(80); }},
+      {"moved box",
+       [](Text& text) {
+         text.Object().SetLocalPosition({530.5f, 900, 0});
+       }},
+      {"resized box",
+       [](Text& text) {
+         text.GetRect().SetSize({330, 300});
+       }},
+      {"opacity", [](Text& text) { text.Object().SetOpacity(0.4f); }},
+  };
+  for (const auto& c : cases) {
+    Text* text = make();
+    Step();
+    const Bitmap before = Graphics::Screenshot();
+    c.apply(*text);
+    Step(2);  // A change of size settles on the frame after.
+    const Bitmap kept = Graphics::Screenshot();
+    text->Object().Destroy();
+
+    text = make();
+    c.apply(*text);
+    Step();
+    const Bitmap fresh = Graphics::Screenshot();
+    text->Object().Destroy();
+    EXPECT_TRUE(differs(before, kept)) << c.change;
+    EXPECT_FALSE(differs(kept, fresh)) << c.change;
+  }
+}
+
 TEST_F(CanvasDrawingTest, LettersOfOtherScriptsComeFromTheFallbackFont) {
   // A box for a missing letter would look the same for both.
   Box(canvas, {300, 1000}, {300, 300}).Add<Text>("圆", 200, kRed);
