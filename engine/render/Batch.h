@@ -89,6 +89,10 @@ class Batch {
   Vec2 _pixelsPerUnit{1};
   float _opacity = 1;
   std::optional<Bounds2D> _clip;
+  /// A polygon's working, kept for its storage: most frames fill many.
+  std::vector<Vec2> _outward;
+  std::vector<FlatVertex> _corners;
+  std::vector<uint32_t> _shared;
 };
 
 }  // namespace zv

@@ -95,10 +95,10 @@ void Batch::DrawCutout(const Sprite& sprite, const Bounds2D& bounds, std::span<c
 void Batch::FillPolygon(std::span<const Vec2> outline, Color color, std::span<const uint32_t> triangles, float softness,
                         const Bounds2D& bounds, const Bounds2D& uv) {
   const float fade = std::max(softness, kFringePixels * PixelLength());
-  const std::vector<Vec2> outward = OutwardSteps(outline);
+  OutwardSteps(outline, _outward);
   // The fringe borrows the box's edge: 0 is inside its unit circle by half the fade, and 2 as far outside.
   const auto vertexAt = [&](size_t i, float side) {
-    const Vec2 position = outline[i] + outward[i] * (side * fade / 2);
+    const Vec2 position = outline[i] + _outward[i] * (side * fade / 2);
     FlatVertex vertex = SolidVertex(position, color);
     vertex.uv = uv.min + (position - bounds.min) / bounds.Size() * uv.Size();
     vertex.fromCenter.x = 1 + side;
@@ -108,12 +108,13 @@ void Batch::FillPolygon(std::span<const Vec2> outline, Color color, std::span<co
 
   // The inside and the fringe share their corners, one a little inside each point of the outline and one outside it.
   const uint32_t count = outline.size();
-  std::vector<FlatVertex> corners;
-  corners.reserve(2 * count);
+  std::vector<FlatVertex>& corners = _corners;
+  corners.clear();
   for (uint32_t i = 0; i < count; ++i) corners.push_back(vertexAt(i, -1));
   for (uint32_t i = 0; i < count; ++i) corners.push_back(vertexAt(i, 1));
   if (IsInsideClip(corners)) {
-    std::vector<uint32_t> shared(triangles.begin(), triangles.begin() + triangles.size() / 3 * 3);
+    std::vector<uint32_t>& shared = _shared;
+    shared.assign(triangles.begin(), triangles.begin() + triangles.size() / 3 * 3);
     for (uint32_t i = 2; triangles.empty() && i < count; ++i) shared.insert(shared.end(), {0, i - 1, i});
     for (uint32_t i = 0; i < count; ++i) {
       const uint32_t next = (i + 1) % count;

@@ -66,19 +66,24 @@ std::vector<uint32_t> Triangulate(std::span<const Vec2> outline) {
 }
 
 std::vector<Vec2> OutwardSteps(std::span<const Vec2> outline) {
+  std::vector<Vec2> steps;
+  OutwardSteps(outline, steps);
+  return steps;
+}
+
+void OutwardSteps(std::span<const Vec2> outline, std::vector<Vec2>& steps) {
   const size_t count = outline.size();
   const float winding = SignedArea(outline) < 0 ? -1 : 1;
   const auto sideNormal = [&](size_t i) {
     const Vec2 side = Normalized(outline[(i + 1) % count] - outline[i]);
     return Vec2(side.y, -side.x) * winding;
   };
-  std::vector<Vec2> steps(count);
+  steps.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const Vec2 before = sideNormal((i + count - 1) % count);
     const Vec2 after = sideNormal(i);
     steps[i] = (before + after) / std::max(1 + glm::dot(before, after), 0.15f);
   }
-  return steps;
 }
 
 std::vector<Vec2> ArcPoints(float radius, float startAngle, float sweep) {

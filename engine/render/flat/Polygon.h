@@ -19,6 +19,8 @@ bool Encloses(std::span<const Vec2> outline, Vec2 point);
 std::vector<uint32_t> Triangulate(std::span<const Vec2> outline);
 /// For each corner, the step that moves both its sides outwards by 1; shortened at very sharp corners.
 std::vector<Vec2> OutwardSteps(std::span<const Vec2> outline);
+/// The same, into storage that is used again.
+void OutwardSteps(std::span<const Vec2> outline, std::vector<Vec2>& steps);
 /// Points on a circle about the origin, from `startAngle` through `sweep` degrees anticlockwise, both ends included.
 std::vector<Vec2> ArcPoints(float radius, float startAngle, float sweep);
 /// Corners about the origin with the first at the top.
