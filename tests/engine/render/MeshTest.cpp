@@ -195,6 +195,51 @@ TEST_F(MeshTest, AKeptShadowFollowsItsCasterWhenItMovesOrChangesShape) {
   EXPECT_LT(InWorld({1.2f, -1.6f, 0}).r, 0.9f);
 }
 
+TEST_F(MeshTest, AKeptShadowOfSeveralCastersShowsEachChangeOfOneOfThemAndOfTheSun) {
+  camera->SetBackground(kWhite);
+  GameObject& group = Spawn();
+  group.Add<DropShadow>().OnWall(4);
+  GameObject& bar = group.AddChild("Bar");
+  bar.Add<MeshRenderer>(Mesh::Sphere(1).Placed(Vec3(0), Vec3(0), {3.5f, 1, 1}));
+  GameObject& ball = group.AddChild("Ball", {0, 4, 0});
+  ball.Add<MeshRenderer>(Mesh::Sphere(1));
+  const auto isShaded = [&](Vec2 point) { return InWorld(Vec3(point, 0)).r < 0.9f; };
+  const Vec2 barEnd{3.7f, -1.6f};
+  const Vec2 ballSide{1.2f, 2.4f};
+  Shoot();
+  ASSERT_TRUE(isShaded(barEnd));
+  ASSERT_TRUE(isShaded(ballSide));
+
+  // Each step changes one caster, while the other's part of the outline is kept.
+  bar.SetLocalEuler({0, 0, 90});
+  Shoot();
+  EXPECT_FALSE(isShaded(barEnd)) << "turned";
+  EXPECT_TRUE(isShaded(ballSide));
+
+  bar.SetLocalEuler({0, 0, 0});
+  ball.SetLocalPosition({-4, 4, 0});
+  Shoot();
+  EXPECT_TRUE(isShaded(barEnd));
+  EXPECT_FALSE(isShaded(ballSide)) << "moved";
+  EXPECT_TRUE(isShaded({-2.8f, 2.4f})) << "moved";
+
+  ball.Destroy();
+  Shoot();
+  EXPECT_FALSE(isShaded({-2.8f, 2.4f})) << "removed";
+  EXPECT_TRUE(isShaded(barEnd));
+
+  group.AddChild("Ball", {0, 4, 0}).Add<MeshRenderer>(Mesh::Sphere(1));
+  Shoot();
+  EXPECT_TRUE(isShaded(ballSide)) << "added";
+
+  GameObject& sun = Spawn();
+  sun.SetRotation(LookRotation(Vec3(-1, 1, 2), kUp));
+  Lighting::Current().sun = sun.Add<Light>();
+  Shoot();
+  EXPECT_FALSE(isShaded(barEnd)) << "the sun turned";
+  EXPECT_TRUE(isShaded({-3.9f, 1.2f})) << "the sun turned";
+}
+
 TEST_F(MeshTest, WhatLiesOutOfViewCostsNoVerticesButWhatReachesIntoItShows) {
   camera->SetBackground(kWhite);
   Shoot();
