@@ -42,8 +42,9 @@ class AtlasPicture final : public SpriteSource {
   /// The copies to decode ahead, the largest first: the largest made so far; or, for art never drawn, the full size,
   /// as art may be drawn larger than its own size, and the size that art drawn at its own size has on this screen,
   /// which is where most art is drawn, so that its first draw does not halve the full size.
-  std::vector<int> ExpectedLevels() const {
-    if (_largestMade >= 0) return {_largestMade};
+  std::vector<int> ExpectedLevels() const { return _largestMade >= 0 ? std::vector{_largestMade} : FirstLevels(); }
+  /// Those of art never drawn.
+  static std::vector<int> FirstLevels() {
     const int atOwnSize = LevelFor(Vec2(1 / Screen::PixelsPerUnit()));
     return atOwnSize > 0 ? std::vector{0, atOwnSize} : std::vector{0};
   }
@@ -133,17 +134,34 @@ Sprite FromLoader(PixelSize size, std::function<Bitmap(int halvings)> load) {
   return Sprite(std::make_shared<AtlasPicture>(size, std::move(load)));
 }
 
+/// Files the art read from assets/art under its name, unless the name is known by now.
+const Sprite& Remember(std::string_view name, const std::string& png) {
+  if (const auto known = namedSprites->find(name); known != namedSprites->end()) return known->second;
+  Sprite sprite = FromLoader(Bitmap::SizeOfPng(png), [png](int halvings) { return Bitmap::FromPng(png, halvings); });
+  if (!sprite) Log::Error("There is no art named \"{}\"", name);
+  return namedSprites->emplace(name, std::move(sprite)).first->second;
+}
+
+/// The copies at `levels`, the largest first, each halved from the one before. What fails is left to the first draw,
+/// which decodes again and reports it.
+std::vector<std::pair<int, Bitmap>> Decode(const std::function<Bitmap(int halvings)>& load,
+                                           const std::vector<int>& levels) {
+  std::vector<std::pair<int, Bitmap>> decoded;
+  try {
+    for (const int level : levels) {
+      Bitmap bitmap = decoded.empty() ? load(level) : HalvedCopy(decoded.back().second, level - decoded.back().first);
+      decoded.emplace_back(level, std::move(bitmap));
+    }
+  } catch (const std::exception&) {
+  }
+  return decoded;
+}
+
 }  // namespace
 
 Sprite Sprite::Named(std::string_view name) {
   if (const auto known = namedSprites->find(name); known != namedSprites->end()) return known->second;
-
-  const std::string png = ReadArt(name).value_or("");
-  const Sprite sprite =
-      FromLoader(Bitmap::SizeOfPng(png), [png](int halvings) { return Bitmap::FromPng(png, halvings); });
-  if (!sprite) Log::Error("There is no art named \"{}\"", name);
-  namedSprites->emplace(name, sprite);
-  return sprite;
+  return Remember(name, ReadArt(name).value_or(""));
 }
 
 bool Sprite::Exists(std::string_view name) { return ReadArt(name).has_value(); }
@@ -153,35 +171,53 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
     if (const auto picture = left.lock()) picture->DropDecoded();
   }
   std::vector<std::shared_ptr<AtlasPicture>> pictures;
+  std::vector<std::string> unread;
   for (const std::string& name : names) {
+    const auto known = namedSprites->find(name);
+    if (known == namedSprites->end()) {
+      unread.push_back(name);
+      continue;
+    }
     // Named art is always an AtlasPicture.
-    auto picture = std::static_pointer_cast<AtlasPicture>(Named(name)._source);
+    auto picture = std::static_pointer_cast<AtlasPicture>(known->second._source);
     if (picture && picture->NeedsDecoding()) pictures.push_back(std::move(picture));
   }
-  if (pictures.empty()) return ready();
+  if (pictures.empty() && unread.empty()) return ready();
 
-  // A job a picture, so that a worker that runs between frames can spread them over several.
-  auto left = std::make_shared<size_t>(pictures.size());
+  // A job a picture, so that a worker that runs between frames can spread them over several. The worker halves them,
+  // each from the one before, and reads the files of art not named before: the main thread neither halves them nor
+  // waits for the disk.
+  auto left = std::make_shared<size_t>(pictures.size() + unread.size());
   auto whenAllAre = std::make_shared<std::function<void()>>(std::move(ready));
+  const auto give = [left, whenAllAre](const std::shared_ptr<AtlasPicture>& picture,
+                                       std::vector<std::pair<int, Bitmap>> decoded) {
+    if (picture) {
+      picture->Give(std::move(decoded));
+      decodedAhead->push_back(picture);
+    }
+    if (--*left == 0) (*whenAllAre)();
+  };
   for (const std::shared_ptr<AtlasPicture>& picture : pictures) {
-    // Halved on the worker, each from the one before: the main thread does not halve them.
     auto decoded = std::make_shared<std::vector<std::pair<int, Bitmap>>>();
     Application::Platform().RunInBackground(
-        [decoded, levels = picture->ExpectedLevels(), load = picture->Loader()] {
-          // What fails here is left to the first draw, which decodes again and reports it.
-          try {
-            for (const int level : levels) {
-              Bitmap bitmap =
-                  decoded->empty() ? load(level) : HalvedCopy(decoded->back().second, level - decoded->back().first);
-              decoded->emplace_back(level, std::move(bitmap));
-            }
-          } catch (const std::exception&) {
-          }
+        [decoded, levels = picture->ExpectedLevels(), load = picture->Loader()] { *decoded = Decode(load, levels); },
+        [decoded, picture, give] { give(picture, std::move(*decoded)); });
+  }
+  for (const std::string& name : unread) {
+    struct Read {
+      std::string png;
+      std::vector<std::pair<int, Bitmap>> decoded;
+    };
+    auto read = std::make_shared<Read>();
+    Application::Platform().RunInBackground(
+        [read, name, levels = AtlasPicture::FirstLevels()] {
+          read->png = ReadArt(name).value_or("");
+          const auto load = [&png = read->png](int halvings) { return Bitmap::FromPng(png, halvings); };
+          if (Bitmap::SizeOfPng(read->png) != PixelSize(0)) read->decoded = Decode(load, levels);
         },
-        [decoded, picture, left, whenAllAre] {
-          picture->Give(std::move(*decoded));
-          decodedAhead->push_back(picture);
-          if (--*left == 0) (*whenAllAre)();
+        [read, name, give] {
+          const auto picture = std::static_pointer_cast<AtlasPicture>(Remember(name, read->png)._source);
+          give(picture && picture->NeedsDecoding() ? picture : nullptr, std::move(read->decoded));
         });
   }
 }

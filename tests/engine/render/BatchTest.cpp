@@ -229,14 +229,19 @@ TEST_F(BatchTest, ArtDecodedAheadDrawsAsArtDecodedAtItsDraw) {
     return picture;
   };
   const Bitmap decodedAtDraw = draw();
-  SetUp();  // Afresh, with nothing decoded.
-  bool isReady = false;
-  Sprite::Prepare({"icons/circle", "no/such/art"}, [&] { isReady = true; });
-  EXPECT_FALSE(isReady);
-  Step();
-  EXPECT_TRUE(isReady);
-  ExpectLog(LogType::Error, "no/such/art");
-  EXPECT_EQ(draw().bytes, decodedAtDraw.bytes);
+  // Art named before it is prepared has been read already; the worker reads the rest.
+  for (const bool isNamedFirst : {false, true}) {
+    SetUp();  // Afresh, with nothing decoded.
+    if (isNamedFirst) Sprite::Named("icons/circle");
+    bool isReady = false;
+    Sprite::Prepare({"icons/circle", "no/such/art"}, [&] { isReady = true; });
+    EXPECT_FALSE(isReady) << isNamedFirst;
+    Step();
+    EXPECT_TRUE(isReady) << isNamedFirst;
+    ExpectLog(LogType::Error, "no/such/art");
+    EXPECT_EQ(Sprite::Named("icons/circle").Size(), Vec2(320)) << isNamedFirst;
+    EXPECT_EQ(draw().bytes, decodedAtDraw.bytes) << isNamedFirst;
+  }
 
   bool isReadyAgain = false;
   Sprite::Prepare({"icons/circle"}, [&] { isReadyAgain = true; });
