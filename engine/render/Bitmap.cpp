@@ -1,3 +1,4 @@
+#include "engine/render/HalvedPng.h"
 #include "engine/render/Texture.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -36,6 +37,12 @@ Bitmap HalvedPixels(const uint8_t* bytes, PixelSize size) {
 }  // namespace
 
 Bitmap Bitmap::FromPng(const std::string& png, int halvings) {
+  if (halvings > 0) {
+    if (std::optional<Bitmap> half = HalvedPng(png)) {
+      for (int i = 1; i < halvings; ++i) half = half->Halved();
+      return *std::move(half);
+    }
+  }
   PixelSize size{0};
   stbi_uc* pixels = stbi_load_from_memory(BytesOf(png), png.size(), &size.x, &size.y, nullptr, 4);
   if (!pixels) return {};
