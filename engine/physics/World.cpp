@@ -1,7 +1,5 @@
 #include "engine/physics/World.h"
 
-#include <unordered_map>
-
 #include "engine/core/Time.h"
 #include "engine/physics/ContactBook.h"
 #include "engine/physics/Physics.h"
@@ -22,12 +20,10 @@ bool Intersect(const Bounds3D& first, const Bounds3D& second, Space space) {
 
 }  // namespace
 
-void World::Proxy::Follow(Solver& solver, BodyPlan wanted, const BodyState& state) {
+void World::Proxy::Follow(Solver& solver, const BodyPlan& wanted, const BodyState& state) {
   if (!body || plan != wanted) {
-    plan = std::move(wanted);
+    plan = wanted;
     body = solver.Add(plan, state.pose);
-  } else if (plan.isStatic && written.pose == state.pose) {
-    return;
   }
   written = state;
   body->Write(state);
@@ -74,18 +70,18 @@ void World::MakeSolver() {
 
 void World::NoteRunningBodies() {
   _runningBodies.clear();
-  for (const BodyEntry& entry : _bodies) {
+  for (BodyEntry& entry : _bodies) {
     Body* body = entry.body.Get();
     if (body && body->IsRunning() && body->Object().Get<Body>() == body)
-      _runningBodies.emplace_back(&body->Object(), body);
+      _runningBodies.emplace_back(&body->Object(), &entry);
   }
 }
 
-Body* World::BodyOf(const Collider& collider) const {
+World::BodyEntry* World::BodyOf(const Collider& collider) const {
   for (const GameObject* object = &collider.Object(); object; object = object->Parent()) {
-    for (const auto& [carrier, body] : _runningBodies) {
+    for (const auto& [carrier, entry] : _runningBodies) {
       if (carrier == object) {
-        if (body->GetSpace() == collider.GetSpace()) return body;
+        if (entry->body->GetSpace() == collider.GetSpace()) return entry;
         break;
       }
     }
@@ -94,17 +90,17 @@ Body* World::BodyOf(const Collider& collider) const {
 }
 
 void World::UpdateSolver() {
-  std::unordered_map<const Body*, std::vector<BodyPart>> parts;
+  for (BodyEntry& entry : _bodies) entry.wanted.parts.clear();
   for (ColliderEntry& entry : _colliders) {
     Collider* collider = entry.collider.Get();
     const bool isSolid = collider && collider->IsRunning() && !collider->IsTrigger() && collider->ScaledGeometry();
-    const Body* body = isSolid ? BodyOf(*collider) : nullptr;
-    if (body) parts[body].push_back({collider, collider->ScaledGeometry(), collider->PoseIn(body->Object())});
-    if (isSolid && !body) {
-      const Pose pose = collider->WorldPose();
-      if (entry.whenStatic.HoldsStill(*collider, pose)) continue;
-      entry.whenStatic.Follow(*_solver, {.isStatic = true, .parts = {{collider, collider->ScaledGeometry()}}},
-                              {.pose = pose});
+    BodyEntry* carrier = isSolid ? BodyOf(*collider) : nullptr;
+    if (carrier) {
+      carrier->wanted.parts.push_back(
+          {collider, collider->ScaledGeometry(), collider->PoseIn(carrier->body->Object())});
+    }
+    if (isSolid && !carrier) {
+      FollowStatic(entry, *collider);
     } else if (entry.whenStatic.body) {
       entry.whenStatic = {};
     }
@@ -112,47 +108,71 @@ void World::UpdateSolver() {
   for (BodyEntry& entry : _bodies) {
     Body& body = *entry.body;
     if (body.IsRunning()) {
-      entry.proxy.Follow(*_solver, {.settings = body.Settings(), .parts = std::move(parts[&body])}, body.BeginStep());
+      entry.wanted.settings = body.Settings();
+      entry.proxy.Follow(*_solver, entry.wanted, body.BeginStep());
     } else {
       entry.proxy = {};
     }
   }
 }
 
+void World::FollowStatic(ColliderEntry& entry, Collider& collider) {
+  Proxy& proxy = entry.whenStatic;
+  const Pose pose = collider.WorldPose();
+  if (proxy.IsStaticOf(collider)) {
+    if (proxy.written.pose == pose) return;
+    proxy.written = {.pose = pose};
+    return proxy.body->Write(proxy.written);
+  }
+  proxy.Follow(*_solver, {.isStatic = true, .parts = {{&collider, collider.ScaledGeometry()}}}, {.pose = pose});
+}
+
 // Triggers stay out of the solvers, which would not report a kinematic body against a static or kinematic one.
 void World::NoteOverlaps() {
-  struct Placed {
-    Collider* collider;
-    const Body* body;
-    Pose pose;
-    Bounds3D bounds;
-  };
-  std::vector<std::pair<Collider*, const Body*>> running;
-  bool isAnyMoverTrigger = false;
-  ForEachRunningCollider([&](Collider& collider) {
-    if (!collider.ScaledGeometry()) return;
-    const Body* body = BodyOf(collider);
-    isAnyMoverTrigger |= body && collider.IsTrigger();
-    running.emplace_back(&collider, body);
-  });
-  // Where no mover is a trigger, only triggers can be met.
-  std::vector<Placed> all;
-  for (const auto& [collider, body] : running) {
-    if (!body && !collider->IsTrigger() && !isAnyMoverTrigger) continue;
-    const Pose pose = collider->WorldPose();
-    all.push_back({collider, body, pose, collider->_geometry->Bounds(pose)});
-  }
-  for (const Placed& mover : all) {
+  PlaceOverlapCandidates();
+  for (const Placed& mover : _placed) {
     if (!mover.body) continue;
-    for (const Placed& other : all) {
+    const auto meet = [&](const Placed& other) {
       const bool isSeenFromOtherSide = other.body && &other < &mover;
-      if (other.body == mover.body || isSeenFromOtherSide) continue;
-      if (!mover.collider->IsTrigger() && !other.collider->IsTrigger()) continue;
+      if (other.body == mover.body || isSeenFromOtherSide) return;
       if (Intersect(mover.bounds, other.bounds, _space) && CanMeet(*mover.collider, *other.collider) &&
           mover.collider->_geometry->Overlaps(mover.pose, *other.collider->_geometry, other.pose)) {
         _contacts.NoteOverlap(*mover.collider, *other.collider);
       }
+    };
+    // Two that are not triggers do not overlap.
+    if (mover.collider->IsTrigger()) {
+      for (const Placed& other : _placed) meet(other);
+    } else {
+      for (const size_t trigger : _triggers) meet(_placed[trigger]);
     }
+  }
+}
+
+void World::PlaceOverlapCandidates() {
+  _placed.clear();
+  _triggers.clear();
+  bool isAnyTrigger = false;
+  ForEachRunningCollider([&](Collider& collider) {
+    if (!collider.ScaledGeometry()) return;
+    isAnyTrigger |= collider.IsTrigger();
+    _placed.push_back({&collider, nullptr});
+  });
+  if (!isAnyTrigger) return _placed.clear();
+  bool isAnyMoverTrigger = false;
+  for (Placed& placed : _placed) {
+    placed.body = BodyOf(*placed.collider);
+    isAnyMoverTrigger |= placed.body && placed.collider->IsTrigger();
+  }
+  // Where no mover is a trigger, only triggers can be met.
+  if (!isAnyMoverTrigger) {
+    std::erase_if(_placed, [](const Placed& placed) { return !placed.body && !placed.collider->IsTrigger(); });
+  }
+  for (size_t index = 0; index < _placed.size(); ++index) {
+    Placed& placed = _placed[index];
+    placed.pose = placed.collider->WorldPose();
+    placed.bounds = placed.collider->_geometry->Bounds(placed.pose);
+    if (placed.collider->IsTrigger()) _triggers.push_back(index);
   }
 }
 

@@ -35,11 +35,11 @@ class World {
  private:
   /// A body in the solver, with what it was made from and last told.
   struct Proxy {
-    void Follow(Solver& solver, BodyPlan wanted, const BodyState& state);
-    /// Whether it is the collider's static body already, where it stands: most are, at most steps.
-    bool HoldsStill(const Collider& collider, const Pose& pose) const {
+    void Follow(Solver& solver, const BodyPlan& wanted, const BodyState& state);
+    /// Whether it is the collider's static body already: most are, at most steps.
+    bool IsStaticOf(const Collider& collider) const {
       return body && plan.isStatic && plan.parts.size() == 1 && plan.parts[0].collider == &collider &&
-             plan.parts[0].geometry == collider.ScaledGeometry() && written.pose == pose;
+             plan.parts[0].geometry == collider.ScaledGeometry();
     }
 
     BodyPlan plan;
@@ -49,19 +49,31 @@ class World {
   struct BodyEntry {
     Ref<Body> body;
     Proxy proxy;
+    /// What the body is to be at this step, gathered afresh into storage that is kept.
+    BodyPlan wanted;
   };
   struct ColliderEntry {
     Ref<Collider> collider;
     Proxy whenStatic;
   };
+  /// A collider that may take part in an overlap, where it stands at the end of a step.
+  struct Placed {
+    Collider* collider;
+    const BodyEntry* body;
+    Pose pose;
+    Bounds3D bounds;
+  };
 
   void MakeSolver();
   /// Notes which objects carry a running body, as a collider's body is asked for many times in a step.
   void NoteRunningBodies();
-  /// As Collider::GetBody, within a step.
-  Body* BodyOf(const Collider& collider) const;
+  /// As Collider::GetBody, within a step. Entries stay where they are during a step.
+  BodyEntry* BodyOf(const Collider& collider) const;
   void UpdateSolver();
+  void FollowStatic(ColliderEntry& entry, Collider& collider);
   void NoteOverlaps();
+  /// Fills `_placed` with the colliders that can meet a trigger, and `_triggers` with where the triggers are in it.
+  void PlaceOverlapCandidates();
 
   Space _space;
   ContactBook& _contacts;
@@ -69,7 +81,10 @@ class World {
   std::vector<BodyEntry> _bodies;
   std::vector<ColliderEntry> _colliders;
   /// Each object's first body, where that runs; a few at most, and only during a step.
-  std::vector<std::pair<const GameObject*, Body*>> _runningBodies;
+  std::vector<std::pair<const GameObject*, BodyEntry*>> _runningBodies;
+  // Kept from step to step only for their storage.
+  std::vector<Placed> _placed;
+  std::vector<size_t> _triggers;
 };
 
 }  // namespace zv

@@ -78,24 +78,22 @@ FlatGeometry FlatGeometry::PlacedAt(const Pose& pose) const {
 Bounds3D FlatGeometry::Bounds(const Pose& pose) const {
   const b2Transform transform = ToBox2D(pose);
   b2AABB whole{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
-  for (const b2Shape* piece : Pieces()) {
+  AnyPiece([&](const b2Shape& piece) {
     b2AABB box;
-    piece->ComputeAABB(&box, transform, 0);
+    piece.ComputeAABB(&box, transform, 0);
     whole.Combine(box);
-  }
+    return false;
+  });
   return {FromBox2D(whole.lowerBound, pose.position.z), FromBox2D(whole.upperBound, pose.position.z)};
 }
 
 bool FlatGeometry::Overlaps(const Pose& pose, const Geometry& other, const Pose& otherPose) const {
   const b2Transform transform = ToBox2D(pose);
   const b2Transform otherTransform = ToBox2D(otherPose);
-  const std::vector<const b2Shape*> otherPieces = static_cast<const FlatGeometry&>(other).Pieces();
-  for (const b2Shape* piece : Pieces()) {
-    for (const b2Shape* otherPiece : otherPieces) {
-      if (b2TestOverlap(piece, 0, otherPiece, 0, transform, otherTransform)) return true;
-    }
-  }
-  return false;
+  return AnyPiece([&](const b2Shape& piece) {
+    return static_cast<const FlatGeometry&>(other).AnyPiece(
+        [&](const b2Shape& otherPiece) { return b2TestOverlap(&piece, 0, &otherPiece, 0, transform, otherTransform); });
+  });
 }
 
 // To a ray, the shape is a sheet at its object's z.
@@ -104,12 +102,9 @@ std::optional<Geometry::Hit> FlatGeometry::Cast(const Pose& pose, const Ray& ray
   const float distance = (pose.position.z - ray.origin.z) / ray.direction.z;
   if (distance < 0) return std::nullopt;
   const b2Transform transform = ToBox2D(pose);
-  for (const b2Shape* piece : Pieces()) {
-    if (piece->TestPoint(transform, ToBox2D(ray.At(distance)))) {
-      return Hit{distance, ray.direction.z > 0 ? -kForward : kForward};
-    }
-  }
-  return std::nullopt;
+  const b2Vec2 point = ToBox2D(ray.At(distance));
+  if (!AnyPiece([&](const b2Shape& piece) { return piece.TestPoint(transform, point); })) return std::nullopt;
+  return Hit{distance, ray.direction.z > 0 ? -kForward : kForward};
 }
 
 }  // namespace zv

@@ -23,6 +23,17 @@ class FlatGeometry final : public Geometry {
   std::optional<Hit> Cast(const Pose& pose, const Ray& ray) const override;
 
   std::vector<const b2Shape*> Pieces() const;
+  /// Offers the pieces in the order of Pieces, without a list, until `visit` returns true; returns whether it did.
+  template <class Visit>
+  bool AnyPiece(Visit visit) const {
+    for (const b2Shape& circle : _circles) {
+      if (visit(circle)) return true;
+    }
+    for (const b2Shape& polygon : _polygons) {
+      if (visit(polygon)) return true;
+    }
+    return false;
+  }
   /// A copy whose pieces are moved to `pose`.
   FlatGeometry PlacedAt(const Pose& pose) const;
 

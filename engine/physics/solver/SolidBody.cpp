@@ -1,10 +1,25 @@
 #include "engine/physics/solver/SolidBody.h"
 
+#include <cstring>
+
 #include "engine/physics/solver/SolidGeometry.h"
 
 namespace zv {
 
 namespace {
+
+// The same numbers to the bit, so that a result kept is the one that Bullet would give again, 0 and -0 included.
+bool IsSame(const btVector3& first, const btVector3& second) {
+  return std::memcmp(first.m_floats, second.m_floats, 3 * sizeof(float)) == 0;
+}
+
+bool IsSame(const btMatrix3x3& first, const btMatrix3x3& second) {
+  return IsSame(first[0], second[0]) && IsSame(first[1], second[1]) && IsSame(first[2], second[2]);
+}
+
+bool IsSame(const btTransform& first, const btTransform& second) {
+  return IsSame(first.getBasis(), second.getBasis()) && IsSame(first.getOrigin(), second.getOrigin());
+}
 
 float Bulk(const BodyPart& part) {
   const Vec3 size = part.geometry->Bounds({}).Size();
@@ -78,17 +93,28 @@ float SolidBody::SlicesNeeded(float seconds) const {
   return (_body->getLinearVelocity().length() + rimSpeed) * seconds / (_thickness / 2);
 }
 
+// A kinematic body at rest coasts from the same place at every slice, and Bullet's way there, through a quaternion,
+// is long.
 void SolidBody::Coast(float seconds) {
   if (!_body->isKinematicObject()) return;
-  btTransform next;
-  _body->predictIntegratedTransform(seconds, next);
-  Place(next);
+  const btTransform& from = _body->getWorldTransform();
+  const btVector3& velocity = _body->getLinearVelocity();
+  const btVector3& spin = _body->getAngularVelocity();
+  const bool isRepeated = _lastCoast && IsSame(_lastCoast->from, from) && IsSame(_lastCoast->velocity, velocity) &&
+                          IsSame(_lastCoast->spin, spin) && _lastCoast->seconds == seconds;
+  if (!isRepeated) {
+    _lastCoast = {from, velocity, spin, seconds};
+    _body->predictIntegratedTransform(seconds, _lastCoast->to);
+  }
+  Place(_lastCoast->to);
 }
 
 void SolidBody::Place(const btTransform& transform) {
+  // The inertia in the world follows from the attitude alone, and Bullet keeps it up to date wherever it moves a body.
+  const bool turns = !IsSame(transform.getBasis(), _body->getWorldTransform().getBasis());
   _body->setWorldTransform(transform);
   _body->setInterpolationWorldTransform(transform);
-  _body->updateInertiaTensor();
+  if (turns) _body->updateInertiaTensor();
 }
 
 }  // namespace zv

@@ -41,15 +41,18 @@ void AimJump_JellyMesh::FollowJump() {
 
 void AimJump_JellyMesh::OnPhysicsStep() {
   FollowJump();
-  vertexArray = OriginalMesh.vertices;
   const bool isCollapsed = IsCollapsed(Object());
   const Bounds3D bounds = renderer.WorldBounds();
   const float height = std::max(bounds.Size().y, 1e-4f);
+  const Mat4& localToWorld = Object().LocalToWorld();
   // Unused when collapsed, where it has no inverse.
-  const Mat4 worldToLocal = isCollapsed ? Mat4(1) : glm::inverse(Object().LocalToWorld());
+  const Mat4 worldToLocal = isCollapsed ? Mat4(1) : glm::inverse(localToWorld);
+  // Bent afresh from the original at every step, in the renderer's own storage.
+  std::vector<MeshVertex>& vertices = renderer.EditMesh().vertices;
+  vertices = OriginalMesh.vertices;
   for (JellyVertex& vertex : jv) {
-    MeshVertex& corner = vertexArray[vertex.ID];
-    const Vec3 target = Object().TransformPoint(corner.position);
+    MeshVertex& corner = vertices[vertex.ID];
+    const Vec3 target = localToWorld * Vec4(corner.position, 1);
     if (isCollapsed) {
       vertex = JellyVertex(vertex.ID, target);
       continue;
@@ -58,7 +61,6 @@ void AimJump_JellyMesh::OnPhysicsStep() {
     vertex.Shake(target, Mass, stiffness, damping);
     corner.position = glm::mix(corner.position, Vec3(worldToLocal * Vec4(vertex.Position, 1)), intensity);
   }
-  renderer.EditMesh().vertices = vertexArray;
 }
 
 }  // namespace zv::aim_jump

@@ -43,7 +43,6 @@ class AimJump_JellyMesh : public Component {
   Mesh OriginalMesh;
   MeshRenderer& renderer;
   std::vector<JellyVertex> jv;
-  std::vector<MeshVertex> vertexArray;
   Vec3 _lastPosition{0};
 };
 

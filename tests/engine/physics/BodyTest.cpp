@@ -99,6 +99,21 @@ TEST_P(BodyTest, AKinematicTurnThrowsWhatLiesOnItAtTheSpeedOfTheTurn) {
   EXPECT_EQ(handle.Position(), Vec3(0));
 }
 
+TEST_P(BodyTest, AKinematicBodyThatRestedCarriesWhatLiesOnItWhereverItIsPutOrSent) {
+  GameObject& lift = AddBlock("Lift", {0, -0.5f}, {4, 1}).Object();
+  Body& liftBody = AddBody(lift, {.kinematic = true});
+  Body& ball = AddBall({0, 0.5f});
+  Simulate(30);
+  lift.SetPosition({20, -0.5f, 0});
+  ball.Object().SetPosition({20, 0.5f, 0});
+  Simulate(20);
+  EXPECT_NEAR(ball.Object().Position().y, 0.5f, 0.03f);
+  Launch(liftBody, {0, 2});
+  Simulate(25);
+  EXPECT_GT(lift.Position().y, 0.4f);
+  EXPECT_NEAR(ball.Object().Position().y - lift.Position().y, 1, 0.05f);
+}
+
 TEST_P(BodyTest, AContinuousBodyIsStoppedByAThinWall) {
   AddBody(AddBlock("Wall", {5, 0}, {0.05f, 10}).Object(), {.kinematic = true});
   Body& ball = AddBall({0, 0}, {.gravityScale = 0, .continuous = true});
