@@ -14,6 +14,9 @@ Handler* IfRunning(Component& component) {
 }  // namespace
 
 bool HasPointerHandler(const GameObject& object) {
+  // Hit tests ask this of every object under the canvases each frame, and most have no handler at all: the lookup
+  // that Get keeps answers that without casting each component.
+  if (!object.Get<PointerHandler>()) return false;
   return std::any_of(object.Components().begin(), object.Components().end(),
                      [](const auto& component) { return IfRunning<PointerHandler>(*component); });
 }

@@ -2,6 +2,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Touches.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "services/Services.h"
 #include "services/ads/house/HouseAds.h"
@@ -59,6 +63,23 @@ TEST_F(HouseAdsTest, AnInterstitialHoldsTheGameUntilATapAndLeavesNothingBehind) 
   StepSeconds(1);
   EXPECT_NEAR(Time::Now() - shownAt, 0.5, 0.02);
   EXPECT_EQ(GetStats(), before);
+}
+
+TEST_F(HouseAdsTest, AFullScreenAdTakesTheTouchesFromTheFrameItIsShownIn) {
+  BootAndLoad();
+  GameObject& home = ui::Node(ui::CanvasNode(Scene::Root()), "Home", Place::Fill());
+  home.Add<Button>();
+  StepSeconds(Button::kAppearTime);
+  for (const char* placement : {"Next", "Joker"}) {
+    placement == std::string_view("Next") ? ads->ShowInterstitial(placement) : ads->ShowRewarded(placement);
+    Down({540, 480});
+    Step();
+    EXPECT_NE(Touches::Selected(), &home) << placement << ": a frame left the game uncovered";
+    Up();
+    StepSeconds(1);
+    Tap({540, 480});
+  }
+  EXPECT_THAT(heard, ElementsAre("opened", "succeeded", "closed", "opened"));
 }
 
 TEST_F(HouseAdsTest, ARewardedCardPaysAfterThreeSecondsAndNotIfClosedSooner) {
