@@ -56,7 +56,7 @@ class AtlasPicture final : public SpriteSource {
   }
   void DropDecoded() { _decoded.clear(); }
 
-  Region Locate(Atlas& atlas, Vec2 pixelsCovered) override {
+  const Region& Locate(Atlas& atlas, Vec2 pixelsCovered) override {
     const int level = LevelFor(Vec2(Size()) / pixelsCovered);
     Copy& copy = _copies[level];
     const int64_t frame = Time::FrameCount();

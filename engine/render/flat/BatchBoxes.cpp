@@ -71,11 +71,26 @@ void Batch::DrawCircle(Vec2 center, float radius, Brush brush) {
 
 void Batch::DrawSprite(const Sprite& sprite, const Bounds2D& bounds, const Brush& brush) {
   if (!sprite || IsInvisible() || Box::IsEmpty(bounds, brush)) return;
-  const Region region = sprite._source->Locate(_pipeline->GetAtlas(), glm::abs(bounds.Size()) * _pixelsPerUnit);
+  const Region& region = sprite._source->Locate(_pipeline->GetAtlas(), glm::abs(bounds.Size()) * _pixelsPerUnit);
   const std::shared_ptr<Texture> texture = region.texture.lock();
   if (!texture) return;
   _pipeline->UseTexture(texture);
-  DrawBox(Box(bounds, region.uv, brush));
+  const Box box(bounds, region.uv, brush);
+  if (brush.bottomColor || brush.cornerRadius > 0 || brush.outline > 0 || brush.fill.amount < 1) return DrawBox(box);
+  // A glyph or a plain picture: the corners DrawBox would make, without the work that only shaped brushes need.
+  const Vec2 reach = box.half + 0.75f / _pixelsPerUnit + brush.softness * 0.5f;
+  const float radius = std::clamp(brush.cornerRadius, 0.0f, std::min(box.half.x, box.half.y));
+  const float edgeWidth = std::max(brush.softness, 1 / std::max(_pixelsPerUnit.x, _pixelsPerUnit.y));
+  const auto corner = [&](Vec2 fromCenter) {
+    FlatVertex vertex = SolidVertex(box.center + fromCenter, brush.color);
+    vertex.uv = box.uvCenter + fromCenter * box.uvPerUnit;
+    vertex.fromCenter = fromCenter;
+    vertex.radius = radius;
+    vertex.core = box.half - radius;
+    vertex.edgeWidth = edgeWidth;
+    return vertex;
+  };
+  Emit({{corner(-reach), corner({reach.x, -reach.y}), corner(reach), corner({-reach.x, reach.y})}});
 }
 
 void Batch::DrawBox(const Box& box) {

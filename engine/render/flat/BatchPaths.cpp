@@ -85,7 +85,7 @@ void Batch::DrawPolygon(std::span<const Vec2> outline, Color color, std::span<co
 void Batch::DrawCutout(const Sprite& sprite, const Bounds2D& bounds, std::span<const Vec2> outline,
                        std::span<const uint32_t> triangles) {
   if (!sprite || outline.size() < 3 || IsInvisible()) return;
-  const Region region = sprite._source->Locate(_pipeline->GetAtlas(), glm::abs(bounds.Size()) * _pixelsPerUnit);
+  const Region& region = sprite._source->Locate(_pipeline->GetAtlas(), glm::abs(bounds.Size()) * _pixelsPerUnit);
   const std::shared_ptr<Texture> texture = region.texture.lock();
   if (!texture) return;
   _pipeline->UseTexture(texture);

@@ -25,8 +25,8 @@ class SpriteSource {
   SpriteSource& operator=(const SpriteSource&) = delete;
 
   PixelSize Size() const { return _size; }
-  /// Brings the picture to the device, fit to be drawn over this many pixels.
-  virtual Region Locate(Atlas& atlas, Vec2 pixelsCovered) = 0;
+  /// Brings the picture to the device, fit to be drawn over this many pixels. The answer holds until the next call.
+  virtual const Region& Locate(Atlas& atlas, Vec2 pixelsCovered) = 0;
 
  private:
   PixelSize _size;

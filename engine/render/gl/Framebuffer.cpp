@@ -26,12 +26,13 @@ Bitmap Framebuffer::ReadCurrent(PixelSize size) {
   return bitmap;
 }
 
-Region Framebuffer::Locate(Atlas&, Vec2) { return {_color, {{0, 0}, {1, 1}}}; }
+const Region& Framebuffer::Locate(Atlas&, Vec2) { return _region; }
 
 void Framebuffer::Bind() {
   if (_handle) return glBindFramebuffer(GL_FRAMEBUFFER, _handle);
 
   _color = std::make_shared<Texture>(Size());
+  _region = {_color, {{0, 0}, {1, 1}}};
   glGenRenderbuffers(1, &_depth);
   glBindRenderbuffer(GL_RENDERBUFFER, _depth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Size().x, Size().y);

@@ -24,12 +24,13 @@ class Framebuffer final : public SpriteSource {
 
   /// The pixels of whatever drawing goes to now.
   static Bitmap ReadCurrent(PixelSize size);
-  Region Locate(Atlas& atlas, Vec2 pixelsCovered) override;
+  const Region& Locate(Atlas& atlas, Vec2 pixelsCovered) override;
 
  private:
   void Bind();
 
   std::shared_ptr<Texture> _color;
+  Region _region;
   unsigned _depth = 0;
   unsigned _handle = 0;
 };

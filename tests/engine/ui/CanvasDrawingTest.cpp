@@ -122,6 +122,26 @@ TEST_F(CanvasDrawingTest, AKeptTextShowsEachChange) {
   }
 }
 
+TEST_F(CanvasDrawingTest, AKeptTextShowsTheSameWhenItsGlyphsComeBackToTheAtlas) {
+  GameObject& shown = Box(canvas, {540, 1000}, {800, 300});
+  shown.Add<Text>("<color=#FF0000>Round</color> 1", 100);
+  const Bitmap first = Graphics::Screenshot();
+
+  // Unseen long enough, its glyphs make room for a picture that takes a whole page, and then come back elsewhere.
+  shown.SetActive(false);
+  for (int frame = 0; frame < 70; ++frame) Graphics::Screenshot();
+  constexpr PixelSize kPage{2040, 2020};
+  GameObject& filler = Box(canvas, {540, 960}, Vec2(kPage) / Screen::PixelsPerUnit());
+  filler.Add<Image>().SetSprite(Sprite::FromCoverage(kPage, std::vector<uint8_t>(kPage.x * kPage.y, 255)), false);
+  for (int frame = 0; frame < 2; ++frame) Graphics::Screenshot();
+  filler.SetActive(false);
+  shown.SetActive(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    const Bitmap back = Graphics::Screenshot();
+    EXPECT_EQ(back.bytes, first.bytes) << "frame " << frame;
+  }
+}
+
 TEST_F(CanvasDrawingTest, LettersOfOtherScriptsComeFromTheFallbackFont) {
   // A box for a missing letter would look the same for both.
   Box(canvas, {300, 1000}, {300, 300}).Add<Text>("圆", 200, kRed);
