@@ -1,6 +1,7 @@
 #include "engine/physics/solver/SolidBody.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/physics/solver/SolidGeometry.h"
 
@@ -17,10 +18,6 @@ bool IsSame(const btMatrix3x3& first, const btMatrix3x3& second) {
   return IsSame(first[0], second[0]) && IsSame(first[1], second[1]) && IsSame(first[2], second[2]);
 }
 
-bool IsSame(const btTransform& first, const btTransform& second) {
-  return IsSame(first.getBasis(), second.getBasis()) && IsSame(first.getOrigin(), second.getOrigin());
-}
-
 float Bulk(const BodyPart& part) {
   const Vec3 size = part.geometry->Bounds({}).Size();
   return size.x * size.y * size.z;
@@ -29,7 +26,7 @@ float Bulk(const BodyPart& part) {
 }  // namespace
 
 SolidBody::SolidBody(btDiscreteDynamicsWorld& world, const BodyPlan& plan, const Pose& pose)
-    : _world(world), _plan(plan) {
+    : _world(world), _plan(plan), _written(pose) {
   const float mass = plan.IsDynamic() ? plan.settings.mass : 0;
   const Vec3 inertia = AssembleParts() * mass;
   _body.emplace(mass, nullptr, &_compound, ToBullet(inertia));
@@ -73,15 +70,23 @@ Vec3 SolidBody::AssembleParts() {
   return inertia;
 }
 
+// A kinematic body that is told to stay where it is sleeps, as static bodies do, until it is told to move: Bullet then
+// leaves its bounds alone at every slice, and lets what lies on it be.
 void SolidBody::Write(const BodyState& state) {
+  const bool isSamePlace = state.pose == std::exchange(_written, state.pose);
+  const bool staysPut = _body->isKinematicObject() && isSamePlace && state.velocity == Vec3(0) && state.spin == Vec3(0);
+  if (staysPut && IsResting()) return;
   _body->setLinearVelocity(ToBullet(state.velocity));
   _body->setAngularVelocity(ToBullet(state.spin));
   Place(ToBullet(state.pose) * ToBullet(Pose{_centerOfMass}));
   _body->applyTorqueImpulse(ToBullet(state.angularImpulse));
   _world.updateSingleAabb(&*_body);
+  if (_body->isKinematicObject()) _body->forceActivationState(staysPut ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
 }
 
 BodyState SolidBody::Read() const {
+  // Nothing moves a body at rest, so it is where it was put.
+  if (IsResting()) return {.pose = _written};
   return {.pose = FromBullet(_body->getWorldTransform() * ToBullet(Pose{-_centerOfMass})),
           .velocity = FromBullet(_body->getLinearVelocity()),
           .spin = FromBullet(_body->getAngularVelocity())};
@@ -93,20 +98,11 @@ float SolidBody::SlicesNeeded(float seconds) const {
   return (_body->getLinearVelocity().length() + rimSpeed) * seconds / (_thickness / 2);
 }
 
-// A kinematic body at rest coasts from the same place at every slice, and Bullet's way there, through a quaternion,
-// is long.
 void SolidBody::Coast(float seconds) {
-  if (!_body->isKinematicObject()) return;
-  const btTransform& from = _body->getWorldTransform();
-  const btVector3& velocity = _body->getLinearVelocity();
-  const btVector3& spin = _body->getAngularVelocity();
-  const bool isRepeated = _lastCoast && IsSame(_lastCoast->from, from) && IsSame(_lastCoast->velocity, velocity) &&
-                          IsSame(_lastCoast->spin, spin) && _lastCoast->seconds == seconds;
-  if (!isRepeated) {
-    _lastCoast = {from, velocity, spin, seconds};
-    _body->predictIntegratedTransform(seconds, _lastCoast->to);
-  }
-  Place(_lastCoast->to);
+  if (!_body->isKinematicObject() || IsResting()) return;
+  btTransform to;
+  _body->predictIntegratedTransform(seconds, to);
+  Place(to);
 }
 
 void SolidBody::Place(const btTransform& transform) {

@@ -24,18 +24,10 @@ class SolidBody final : public SolverBody {
   void Coast(float seconds);
 
  private:
-  /// Where a coast began, with what, and where it led.
-  struct Coasted {
-    btTransform from;
-    btVector3 velocity;
-    btVector3 spin;
-    float seconds;
-    btTransform to;
-  };
-
   /// Fills the compound about the centre of mass, and returns the inertia for a mass of 1.
   Vec3 AssembleParts();
   void Place(const btTransform& transform);
+  bool IsResting() const { return _body->getActivationState() == ISLAND_SLEEPING; }
 
   btDiscreteDynamicsWorld& _world;
   BodyPlan _plan;
@@ -43,7 +35,7 @@ class SolidBody final : public SolverBody {
   std::optional<btRigidBody> _body;
   Vec3 _centerOfMass{0};
   float _thickness = BT_LARGE_FLOAT;
-  std::optional<Coasted> _lastCoast;
+  Pose _written;
 };
 
 }  // namespace zv

@@ -114,6 +114,21 @@ TEST_P(BodyTest, AKinematicBodyThatRestedCarriesWhatLiesOnItWhereverItIsPutOrSen
   EXPECT_NEAR(ball.Object().Position().y - lift.Position().y, 1, 0.05f);
 }
 
+TEST_P(BodyTest, AKinematicBodyThatRestedStopsWhatFallsOnItAndPushesWhatItMeets) {
+  AddFloor();
+  GameObject& wall = AddBlock("Wall", {0, 1}, {1, 2}).Object();
+  Body& wallBody = AddBody(wall, {.kinematic = true});
+  Simulate(30);
+  Body& dropped = AddBall({0, 4});
+  Body& beside = AddBall({3, 0.5f});
+  Simulate(50);
+  EXPECT_NEAR(dropped.Object().Position().y, 2.5f, 0.03f);
+  Launch(wallBody, {4, 0});
+  Simulate(40);
+  EXPECT_GT(beside.Object().Position().x, 4);
+  EXPECT_GT(beside.Object().Position().x - wall.Position().x, 0.95f);
+}
+
 TEST_P(BodyTest, AContinuousBodyIsStoppedByAThinWall) {
   AddBody(AddBlock("Wall", {5, 0}, {0.05f, 10}).Object(), {.kinematic = true});
   Body& ball = AddBall({0, 0}, {.gravityScale = 0, .continuous = true});
