@@ -93,12 +93,12 @@ void World::UpdateSolver() {
   for (BodyEntry& entry : _bodies) entry.wanted.parts.clear();
   for (ColliderEntry& entry : _colliders) {
     Collider* collider = entry.collider.Get();
-    const bool isSolid = collider && collider->IsRunning() && !collider->IsTrigger() && collider->ScaledGeometry();
+    const bool mayBeSolid = collider && collider->IsRunning() && !collider->IsTrigger();
+    // Asked for once, as it works out the world scale.
+    const auto* geometry = mayBeSolid ? &collider->ScaledGeometry() : nullptr;
+    const bool isSolid = geometry && *geometry;
     BodyEntry* carrier = isSolid ? BodyOf(*collider) : nullptr;
-    if (carrier) {
-      carrier->wanted.parts.push_back(
-          {collider, collider->ScaledGeometry(), collider->PoseIn(carrier->body->Object())});
-    }
+    if (carrier) carrier->wanted.parts.push_back({collider, *geometry, collider->PoseIn(carrier->body->Object())});
     if (isSolid && !carrier) {
       FollowStatic(entry, *collider);
     } else if (entry.whenStatic.body) {
