@@ -64,31 +64,31 @@ uint8_t Paeth(int left, int up, int upLeft) {
   return static_cast<uint8_t>(toUp <= toUpLeft ? up : upLeft);
 }
 
-/// Undoes a row's filter in place, given the row above it, already undone (zeros above the first).
-bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t length, int channels) {
-  for (size_t i = 0; i < length; ++i) {
-    const int left = i >= static_cast<size_t>(channels) ? row[i - channels] : 0;
-    const int upLeft = i >= static_cast<size_t>(channels) ? above[i - channels] : 0;
-    switch (filter) {
-      case 0:
-        break;
-      case 1:
-        row[i] = static_cast<uint8_t>(row[i] + left);
-        break;
-      case 2:
-        row[i] = static_cast<uint8_t>(row[i] + above[i]);
-        break;
-      case 3:
-        row[i] = static_cast<uint8_t>(row[i] + (left + above[i]) / 2);
-        break;
-      case 4:
-        row[i] = static_cast<uint8_t>(row[i] + Paeth(left, above[i], upLeft));
-        break;
-      default:
-        return false;
-    }
+/// Undoes a row's filter in place, given the row above it, already undone (zeros above the first). One loop for
+/// each filter: choosing it again for every byte made this most of the cost of decoding art.
+bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t length, size_t channels) {
+  const auto add = [](uint8_t& byte, int value) { byte = static_cast<uint8_t>(byte + value); };
+  switch (filter) {
+    case 0:
+      return true;
+    case 1:
+      for (size_t i = channels; i < length; ++i) add(row[i], row[i - channels]);
+      return true;
+    case 2:
+      for (size_t i = 0; i < length; ++i) add(row[i], above[i]);
+      return true;
+    case 3:
+      // Nothing lies left of the first pixel.
+      for (size_t i = 0; i < channels; ++i) add(row[i], above[i] / 2);
+      for (size_t i = channels; i < length; ++i) add(row[i], (row[i - channels] + above[i]) / 2);
+      return true;
+    case 4:
+      for (size_t i = 0; i < channels; ++i) add(row[i], above[i]);
+      for (size_t i = channels; i < length; ++i) add(row[i], Paeth(row[i - channels], above[i], above[i - channels]));
+      return true;
+    default:
+      return false;
   }
-  return true;
 }
 
 /// Premultiplied red, green, blue and opacity, as the full-size decode gives them.
@@ -127,7 +127,7 @@ std::optional<Bitmap> HalvedPng(const std::string& png) {
   std::vector<uint8_t> lower(upper.size());
   for (int y = 0; y < size.y; ++y) {
     uint8_t* row = raw + y * (rowLength + 1);
-    if (!Unfilter(row[0], row + 1, above, rowLength, header->channels)) return std::nullopt;
+    if (!Unfilter(row[0], row + 1, above, rowLength, static_cast<size_t>(header->channels))) return std::nullopt;
     above = row + 1;
     const bool isLast = y == size.y - 1;
     if (y % 2 == 0) {
