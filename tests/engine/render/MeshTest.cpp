@@ -162,6 +162,28 @@ TEST(MeshHull, IsWorkedOutOnceForMeshesOfOneShapeWhileOneHoldsIt) {
   EXPECT_EQ(*SharedHullCorners(Mesh::Box(Vec3(4))), corners);
 }
 
+TEST_F(MeshTest, AStillMeshsHullIsWorkedOutBesideTheFramesAndForItsShapeAsItStandsThen) {
+  auto& look = Spawn().Add<MeshRenderer>(Mesh::Box(Vec3(2)));
+  const auto askUntilWorkedOut = [&] {
+    for (int frame = 0; frame < 20; ++frame) {
+      if (const std::vector<Vec3>* corners = look.HullCorners()) return *corners;
+      Step();
+    }
+    return std::vector<Vec3>{};
+  };
+  for (int ask = 0; ask < 8; ++ask) ASSERT_EQ(look.HullCorners(), nullptr) << "the frame that asks does not wait";
+  std::vector<Vec3> corners = askUntilWorkedOut();
+  ASSERT_EQ(corners.size(), 8u);
+  for (const Vec3 corner : corners) EXPECT_EQ(glm::abs(corner), Vec3(1));
+
+  look.EditMesh() = Mesh::Box(Vec3(4));
+  for (int ask = 0; ask < 8; ++ask) look.HullCorners();
+  look.EditMesh() = Mesh::Box(Vec3(6));
+  corners = askUntilWorkedOut();
+  ASSERT_EQ(corners.size(), 8u) << "the hull of a shape that it has left is not taken";
+  for (const Vec3 corner : corners) EXPECT_EQ(glm::abs(corner), Vec3(3));
+}
+
 TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {
   camera->SetBackground(kWhite);
   GameObject& ball = Spawn();
