@@ -1,6 +1,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/mesh/DropShadow.h"
+#include "engine/render/mesh/MeshEdges.h"
 #include "engine/render/mesh/MeshHull.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "tests/engine/render/RenderTest.h"
@@ -160,6 +161,25 @@ TEST(MeshHull, IsWorkedOutOnceForMeshesOfOneShapeWhileOneHoldsIt) {
   larger.reset();
   EXPECT_TRUE(gone.expired()) << "the shapes that no mesh holds are not kept";
   EXPECT_EQ(*SharedHullCorners(Mesh::Box(Vec3(4))), corners);
+}
+
+TEST(MeshEdges, AreWorkedOutOnceForMeshesOfOneShapeAndAgainWhenTheTrianglesChange) {
+  MeshEdges first;
+  MeshEdges second;
+  const Mesh box = Mesh::Box(Vec3(2));
+  const std::vector<MeshEdges::Edge>& edges = first.Of(box);
+  EXPECT_EQ(&second.Of(Mesh::Box(Vec3(2)).Painted(kRed)), &edges) << "colours are no part of the shape";
+  EXPECT_NE(&MeshEdges().Of(Mesh::Box(Vec3(4))), &edges) << "the welding depends on where the vertices lie";
+  ASSERT_EQ(edges.size(), box.indices.size());
+  for (const MeshEdges::Edge& edge : edges) EXPECT_NE(edge.neighbour, MeshEdges::kNoTriangle) << "a box is closed";
+
+  const Mesh disc = Mesh::Disc(1, 12);
+  const std::vector<MeshEdges::Edge>& rim = first.Of(disc);
+  ASSERT_EQ(rim.size(), disc.indices.size());
+  EXPECT_EQ(
+      std::count_if(rim.begin(), rim.end(), [](const auto& edge) { return edge.neighbour == MeshEdges::kNoTriangle; }),
+      12)
+      << "a disc's rim has nothing beside it";
 }
 
 TEST_F(MeshTest, AStillMeshsHullIsWorkedOutBesideTheFramesAndForItsShapeAsItStandsThen) {
