@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/Lighting.h"
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/mesh/DropShadow.h"
