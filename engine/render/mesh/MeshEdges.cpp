@@ -1,6 +1,9 @@
 #include "engine/render/mesh/MeshEdges.h"
 
+#include <cstring>
 #include <unordered_map>
+
+#include "engine/core/AppLocal.h"
 
 namespace zv {
 namespace {
@@ -20,26 +23,73 @@ std::vector<uint32_t> Weld(const Mesh& mesh) {
   return welded;
 }
 
-}  // namespace
-
-const std::vector<MeshEdges::Edge>& MeshEdges::Of(const Mesh& mesh) {
-  if (mesh.indices == _indices) return _edges;
-  _indices = mesh.indices;
-  _edges.clear();
-
+std::vector<MeshEdges::Edge> EdgesOf(const Mesh& mesh) {
   const std::vector<uint32_t> welded = Weld(mesh);
   const auto key = [&](uint32_t from, uint32_t to) { return uint64_t{welded[from]} << 32 | welded[to]; };
-  std::unordered_map<uint64_t, uint32_t> triangleAlong(_indices.size());
-  for (uint32_t i = 0; i < _indices.size(); ++i) {
-    const Edge edge{_indices[i], _indices[i % 3 == 2 ? i - 2 : i + 1], i / 3};
-    _edges.push_back(edge);
+  const std::vector<uint32_t>& indices = mesh.indices;
+  std::vector<MeshEdges::Edge> edges;
+  std::unordered_map<uint64_t, uint32_t> triangleAlong(indices.size());
+  for (uint32_t i = 0; i < indices.size(); ++i) {
+    const MeshEdges::Edge edge{indices[i], indices[i % 3 == 2 ? i - 2 : i + 1], i / 3};
+    edges.push_back(edge);
     triangleAlong.emplace(key(edge.from, edge.to), edge.triangle);
   }
-  for (Edge& edge : _edges) {
+  for (MeshEdges::Edge& edge : edges) {
     const auto opposite = triangleAlong.find(key(edge.to, edge.from));
     if (opposite != triangleAlong.end()) edge.neighbour = opposite->second;
   }
-  return _edges;
+  return edges;
+}
+
+/// A shape whose edges some mesh still holds: its triangles and where its vertices lie, which the welding reads.
+struct KnownShape {
+  std::vector<uint32_t> indices;
+  std::vector<Vec3> points;
+  std::weak_ptr<const std::vector<MeshEdges::Edge>> edges;
+};
+
+/// By a digest of the triangles and the points.
+AppLocal<std::unordered_multimap<uint64_t, KnownShape>> knownShapes;
+
+uint64_t Digest(const std::vector<uint32_t>& indices, const std::vector<Vec3>& points) {
+  uint64_t digest = 14695981039346656037ull;
+  const auto mix = [&digest](const void* bytes, size_t size) {
+    for (size_t i = 0; i < size; i += sizeof(uint32_t)) {
+      uint32_t word;
+      std::memcpy(&word, static_cast<const char*>(bytes) + i, sizeof(word));
+      digest = (digest ^ word) * 1099511628211ull;
+    }
+  };
+  mix(indices.data(), indices.size() * sizeof(uint32_t));
+  mix(points.data(), points.size() * sizeof(Vec3));
+  return digest;
+}
+
+std::shared_ptr<const std::vector<MeshEdges::Edge>> SharedEdgesOf(const Mesh& mesh) {
+  std::vector<Vec3> points;
+  points.reserve(mesh.vertices.size());
+  for (const MeshVertex& vertex : mesh.vertices) points.push_back(vertex.position);
+  const uint64_t digest = Digest(mesh.indices, points);
+  auto [known, end] = knownShapes->equal_range(digest);
+  for (; known != end; ++known) {
+    if (known->second.indices != mesh.indices || known->second.points != points) continue;
+    if (auto edges = known->second.edges.lock()) return edges;
+  }
+  // Rarely done, so the shapes that no mesh holds any more are forgotten here.
+  std::erase_if(*knownShapes, [](const auto& entry) { return entry.second.edges.expired(); });
+  auto edges = std::make_shared<const std::vector<MeshEdges::Edge>>(EdgesOf(mesh));
+  knownShapes->emplace(digest, KnownShape{mesh.indices, std::move(points), edges});
+  return edges;
+}
+
+}  // namespace
+
+const std::vector<MeshEdges::Edge>& MeshEdges::Of(const Mesh& mesh) {
+  if (!_edges || mesh.indices != _indices) {
+    _indices = mesh.indices;
+    _edges = SharedEdgesOf(mesh);
+  }
+  return *_edges;
 }
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/mesh/Mesh.h"
 
 namespace zv {
@@ -17,12 +19,13 @@ class MeshEdges {
     uint32_t neighbour = kNoTriangle;
   };
 
-  /// Works them out again only when the mesh has other triangles than last time.
+  /// Works them out again only when the mesh has other triangles than last time, and only once for all the meshes of
+  /// one shape that are alive at a time: a game builds many copies of a few shapes, each one as it comes into play.
   const std::vector<Edge>& Of(const Mesh& mesh);
 
  private:
   std::vector<uint32_t> _indices;
-  std::vector<Edge> _edges;
+  std::shared_ptr<const std::vector<Edge>> _edges;
 };
 
 }  // namespace zv

@@ -4,16 +4,24 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/core/AppLocal.h"
 
 namespace zv {
 namespace {
 
-/// A shape whose hull some mesh still holds.
+/// A shape whose hull some mesh still holds, or that a worker works out.
 struct KnownHull {
   std::vector<Vec3> points;
   std::weak_ptr<const std::vector<Vec3>> corners;
+  /// What a worker fills in, until it is done; then its corners are held until a mesh takes them.
+  std::shared_ptr<const std::vector<Vec3>> working;
+  std::shared_ptr<const std::vector<Vec3>> untaken;
+
+  bool IsWorkedOut() const { return !working; }
+  bool IsForgotten() const { return IsWorkedOut() && !untaken && corners.expired(); }
 };
 
 /// By a digest of the points.
@@ -49,22 +57,62 @@ std::vector<Vec3> HullCorners(const Mesh& mesh) {
   return corners;
 }
 
-std::shared_ptr<const std::vector<Vec3>> SharedHullCorners(const Mesh& mesh) {
+namespace {
+
+std::vector<Vec3> PointsOf(const Mesh& mesh) {
   std::vector<Vec3> points;
   points.reserve(mesh.vertices.size());
   for (const MeshVertex& vertex : mesh.vertices) points.push_back(vertex.position);
-  const uint64_t digest = Digest(points);
+  return points;
+}
+
+KnownHull* Find(const std::vector<Vec3>& points, uint64_t digest) {
   auto [known, end] = knownHulls->equal_range(digest);
   for (; known != end; ++known) {
-    if (known->second.points == points) {
-      if (auto corners = known->second.corners.lock()) return corners;
-    }
+    if (known->second.points == points && !known->second.IsForgotten()) return &known->second;
   }
+  return nullptr;
+}
+
+/// Its corners, which a mesh now holds.
+std::shared_ptr<const std::vector<Vec3>> Take(KnownHull& known) {
+  if (!known.untaken) return known.corners.lock();
+  known.corners = known.untaken;
+  return std::exchange(known.untaken, nullptr);
+}
+
+KnownHull& Remember(std::vector<Vec3> points, uint64_t digest) {
   // Rarely done, so the shapes that no mesh holds any more are forgotten here.
-  std::erase_if(*knownHulls, [](const auto& entry) { return entry.second.corners.expired(); });
+  std::erase_if(*knownHulls, [](const auto& entry) { return entry.second.IsForgotten(); });
+  return knownHulls->emplace(digest, KnownHull{.points = std::move(points)})->second;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<Vec3>> SharedHullCorners(const Mesh& mesh) {
+  std::vector<Vec3> points = PointsOf(mesh);
+  const uint64_t digest = Digest(points);
+  if (KnownHull* known = Find(points, digest); known && known->IsWorkedOut()) return Take(*known);
   auto corners = std::make_shared<const std::vector<Vec3>>(HullCorners(mesh));
-  knownHulls->emplace(digest, KnownHull{std::move(points), corners});
+  Remember(std::move(points), digest).corners = corners;
   return corners;
+}
+
+std::shared_ptr<const std::vector<Vec3>> SharedHullCornersSoon(const Mesh& mesh) {
+  std::vector<Vec3> points = PointsOf(mesh);
+  const uint64_t digest = Digest(points);
+  if (KnownHull* known = Find(points, digest)) return known->IsWorkedOut() ? Take(*known) : nullptr;
+  auto corners = std::make_shared<std::vector<Vec3>>();
+  Remember(std::move(points), digest).working = corners;
+  Application::Platform().RunInBackground([corners, mesh] { *corners = HullCorners(mesh); },
+                                          [corners, digest] {
+                                            auto [known, end] = knownHulls->equal_range(digest);
+                                            for (; known != end; ++known) {
+                                              if (known->second.working != corners) continue;
+                                              known->second.untaken = std::exchange(known->second.working, nullptr);
+                                            }
+                                          });
+  return nullptr;
 }
 
 }  // namespace zv

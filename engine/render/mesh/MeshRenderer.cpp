@@ -52,7 +52,7 @@ const std::vector<Vec3>* MeshRenderer::HullCorners() const {
   constexpr int kAsksOfAStillMesh = 8;
   if (_hullCorners) return _hullCorners.get();
   _hullAsks = std::exchange(_hullAskedAt, _meshStamp) == _meshStamp ? _hullAsks + 1 : 1;
-  if (_hullAsks >= kAsksOfAStillMesh) _hullCorners = SharedHullCorners(_mesh);
+  if (_hullAsks >= kAsksOfAStillMesh) _hullCorners = SharedHullCornersSoon(_mesh);
   return _hullCorners.get();
 }
 

@@ -40,8 +40,8 @@ class MeshRenderer : public Component {
   bool IsVisible() const;
   const std::vector<MeshEdges::Edge>& Edges() const { return _edges.Of(_mesh); }
   /// The corners of the mesh's convex hull, the only vertices that can be outermost, as a shadow's outline needs.
-  /// Worked out once the mesh has stayed as it is over several asks, and null until then: for a mesh that is deformed
-  /// as it moves, working them out would cost more than going through all of its vertices.
+  /// Worked out by a worker once the mesh has stayed as it is over several asks, and null until it is done: for a mesh
+  /// that is deformed as it moves, working them out would cost more than going through all of its vertices.
   const std::vector<Vec3>* HullCorners() const;
 
  private:

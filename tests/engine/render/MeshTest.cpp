@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/render/Lighting.h"
 #include "engine/render/flat/ShapeRenderer.h"
 #include "engine/render/mesh/DropShadow.h"
+#include "engine/render/mesh/MeshEdges.h"
 #include "engine/render/mesh/MeshHull.h"
 #include "engine/render/mesh/MeshRenderer.h"
 #include "tests/engine/render/RenderTest.h"
@@ -160,6 +163,47 @@ TEST(MeshHull, IsWorkedOutOnceForMeshesOfOneShapeWhileOneHoldsIt) {
   larger.reset();
   EXPECT_TRUE(gone.expired()) << "the shapes that no mesh holds are not kept";
   EXPECT_EQ(*SharedHullCorners(Mesh::Box(Vec3(4))), corners);
+}
+
+TEST(MeshEdges, AreWorkedOutOnceForMeshesOfOneShapeAndAgainWhenTheTrianglesChange) {
+  MeshEdges first;
+  MeshEdges second;
+  const Mesh box = Mesh::Box(Vec3(2));
+  const std::vector<MeshEdges::Edge>& edges = first.Of(box);
+  EXPECT_EQ(&second.Of(Mesh::Box(Vec3(2)).Painted(kRed)), &edges) << "colours are no part of the shape";
+  EXPECT_NE(&MeshEdges().Of(Mesh::Box(Vec3(4))), &edges) << "the welding depends on where the vertices lie";
+  ASSERT_EQ(edges.size(), box.indices.size());
+  for (const MeshEdges::Edge& edge : edges) EXPECT_NE(edge.neighbour, MeshEdges::kNoTriangle) << "a box is closed";
+
+  const Mesh disc = Mesh::Disc(1, 12);
+  const std::vector<MeshEdges::Edge>& rim = first.Of(disc);
+  ASSERT_EQ(rim.size(), disc.indices.size());
+  EXPECT_EQ(
+      std::count_if(rim.begin(), rim.end(), [](const auto& edge) { return edge.neighbour == MeshEdges::kNoTriangle; }),
+      12)
+      << "a disc's rim has nothing beside it";
+}
+
+TEST_F(MeshTest, AStillMeshsHullIsWorkedOutBesideTheFramesAndForItsShapeAsItStandsThen) {
+  auto& look = Spawn().Add<MeshRenderer>(Mesh::Box(Vec3(2)));
+  const auto askUntilWorkedOut = [&] {
+    for (int frame = 0; frame < 20; ++frame) {
+      if (const std::vector<Vec3>* corners = look.HullCorners()) return *corners;
+      Step();
+    }
+    return std::vector<Vec3>{};
+  };
+  for (int ask = 0; ask < 8; ++ask) ASSERT_EQ(look.HullCorners(), nullptr) << "the frame that asks does not wait";
+  std::vector<Vec3> corners = askUntilWorkedOut();
+  ASSERT_EQ(corners.size(), 8u);
+  for (const Vec3 corner : corners) EXPECT_EQ(glm::abs(corner), Vec3(1));
+
+  look.EditMesh() = Mesh::Box(Vec3(4));
+  for (int ask = 0; ask < 8; ++ask) look.HullCorners();
+  look.EditMesh() = Mesh::Box(Vec3(6));
+  corners = askUntilWorkedOut();
+  ASSERT_EQ(corners.size(), 8u) << "the hull of a shape that it has left is not taken";
+  for (const Vec3 corner : corners) EXPECT_EQ(glm::abs(corner), Vec3(3));
 }
 
 TEST_F(MeshTest, AShadowFallsAwayFromTheSunWithinTheShadowDistance) {
