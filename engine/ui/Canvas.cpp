@@ -70,7 +70,9 @@ void DrawTree(Batch& batch, GameObject& object, float opacity, std::optional<Bou
 
 }  // namespace
 
-Canvas::Canvas(int sortOrder) : _sortOrder(sortOrder), _serial(canvases->created++) { ui::RectOf(Object()); }
+Canvas::Canvas(int sortOrder) : _sortOrder(sortOrder), _serial(canvases->created++) {
+  ui::RectOf(Object())._topsCanvas = true;
+}
 
 Canvas& Canvas::SetSortOrder(int sortOrder) {
   _sortOrder = sortOrder;
