@@ -126,13 +126,6 @@ void GameObject::ForEachInTree(void (*visit)(GameObject&)) {
   for (GameObject* child : _children) child->ForEachInTree(visit);
 }
 
-const GameObject::Found* GameObject::Recalled(const std::type_info* type) const {
-  for (const Found& found : _found) {
-    if (found.type == type) return found.components == _components.size() ? &found : nullptr;
-  }
-  return nullptr;
-}
-
 void GameObject::Remember(const std::type_info* type, void* match) const {
   for (Found& found : _found) {
     if (found.type == type) return void(found = {type, match, _components.size()});

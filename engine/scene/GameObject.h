@@ -130,7 +130,12 @@ class GameObject final : public Trackable, public Transform {
     void* match;
     size_t components;  ///< How many there were when it was looked for.
   };
-  const Found* Recalled(const std::type_info* type) const;
+  const Found* Recalled(const std::type_info* type) const {
+    for (const Found& found : _found) {
+      if (found.type == type) return found.components == _components.size() ? &found : nullptr;
+    }
+    return nullptr;
+  }
   void Remember(const std::type_info* type, void* match) const;
 
   void RefreshActivity();

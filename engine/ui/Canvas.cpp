@@ -22,8 +22,8 @@ Bounds2D Intersection(const Bounds2D& a, const Bounds2D& b) {
 bool IsEmpty(const Bounds2D& bounds) { return bounds.Size().x <= 0 || bounds.Size().y <= 0; }
 
 /// Draws what the object's components draw, in the order in which they were added, and narrows `clip` to any widget
-/// that clips the children.
-void DrawComponents(Batch& batch, GameObject& object, float opacity, std::optional<Bounds2D>& clip) {
+/// that clips the children. `rect` is the object's own, if it has one.
+void DrawComponents(Batch& batch, GameObject& object, const Rect* rect, float opacity, std::optional<Bounds2D>& clip) {
   const std::optional<Bounds2D> ownClip = clip;
   const auto prepare = [&] {
     batch.SetTransform(object.LocalToWorld());
@@ -40,11 +40,13 @@ void DrawComponents(Batch& batch, GameObject& object, float opacity, std::option
   };
 
   // The Rect lists its widgets in order; only an object that has a renderer as well needs its components told apart.
-  if (!object.Get<Renderer>()) {
-    if (const Rect* rect = object.Get<Rect>()) {
-      for (Widget* widget : rect->Widgets()) {
-        if (widget->IsRunning()) drawWidget(*widget);
-      }
+  // One whose components are its Rect and the widgets alone has none.
+  const size_t widgets = rect ? rect->Widgets().size() : 0;
+  const bool hasOthers = object.Components().size() != (rect ? 1 + widgets : 0);
+  if (!hasOthers || !object.Get<Renderer>()) {
+    if (!rect) return;
+    for (Widget* widget : rect->Widgets()) {
+      if (widget->IsRunning()) drawWidget(*widget);
     }
     return;
   }
@@ -59,18 +61,22 @@ void DrawComponents(Batch& batch, GameObject& object, float opacity, std::option
   }
 }
 
-void DrawTree(Batch& batch, GameObject& object, float opacity, std::optional<Bounds2D> clip) {
+void DrawTree(Batch& batch, GameObject& object, const Rect* rect, float opacity, std::optional<Bounds2D> clip) {
   if (opacity <= 0 || object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
-  DrawComponents(batch, object, opacity, clip);
+  DrawComponents(batch, object, rect, opacity, clip);
   if (clip && IsEmpty(*clip)) return;
   for (GameObject* child : object.Children()) {
-    if (child->IsActive() && !child->Get<Canvas>()) DrawTree(batch, *child, opacity * child->Opacity(), clip);
+    if (!child->IsActive()) continue;
+    const Rect* childRect = child->Get<Rect>();
+    if (!childRect || !childRect->TopsCanvas()) DrawTree(batch, *child, childRect, opacity * child->Opacity(), clip);
   }
 }
 
 }  // namespace
 
-Canvas::Canvas(int sortOrder) : _sortOrder(sortOrder), _serial(canvases->created++) { ui::RectOf(Object()); }
+Canvas::Canvas(int sortOrder) : _sortOrder(sortOrder), _serial(canvases->created++) {
+  ui::RectOf(Object())._topsCanvas = true;
+}
 
 Canvas& Canvas::SetSortOrder(int sortOrder) {
   _sortOrder = sortOrder;
@@ -81,7 +87,7 @@ Canvas& Canvas::SetSortOrder(int sortOrder) {
 }
 
 void Canvas::Draw(Batch& batch) {
-  DrawTree(batch, Object(), Object().WorldOpacity(), std::nullopt);
+  DrawTree(batch, Object(), Object().Get<Rect>(), Object().WorldOpacity(), std::nullopt);
   batch.SetOpacity(1);
   batch.SetClip(std::nullopt);
 }

@@ -9,8 +9,9 @@
 namespace zv {
 namespace {
 
-void LayOutTree(GameObject& object, Bounds2D bounds) {
-  if (Rect* rect = object.Get<Rect>()) {
+/// `rect` is the object's own, if it has one.
+void LayOutTree(GameObject& object, Rect* rect, Bounds2D bounds) {
+  if (rect) {
     rect->Follow(bounds);
     for (Widget* widget : rect->Widgets()) {
       if (widget->IsEnabled()) widget->OnLayout();
@@ -18,7 +19,9 @@ void LayOutTree(GameObject& object, Bounds2D bounds) {
     bounds = rect->Bounds();
   }
   for (GameObject* child : object.Children()) {
-    if (child->IsActive() && !child->Get<Canvas>()) LayOutTree(*child, bounds);
+    if (!child->IsActive()) continue;
+    Rect* childRect = child->Get<Rect>();
+    if (!childRect || !childRect->TopsCanvas()) LayOutTree(*child, childRect, bounds);
   }
 }
 
@@ -101,7 +104,10 @@ class HitSearch {
 
 void Interface::LayOut() {
   Immediate::Run();
-  for (Canvas* canvas : Canvas::All()) LayOutTree(canvas->Object(), Rect::BoundsAbove(canvas->Object()));
+  for (Canvas* canvas : Canvas::All()) {
+    GameObject& top = canvas->Object();
+    LayOutTree(top, top.Get<Rect>(), Rect::BoundsAbove(top));
+  }
 }
 
 Interface::Hit Interface::HitTest(Vec2 point) {

@@ -59,17 +59,20 @@ LineLayout::LineLayout(int axis, float spacing, Align align) : Layout(align), _a
 }
 
 // Stretching along the line counts for nothing: it would grow without end in a layout that fits its content.
-float LineLayout::LengthOf(const Rect& child) const {
-  return WeightOf(child) > 0 && !_fitsContent ? 0 : std::max(0.0f, child.GetPlace().size[_axis]);
+float LineLayout::LengthOf(const Rect& child, float weight) const {
+  return weight > 0 && !_fitsContent ? 0 : std::max(0.0f, child.GetPlace().size[_axis]);
 }
 
 void LineLayout::PlaceChildren(const std::vector<Rect*>& children) {
   const int across = 1 - _axis;
   float used = children.empty() ? 0 : -_spacing;
   float weights = 0;
+  _weights.clear();
   for (const Rect* child : children) {
-    used += LengthOf(*child) + _spacing;
-    weights += WeightOf(*child);
+    const float weight = WeightOf(*child);
+    _weights.push_back(weight);
+    used += LengthOf(*child, weight) + _spacing;
+    weights += weight;
   }
 
   Vec2 content = GetRect().Size() - _padding.Total();
@@ -78,9 +81,10 @@ void LineLayout::PlaceChildren(const std::vector<Rect*>& children) {
   const Vec2 start = MakeRoom(content, _axis);
 
   float done = 0;
-  for (Rect* child : children) {
+  for (size_t i = 0; i < children.size(); ++i) {
+    Rect* child = children[i];
     Vec2 size = child->WantedSize();
-    size[_axis] = LengthOf(*child) + (spare > 0 ? spare * WeightOf(*child) / weights : 0);
+    size[_axis] = LengthOf(*child, _weights[i]) + (spare > 0 ? spare * _weights[i] / weights : 0);
     if (_stretches) size[across] = std::max(0.0f, content[across]);
     Vec2 corner = start;
     corner[_axis] += _axis == 0 ? done : content.y - done - size.y;

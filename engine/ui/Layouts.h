@@ -49,10 +49,12 @@ class LineLayout : public Layout {
 
  private:
   void PlaceChildren(const std::vector<Rect*>& children) override;
-  float LengthOf(const Rect& child) const;
+  float LengthOf(const Rect& child, float weight) const;
 
   int _axis;
   float _spacing;
+  /// The weights of the children being placed; kept for its storage.
+  std::vector<float> _weights;
 };
 
 /// From left to right; centred unless told otherwise.

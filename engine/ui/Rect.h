@@ -48,8 +48,11 @@ class Rect final : public Component {
   void SetSlot(std::optional<Bounds2D> slot);
   /// Lets a layout on the parent know that it has to look at its children again.
   void TellParent() const;
+  /// Whether a Canvas stands on the object, which then tops a tree of its own.
+  bool TopsCanvas() const { return _topsCanvas; }
 
  private:
+  friend class Canvas;
   friend class Widget;
 
   void OnEnable() override { NoticeSwitch(); }
@@ -63,6 +66,7 @@ class Rect final : public Component {
   std::optional<Bounds2D> _slot;
   Ref<GameObject> _slotGiver;
   bool _wasActive = true;
+  bool _topsCanvas = false;
   std::vector<Widget*> _widgets;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/core/Screen.h"
+#include "engine/render/Batch.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Areas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,6 +12,16 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
+
+/// A square of one colour around the object's origin.
+class Square final : public Renderer {
+ public:
+  explicit Square(Color color) : _color(color) {}
+  void Draw(Batch& batch) override { batch.DrawShape({{-50, -50}, {50, 50}}, {.color = _color}); }
+
+ private:
+  Color _color;
+};
 
 class CanvasDrawingTest : public CanvasFixture {
  protected:
@@ -58,6 +70,24 @@ TEST_F(CanvasDrawingTest, ImagesAreOrderedClippedFadedAndFilled) {
     EXPECT_NEAR(At(c.point).r, c.red, 0.02f) << c.point.x << ", " << c.point.y;
     EXPECT_NEAR(At(c.point).g, c.green, 0.02f) << c.point.x << ", " << c.point.y;
   }
+}
+
+// Components draw in the order added, and a renderer that joins an object already drawn shows from then on.
+TEST_F(CanvasDrawingTest, RenderersDrawAmongTheWidgetsInTheOrderAdded) {
+  GameObject& under = Box(canvas, {300, 300}, {200, 200});
+  under.Add<Square>(kGreen);
+  under.Add<Image>(kRed);
+  GameObject& over = Box(canvas, {800, 300}, {200, 200});
+  over.Add<Image>(kRed);
+  const auto isGreen = [this](Vec2 point) { return At(point).g > 0.98f && At(point).r < 0.02f; };
+  picture = Graphics::Screenshot();
+  EXPECT_FALSE(isGreen({300, 300}));
+  EXPECT_FALSE(isGreen({800, 300}));
+
+  over.Add<Square>(kGreen);
+  picture = Graphics::Screenshot();
+  EXPECT_TRUE(isGreen({800, 300}));
+  EXPECT_FALSE(isGreen({870, 300}));
 }
 
 TEST_F(CanvasDrawingTest, TextAndIconsLandInTheirRectangles) {
