@@ -88,6 +88,39 @@ TEST_F(MeshTest, AMeshKeptFromTheFrameBeforeShowsEachChangeToIt) {
   EXPECT_TRUE(Looks(InWorld({-2.4f, 0, 0}), kWhite));
 }
 
+TEST_F(MeshTest, WhatFacesAwayIsLeftOutUntilTheViewTurnsToIt) {
+  camera->SetBackground(kWhite);
+  // Seen from above on the left, three sides show; from the opposite corner, the other three.
+  const auto lookFrom = [&](Vec3 euler) {
+    camera->Object().SetEuler(euler);
+    camera->Object().SetPosition(FromEuler(euler) * kForward * -10.0f);
+  };
+  const std::pair<const char*, Vec3> cases[] = {{"plain", Vec3(1)}, {"mirrored", {-1, 1, 1}}, {"stretched", {2, 1, 3}}};
+  // Each side's middle, which lies within the outline from any side.
+  const auto isWhole = [&](Vec3 scale) {
+    for (int axis = 0; axis < 6; ++axis) {
+      Vec3 middle(0);
+      middle[axis / 2] = axis % 2 ? 0.5f : -0.5f;
+      if (!Looks(InWorld(middle * scale), kRed)) return false;
+    }
+    return true;
+  };
+  for (const auto& [name, scale] : cases) {
+    lookFrom({30, 40, 0});
+    GameObject& box = Spawn();
+    box.SetLocalScale(scale);
+    box.Add<MeshRenderer>(Mesh::Box(Vec3(1)), kRed).SetLit(false);
+    Shoot();
+    EXPECT_TRUE(isWhole(scale)) << name;
+
+    // It stays as it was placed, so only the turn of the view can bring back its other sides.
+    lookFrom({-30, 220, 0});
+    Shoot();
+    EXPECT_TRUE(isWhole(scale)) << name << " from the other side";
+    box.Destroy();
+  }
+}
+
 TEST_F(MeshTest, IsVisibleWhereACameraWouldDrawIt) {
   GameObject& ball = Spawn();
   auto& mesh = ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kRed);
