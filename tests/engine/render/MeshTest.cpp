@@ -273,6 +273,65 @@ TEST_F(MeshTest, AKeptShadowOfSeveralCastersShowsEachChangeOfOneOfThemAndOfTheSu
   EXPECT_TRUE(isShaded({-3.9f, 1.2f})) << "the sun turned";
 }
 
+TEST_F(MeshTest, AShadowMovedWithAllItsCastersAlikeShowsEachChangeOfOneOfThem) {
+  camera->SetBackground(kWhite);
+  struct Casters {
+    GameObject& group;
+    GameObject& bar;
+    GameObject& ball;
+  };
+  const auto build = [](Vec3 at) {
+    GameObject& group = Spawn(at);
+    group.Add<DropShadow>().OnWall(4);
+    GameObject& bar = group.AddChild("Bar");
+    bar.Add<MeshRenderer>(Mesh::Sphere(1).Placed(Vec3(0), Vec3(0), {3.5f, 1, 1}));
+    GameObject& ball = group.AddChild("Ball", {0, 4, 0});
+    ball.Add<MeshRenderer>(Mesh::Sphere(1));
+    return Casters{group, bar, ball};
+  };
+  const auto isShaded = [&](Vec2 point) { return InWorld(Vec3(point, 0)).r < 0.9f; };
+  const Casters casters = build(Vec3(0));
+  Shoot();
+  ASSERT_TRUE(isShaded({3.7f, -1.6f}));
+
+  casters.group.SetPosition({-3, 0, 0});
+  Shoot();
+  EXPECT_FALSE(isShaded({3.7f, -1.6f})) << "where the bar's end was";
+  EXPECT_TRUE(isShaded({0.7f, -1.6f})) << "where it is";
+
+  // Each step changes one caster as the group moves on, so that only it is unlike the others.
+  casters.ball.SetLocalPosition({3, 4, 0});
+  Shoot();
+  EXPECT_TRUE(isShaded({1.2f, 2.4f})) << "the ball moved alone";
+  EXPECT_FALSE(isShaded({-1.8f, 2.4f})) << "the ball moved alone";
+  EXPECT_TRUE(isShaded({-4.6f, -1.6f})) << "the bar stayed";
+
+  casters.group.SetPosition({-2.5f, 0, 0});
+  casters.bar.SetLocalEuler({0, 0, 90});
+  Shoot();
+  EXPECT_TRUE(isShaded({-1.3f, -4.2f})) << "the bar turned";
+
+  casters.group.SetPosition({0, 0, 0});
+  casters.bar.SetLocalEuler(Vec3(0));
+  casters.bar.SetLocalScale({0.5f, 1, 1});
+  Shoot();
+  EXPECT_FALSE(isShaded({3.7f, -1.6f})) << "the bar shrunk";
+  EXPECT_TRUE(isShaded({1.2f, -1.6f})) << "the bar shrunk";
+
+  // Nearer the wall, the shadow is darker and sharper, as one that was always there.
+  casters.group.SetPosition({0, 0, 2});
+  Shoot();
+  const Vec2 points[] = {{0, -0.5f}, {1.6f, -1.2f}, {3.8f, 3.2f}};
+  std::vector<Color> shades;
+  for (const Vec2 point : points) shades.push_back(InWorld(Vec3(point, 0)));
+  casters.group.Destroy();
+  const Casters twin = build({0, 0, 2});
+  twin.ball.SetLocalPosition({3, 4, 0});
+  twin.bar.SetLocalScale({0.5f, 1, 1});
+  Shoot();
+  for (size_t i = 0; i < shades.size(); ++i) EXPECT_TRUE(Looks(InWorld(Vec3(points[i], 0)), shades[i], 0.01f)) << i;
+}
+
 TEST_F(MeshTest, WhatLiesOutOfViewCostsNoVerticesButWhatReachesIntoItShows) {
   camera->SetBackground(kWhite);
   Shoot();
