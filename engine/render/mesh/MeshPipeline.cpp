@@ -108,10 +108,11 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   const float lit = renderer.IsLit() ? 1 : 0;
   Placed& placed = _placed[renderer.MeshStamp()];
   placed.usedAt = _frame;
-  if (!placed.vertices.empty() && placed.toWorld == toWorld && placed.tint == tint &&
-      placed.gloss == renderer.Gloss() && placed.lit == lit) {
-    return placed;
-  }
+  const bool isAsPainted =
+      !placed.vertices.empty() && placed.tint == tint && placed.gloss == renderer.Gloss() && placed.lit == lit;
+  if (isAsPainted && placed.toWorld == toWorld) return placed;
+  // Moved without a turn or a change of scale, as where a parent slides: the normals and colours stay.
+  const bool isMovedOnly = isAsPainted && glm::mat3(placed.toWorld) == glm::mat3(toWorld);
   placed.toWorld = toWorld;
   placed.tint = tint;
   placed.gloss = renderer.Gloss();
@@ -121,6 +122,11 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   placed.hasFringe = false;
   placed.isCullPending = true;
 
+  const Vec3 origin = toWorld[3];
+  if (isMovedOnly) {
+    for (size_t i = 0; i < placed.vertices.size(); ++i) placed.vertices[i].position = placed.turned[i] + origin;
+    return placed;
+  }
   const Mesh& mesh = renderer.GetMesh();
   const MeshTransform transform(toWorld);
   placed.isMirrored = transform.IsMirror();
@@ -128,10 +134,13 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   transform.AppendIndices(mesh, 0, placed.indices);
   placed.vertices.clear();
   placed.vertices.reserve(mesh.vertices.size());
+  placed.turned.clear();
+  placed.turned.reserve(mesh.vertices.size());
   for (const MeshVertex& vertex : mesh.vertices) {
     const Color color = vertex.color * tint;
+    placed.turned.push_back(transform.Turned(vertex.position));
     placed.vertices.push_back(
-        {transform.Point(vertex.position), transform.Normal(vertex.normal), {Rgb(color), color.a}, placed.gloss, lit});
+        {placed.turned.back() + origin, transform.Normal(vertex.normal), {Rgb(color), color.a}, placed.gloss, lit});
   }
   return placed;
 }

@@ -49,6 +49,8 @@ class MeshPipeline {
     float gloss = 0;
     float lit = 0;
     std::vector<Vertex> vertices;
+    /// The vertices' positions turned and scaled into the world, but not moved there.
+    std::vector<Vec3> turned;
     /// Counted from its first vertex.
     std::vector<uint32_t> indices;
     bool isMirrored = false;

@@ -70,6 +70,21 @@ TEST_F(MeshTest, AMeshKeptFromTheFrameBeforeShowsEachChangeToIt) {
   EXPECT_TRUE(Looks(InWorld({2, 0, 0}), kRed)) << "where it is";
   EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue)) << "the one that stayed";
 
+  // Each after a move alone, which keeps what a turn or a change of scale would not.
+  box.SetLocalScale({3, 1, 1});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({3.2f, 0, 0}), kRed)) << "stretched";
+  box.SetLocalScale(1);
+  box.SetEuler({0, 0, 45});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({2, 0.65f, 0}), kRed)) << "turned";
+  box.SetPosition({1, 0, 0});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({1, 0.65f, 0}), kRed)) << "turned, then moved";
+  EXPECT_TRUE(Looks(InWorld({2, 0.65f, 0}), kWhite)) << "turned, then moved";
+  box.SetEuler(Vec3(0));
+  box.SetPosition({2, 0, 0});
+
   look.SetColor(kGreen);
   Shoot();
   EXPECT_TRUE(Looks(InWorld({2, 0, 0}), kGreen));
