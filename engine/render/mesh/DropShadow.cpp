@@ -22,7 +22,7 @@ constexpr float kLongestSlope = 0.5f;
 constexpr float kNearSoftness = 0.2f;
 constexpr float kFarSoftness = 0.55f;
 
-/// A convex outline of points with rounded corners, kept as its reach in each of a few directions.
+/// The outermost of some points in each of a few directions, and how far they reach there.
 class Silhouette {
  public:
   Silhouette() {
@@ -49,20 +49,7 @@ class Silhouette {
     return width;
   }
 
-  Vec2 Center() const {
-    Vec2 center(0);
-    for (const Vec2 point : _farthest) center += point / float{kSides};
-    return center;
-  }
-
-  /// Grown by `rounding`, so that an edge blurred twice as wide does not fold over at the corners.
-  std::array<Vec2, kSides> Outline(float rounding) const {
-    std::array<Vec2, kSides> outline;
-    const Vec2 center = Center();
-    const float shrink = rounding / LeastWidth();
-    for (int i = 0; i < kSides; ++i) outline[i] = Lerp(_farthest[i], center, shrink) + Vec2(_x[i], _y[i]) * rounding;
-    return outline;
-  }
+  const std::array<Vec2, kSides>& Farthest() const { return _farthest; }
 
  private:
   std::array<float, kSides> _x;
@@ -72,6 +59,20 @@ class Silhouette {
 };
 
 }  // namespace
+
+// Its corners lie round the outermost points, grown by a rounding that suits its softness, so that an edge blurred
+// twice as wide does not fold over at the corners.
+void DropShadow::Shape(Outline& outline) {
+  outline.farness = outline.gap / (outline.gap + 2 * outline.width);
+  outline.softness = outline.width * Lerp(kNearSoftness, kFarSoftness, outline.farness);
+  outline.center = Vec2(0);
+  for (const Vec2 point : outline.farthest) outline.center += point / float{kSides};
+  const float rounding = outline.softness * 0.6f;
+  const float shrink = rounding / outline.width;
+  for (int i = 0; i < kSides; ++i) {
+    outline.corners[i] = Lerp(outline.farthest[i], outline.center, shrink) + UnitVector(360.0f * i / kSides) * rounding;
+  }
+}
 
 DropShadow& DropShadow::OnPlane(Vec3 point, Vec3 normal) {
   normal = Normalized(normal);
@@ -99,8 +100,12 @@ DropShadow& DropShadow::SetColor(Color color) {
 std::optional<DropShadow::Outline> DropShadow::OutlineOf(const std::vector<Cast>& casts, Vec2 slope) const {
   Silhouette silhouette;
   float gap = 1e30f;
+  bool isWhole = true;
   const auto include = [&](Vec3 point) {
-    if (point.z < -kLift) return;
+    if (point.z < -kLift) {
+      isWhole = false;
+      return;
+    }
     silhouette.Include(Vec2(point) + slope * point.z);
     gap = std::min(gap, point.z);
   };
@@ -120,10 +125,36 @@ std::optional<DropShadow::Outline> DropShadow::OutlineOf(const std::vector<Cast>
   const float width = silhouette.LeastWidth();
   if (width <= 0) return std::nullopt;
   Outline outline;
-  outline.farness = gap / (gap + 2 * width);
-  outline.softness = width * Lerp(kNearSoftness, kFarSoftness, outline.farness);
-  outline.corners = silhouette.Outline(outline.softness * 0.6f);
-  outline.center = silhouette.Center();
+  outline.farthest = silhouette.Farthest();
+  outline.width = width;
+  outline.gap = gap;
+  outline.isWhole = isWhole;
+  Shape(outline);
+  return outline;
+}
+
+std::optional<DropShadow::Outline> DropShadow::Moved(const std::vector<Cast>& casts, Vec2 slope) const {
+  // Far below what a pixel spans, but above what the casters' own matrices round to as they move.
+  constexpr float kAlike = 1e-4f;
+  if (!_found || !_found->isWhole || slope != _slope || casts.size() != _outlinedCasts.size() || casts.empty()) {
+    return std::nullopt;
+  }
+  const Vec3 offset = casts[0].toPlane[3] - _outlinedCasts[0].toPlane[3];
+  for (size_t i = 0; i < casts.size(); ++i) {
+    const Cast& now = casts[i];
+    const Cast& then = _outlinedCasts[i];
+    if (now.caster != then.caster || now.meshStamp != then.meshStamp ||
+        glm::mat3(now.toPlane) != glm::mat3(then.toPlane) ||
+        glm::any(glm::greaterThan(glm::abs(Vec3(now.toPlane[3] - then.toPlane[3]) - offset), Vec3(kAlike)))) {
+      return std::nullopt;
+    }
+  }
+  if (_found->gap + offset.z < -kLift) return std::nullopt;
+  Outline outline = *_found;
+  const Vec2 shift = Vec2(offset) + slope * offset.z;
+  for (Vec2& point : outline.farthest) point += shift;
+  outline.gap += offset.z;
+  Shape(outline);
   return outline;
 }
 
@@ -142,7 +173,12 @@ void DropShadow::Draw(Batch& batch) {
       casts.push_back({caster, caster->MeshStamp(), worldToPlane * caster->Object().LocalToWorld()});
   }
   if (casts != _casts || slope != _slope) {
-    _outline = OutlineOf(casts, slope);
+    if (std::optional<Outline> moved = Moved(casts, slope)) {
+      _outline = moved;
+    } else {
+      _outline = _found = OutlineOf(casts, slope);
+      _outlinedCasts = casts;
+    }
     _casts = std::move(casts);
     _slope = slope;
   }

@@ -44,6 +44,13 @@ class DropShadow : public ChainedRenderer<DropShadow> {
     float softness = 0;
     /// From 0, touching the plane, towards 1, far above it.
     float farness = 0;
+    /// What it is shaped from: the casters' outermost points in each of its directions, their least width across, and
+    /// their least height above the plane; and whether none of their points lay below the plane, where it leaves them
+    /// out.
+    std::array<Vec2, kSides> farthest;
+    float width = 0;
+    float gap = 0;
+    bool isWhole = false;
   };
 
   /// A caster as it was seen: the outline stays while they all stay as they were. The stamp tells renderers apart
@@ -55,7 +62,11 @@ class DropShadow : public ChainedRenderer<DropShadow> {
     bool operator==(const Cast&) const = default;
   };
 
+  static void Shape(Outline& outline);
   std::optional<Outline> OutlineOf(const std::vector<Cast>& casts, Vec2 slope) const;
+  /// The outline of the casters that it was made of, after they have all moved alike towards the plane to `casts`,
+  /// or nothing where they have not.
+  std::optional<Outline> Moved(const std::vector<Cast>& casts, Vec2 slope) const;
 
   /// From the shadow's own space, whose z is the height above the plane.
   Mat4 _planeToWorld{Vec4(kRight, 0), Vec4(-kForward, 0), Vec4(kUp, 0), Vec4(0, 0, 0, 1)};
@@ -67,6 +78,10 @@ class DropShadow : public ChainedRenderer<DropShadow> {
   std::vector<Cast> _casts;
   Vec2 _slope{0};
   std::optional<Outline> _outline;
+  /// The outline as last found from the casters' points, and they as they were then: a move of them all alike shifts
+  /// it.
+  std::optional<Outline> _found;
+  std::vector<Cast> _outlinedCasts;
 };
 
 }  // namespace zv

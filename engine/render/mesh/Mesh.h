@@ -55,7 +55,9 @@ class MeshTransform {
  public:
   explicit MeshTransform(const Mat4& matrix);
 
-  Vec3 Point(Vec3 point) const { return _axes * point + _origin; }
+  Vec3 Point(Vec3 point) const { return Turned(point) + _origin; }
+  /// Scaled and turned, but not moved.
+  Vec3 Turned(Vec3 point) const { return _axes * point; }
   /// Not of unit length.
   Vec3 Normal(Vec3 normal) const { return _normalAxes * normal; }
   bool IsMirror() const { return _isMirror; }

@@ -15,6 +15,7 @@ constexpr float kSunShare = 0.48f;
 constexpr float kSkyShare = 0.65f;
 /// A mesh that has stood as it is over this many pictures counts as still.
 constexpr int64_t kPicturesToRest = 30;
+constexpr uint32_t kNone = ~0u;
 
 // Soft light changes slowly, so vertices carry it. Only the highlight and the fog need each pixel.
 constexpr const char* kVertexShader = R"(
@@ -93,9 +94,12 @@ void MeshPipeline::BeginFrame() {
 void MeshPipeline::Add(const MeshRenderer& renderer, float opacity) {
   const Color tint = renderer.GetColor() * kWhite.WithAlpha(opacity);
   Placed& placed = PlacedOf(renderer, tint);
+  const bool needsFringe = tint.a >= 1 && !HasFringeFor(placed);
+  if (placed.isCullPending || needsFringe) FindFacing(renderer, placed);
+  Cull(placed);
   Collect(_meshParts, {renderer.MeshStamp(), placed.version}, placed.changedAt);
   if (tint.a < 1) return;
-  PlaceFringe(renderer, placed);
+  if (needsFringe) PlaceFringe(renderer, placed);
   Collect(_fringeParts, {renderer.MeshStamp(), placed.fringeVersion}, placed.fringeChangedAt);
 }
 
@@ -104,10 +108,11 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   const float lit = renderer.IsLit() ? 1 : 0;
   Placed& placed = _placed[renderer.MeshStamp()];
   placed.usedAt = _frame;
-  if (!placed.vertices.empty() && placed.toWorld == toWorld && placed.tint == tint &&
-      placed.gloss == renderer.Gloss() && placed.lit == lit) {
-    return placed;
-  }
+  const bool isAsPainted =
+      !placed.vertices.empty() && placed.tint == tint && placed.gloss == renderer.Gloss() && placed.lit == lit;
+  if (isAsPainted && placed.toWorld == toWorld) return placed;
+  // Moved without a turn or a change of scale, as where a parent slides: the normals and colours stay.
+  const bool isMovedOnly = isAsPainted && glm::mat3(placed.toWorld) == glm::mat3(toWorld);
   placed.toWorld = toWorld;
   placed.tint = tint;
   placed.gloss = renderer.Gloss();
@@ -115,7 +120,13 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   placed.version = ++_versions;
   placed.changedAt = _frame;
   placed.hasFringe = false;
+  placed.isCullPending = true;
 
+  const Vec3 origin = toWorld[3];
+  if (isMovedOnly) {
+    for (size_t i = 0; i < placed.vertices.size(); ++i) placed.vertices[i].position = placed.turned[i] + origin;
+    return placed;
+  }
   const Mesh& mesh = renderer.GetMesh();
   const MeshTransform transform(toWorld);
   placed.isMirrored = transform.IsMirror();
@@ -123,17 +134,71 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   transform.AppendIndices(mesh, 0, placed.indices);
   placed.vertices.clear();
   placed.vertices.reserve(mesh.vertices.size());
+  placed.turned.clear();
+  placed.turned.reserve(mesh.vertices.size());
   for (const MeshVertex& vertex : mesh.vertices) {
     const Color color = vertex.color * tint;
+    placed.turned.push_back(transform.Turned(vertex.position));
     placed.vertices.push_back(
-        {transform.Point(vertex.position), transform.Normal(vertex.normal), {Rgb(color), color.a}, placed.gloss, lit});
+        {placed.turned.back() + origin, transform.Normal(vertex.normal), {Rgb(color), color.a}, placed.gloss, lit});
   }
   return placed;
 }
 
-void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
-  if (placed.hasFringe && placed.isFringeOrthographic == _isOrthographic && IsSameView(placed.fringeView, _view))
+void MeshPipeline::FindFacing(const MeshRenderer& renderer, const Placed& placed) {
+  const std::vector<Vertex>& vertices = placed.vertices;
+  const Vec3 forward = _view.facing * kForward;
+  const float winding = placed.isMirrored ? -1 : 1;
+  const std::vector<uint32_t>& indices = renderer.GetMesh().indices;
+  _facing.resize(indices.size() / 3);
+  for (size_t i = 0; i < _facing.size(); ++i) {
+    const Vec3 a = vertices[indices[3 * i]].position;
+    const Vec3 normal =
+        glm::cross(vertices[indices[3 * i + 1]].position - a, vertices[indices[3 * i + 2]].position - a) * winding;
+    const Vec3 sight = _isOrthographic ? forward : a - _view.eye;
+    const float lengths = glm::length(normal) * glm::length(sight);
+    _facing[i] = lengths > 0 ? -glm::dot(normal, sight) / lengths : 0;
+  }
+}
+
+void MeshPipeline::Cull(Placed& placed) {
+  if (!placed.isCullPending) {
+    if (placed.isCulled && (placed.isCullOrthographic != _isOrthographic || !IsSameView(placed.cullView, _view))) {
+      placed.isCulled = false;
+      placed.version = ++_versions;
+      placed.changedAt = _frame;
+    }
     return;
+  }
+  // Kept where it is nearly edge-on, so that the device's own test, made after projection, never finds it facing.
+  constexpr float kSurelyAway = -0.01f;
+  placed.isCullPending = false;
+  placed.isCulled = true;
+  placed.cullView = _view;
+  placed.isCullOrthographic = _isOrthographic;
+  placed.culledVertices.clear();
+  placed.culledIndices.clear();
+  _culledIndexOf.assign(placed.vertices.size(), kNone);
+  const size_t triangles = placed.indices.size() / 3;
+  for (size_t i = 0; i < triangles; ++i) {
+    // A mirrored mesh's triangles are placed in the reverse order.
+    if (_facing[placed.isMirrored ? triangles - 1 - i : i] < kSurelyAway) continue;
+    for (size_t corner = 3 * i; corner < 3 * i + 3; ++corner) {
+      uint32_t& culledIndex = _culledIndexOf[placed.indices[corner]];
+      if (culledIndex == kNone) {
+        culledIndex = placed.culledVertices.size();
+        placed.culledVertices.push_back(placed.vertices[placed.indices[corner]]);
+      }
+      placed.culledIndices.push_back(culledIndex);
+    }
+  }
+}
+
+bool MeshPipeline::HasFringeFor(const Placed& placed) const {
+  return placed.hasFringe && placed.isFringeOrthographic == _isOrthographic && IsSameView(placed.fringeView, _view);
+}
+
+void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
   placed.hasFringe = true;
   placed.isFringeOrthographic = _isOrthographic;
   placed.fringeView = _view;
@@ -146,18 +211,10 @@ void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
   const Vec3 forward = _view.facing * kForward;
   const float winding = placed.isMirrored ? -1 : 1;
   const auto sightTo = [&](Vec3 point) { return _isOrthographic ? forward : point - _view.eye; };
-  const std::vector<uint32_t>& indices = renderer.GetMesh().indices;
-  _isFacing.resize(indices.size() / 3);
-  for (size_t i = 0; i < _isFacing.size(); ++i) {
-    const Vec3 a = vertices[indices[3 * i]].position;
-    const Vec3 normal =
-        glm::cross(vertices[indices[3 * i + 1]].position - a, vertices[indices[3 * i + 2]].position - a);
-    _isFacing[i] = glm::dot(normal, sightTo(a)) * winding < 0;
-  }
-
+  const auto isFacing = [&](uint32_t triangle) { return _facing[triangle] > 0; };
   const float pixelAtUnitDepth = 2 / (_view.pixels.y * (_view.worldToClip * Vec4(_view.facing * kUp, 0)).y);
   for (const MeshEdges::Edge& edge : renderer.Edges()) {
-    if (!_isFacing[edge.triangle] || (edge.neighbour != MeshEdges::kNoTriangle && _isFacing[edge.neighbour])) continue;
+    if (!isFacing(edge.triangle) || (edge.neighbour != MeshEdges::kNoTriangle && isFacing(edge.neighbour))) continue;
     const Vertex& from = vertices[edge.from];
     const Vertex& to = vertices[edge.to];
     const Vec3 outward = Normalized(glm::cross(sightTo(from.position), to.position - from.position)) * winding;
@@ -214,8 +271,10 @@ void MeshPipeline::Draw(std::vector<Part>& parts, bool isFringe) {
   for (const Part& part : parts) {
     const Placed& placed = _placed.at(part.stamp);
     const uint32_t first = _vertices.size();
-    const std::vector<Vertex>& vertices = isFringe ? placed.fringeVertices : placed.vertices;
-    const std::vector<uint32_t>& indices = isFringe ? placed.fringeIndices : placed.indices;
+    const std::vector<Vertex>& vertices =
+        isFringe ? placed.fringeVertices : (placed.isCulled ? placed.culledVertices : placed.vertices);
+    const std::vector<uint32_t>& indices =
+        isFringe ? placed.fringeIndices : (placed.isCulled ? placed.culledIndices : placed.indices);
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     const size_t start = _indices.size();
     _indices.resize(start + indices.size());

@@ -13,7 +13,8 @@ namespace zv {
 class MeshRenderer;
 
 /// Moves meshes into the world and gathers them, so that any number of them is one draw call, or two where some move.
-/// What stays as it was is neither moved again nor handed to the device again.
+/// What stays as it was is neither moved again nor handed to the device again. A mesh placed anew is handed over
+/// without the triangles that its view sees from behind, which the device would cull after working out their corners.
 class MeshPipeline {
  public:
   MeshPipeline();
@@ -48,9 +49,19 @@ class MeshPipeline {
     float gloss = 0;
     float lit = 0;
     std::vector<Vertex> vertices;
+    /// The vertices' positions turned and scaled into the world, but not moved there.
+    std::vector<Vec3> turned;
     /// Counted from its first vertex.
     std::vector<uint32_t> indices;
     bool isMirrored = false;
+    /// Whether what is drawn is only what faces the view that it was culled for: those triangles, and the vertices
+    /// that they use. A change of view brings all of them back, until the mesh is placed anew.
+    bool isCullPending = false;
+    bool isCulled = false;
+    View cullView;
+    bool isCullOrthographic = false;
+    std::vector<Vertex> culledVertices;
+    std::vector<uint32_t> culledIndices;
     bool hasFringe = false;
     View fringeView;
     bool isFringeOrthographic = false;
@@ -87,7 +98,11 @@ class MeshPipeline {
   };
 
   Placed& PlacedOf(const MeshRenderer& renderer, Color tint);
+  /// How squarely each of the mesh's triangles faces the view, as the cosine of its normal and the sight line back.
+  void FindFacing(const MeshRenderer& renderer, const Placed& placed);
+  void Cull(Placed& placed);
   void PlaceFringe(const MeshRenderer& renderer, Placed& placed);
+  bool HasFringeFor(const Placed& placed) const;
   void Collect(Parts& parts, Part part, int64_t changedAt) const;
   void Draw(Parts& parts, bool isFringe);
   void Draw(std::vector<Part>& parts, bool isFringe);
@@ -109,7 +124,8 @@ class MeshPipeline {
   int64_t _frame = 0;
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
-  std::vector<uint8_t> _isFacing;
+  std::vector<float> _facing;
+  std::vector<uint32_t> _culledIndexOf;
 };
 
 }  // namespace zv

@@ -73,6 +73,21 @@ TEST_F(MeshTest, AMeshKeptFromTheFrameBeforeShowsEachChangeToIt) {
   EXPECT_TRUE(Looks(InWorld({2, 0, 0}), kRed)) << "where it is";
   EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue)) << "the one that stayed";
 
+  // Each after a move alone, which keeps what a turn or a change of scale would not.
+  box.SetLocalScale({3, 1, 1});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({3.2f, 0, 0}), kRed)) << "stretched";
+  box.SetLocalScale(1);
+  box.SetEuler({0, 0, 45});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({2, 0.65f, 0}), kRed)) << "turned";
+  box.SetPosition({1, 0, 0});
+  Shoot();
+  EXPECT_TRUE(Looks(InWorld({1, 0.65f, 0}), kRed)) << "turned, then moved";
+  EXPECT_TRUE(Looks(InWorld({2, 0.65f, 0}), kWhite)) << "turned, then moved";
+  box.SetEuler(Vec3(0));
+  box.SetPosition({2, 0, 0});
+
   look.SetColor(kGreen);
   Shoot();
   EXPECT_TRUE(Looks(InWorld({2, 0, 0}), kGreen));
@@ -89,6 +104,39 @@ TEST_F(MeshTest, AMeshKeptFromTheFrameBeforeShowsEachChangeToIt) {
   Shoot();
   EXPECT_TRUE(Looks(InWorld({-3, 0, 0}), kBlue)) << "seen from elsewhere";
   EXPECT_TRUE(Looks(InWorld({-2.4f, 0, 0}), kWhite));
+}
+
+TEST_F(MeshTest, WhatFacesAwayIsLeftOutUntilTheViewTurnsToIt) {
+  camera->SetBackground(kWhite);
+  // Seen from above on the left, three sides show; from the opposite corner, the other three.
+  const auto lookFrom = [&](Vec3 euler) {
+    camera->Object().SetEuler(euler);
+    camera->Object().SetPosition(FromEuler(euler) * kForward * -10.0f);
+  };
+  const std::pair<const char*, Vec3> cases[] = {{"plain", Vec3(1)}, {"mirrored", {-1, 1, 1}}, {"stretched", {2, 1, 3}}};
+  // Each side's middle, which lies within the outline from any side.
+  const auto isWhole = [&](Vec3 scale) {
+    for (int axis = 0; axis < 6; ++axis) {
+      Vec3 middle(0);
+      middle[axis / 2] = axis % 2 ? 0.5f : -0.5f;
+      if (!Looks(InWorld(middle * scale), kRed)) return false;
+    }
+    return true;
+  };
+  for (const auto& [name, scale] : cases) {
+    lookFrom({30, 40, 0});
+    GameObject& box = Spawn();
+    box.SetLocalScale(scale);
+    box.Add<MeshRenderer>(Mesh::Box(Vec3(1)), kRed).SetLit(false);
+    Shoot();
+    EXPECT_TRUE(isWhole(scale)) << name;
+
+    // It stays as it was placed, so only the turn of the view can bring back its other sides.
+    lookFrom({-30, 220, 0});
+    Shoot();
+    EXPECT_TRUE(isWhole(scale)) << name << " from the other side";
+    box.Destroy();
+  }
 }
 
 TEST_F(MeshTest, IsVisibleWhereACameraWouldDrawIt) {
@@ -282,6 +330,65 @@ TEST_F(MeshTest, AKeptShadowOfSeveralCastersShowsEachChangeOfOneOfThemAndOfTheSu
   Shoot();
   EXPECT_FALSE(isShaded(barEnd)) << "the sun turned";
   EXPECT_TRUE(isShaded({-3.9f, 1.2f})) << "the sun turned";
+}
+
+TEST_F(MeshTest, AShadowMovedWithAllItsCastersAlikeShowsEachChangeOfOneOfThem) {
+  camera->SetBackground(kWhite);
+  struct Casters {
+    GameObject& group;
+    GameObject& bar;
+    GameObject& ball;
+  };
+  const auto build = [](Vec3 at) {
+    GameObject& group = Spawn(at);
+    group.Add<DropShadow>().OnWall(4);
+    GameObject& bar = group.AddChild("Bar");
+    bar.Add<MeshRenderer>(Mesh::Sphere(1).Placed(Vec3(0), Vec3(0), {3.5f, 1, 1}));
+    GameObject& ball = group.AddChild("Ball", {0, 4, 0});
+    ball.Add<MeshRenderer>(Mesh::Sphere(1));
+    return Casters{group, bar, ball};
+  };
+  const auto isShaded = [&](Vec2 point) { return InWorld(Vec3(point, 0)).r < 0.9f; };
+  const Casters casters = build(Vec3(0));
+  Shoot();
+  ASSERT_TRUE(isShaded({3.7f, -1.6f}));
+
+  casters.group.SetPosition({-3, 0, 0});
+  Shoot();
+  EXPECT_FALSE(isShaded({3.7f, -1.6f})) << "where the bar's end was";
+  EXPECT_TRUE(isShaded({0.7f, -1.6f})) << "where it is";
+
+  // Each step changes one caster as the group moves on, so that only it is unlike the others.
+  casters.ball.SetLocalPosition({3, 4, 0});
+  Shoot();
+  EXPECT_TRUE(isShaded({1.2f, 2.4f})) << "the ball moved alone";
+  EXPECT_FALSE(isShaded({-1.8f, 2.4f})) << "the ball moved alone";
+  EXPECT_TRUE(isShaded({-4.6f, -1.6f})) << "the bar stayed";
+
+  casters.group.SetPosition({-2.5f, 0, 0});
+  casters.bar.SetLocalEuler({0, 0, 90});
+  Shoot();
+  EXPECT_TRUE(isShaded({-1.3f, -4.2f})) << "the bar turned";
+
+  casters.group.SetPosition({0, 0, 0});
+  casters.bar.SetLocalEuler(Vec3(0));
+  casters.bar.SetLocalScale({0.5f, 1, 1});
+  Shoot();
+  EXPECT_FALSE(isShaded({3.7f, -1.6f})) << "the bar shrunk";
+  EXPECT_TRUE(isShaded({1.2f, -1.6f})) << "the bar shrunk";
+
+  // Nearer the wall, the shadow is darker and sharper, as one that was always there.
+  casters.group.SetPosition({0, 0, 2});
+  Shoot();
+  const Vec2 points[] = {{0, -0.5f}, {1.6f, -1.2f}, {3.8f, 3.2f}};
+  std::vector<Color> shades;
+  for (const Vec2 point : points) shades.push_back(InWorld(Vec3(point, 0)));
+  casters.group.Destroy();
+  const Casters twin = build({0, 0, 2});
+  twin.ball.SetLocalPosition({3, 4, 0});
+  twin.bar.SetLocalScale({0.5f, 1, 1});
+  Shoot();
+  for (size_t i = 0; i < shades.size(); ++i) EXPECT_TRUE(Looks(InWorld(Vec3(points[i], 0)), shades[i], 0.01f)) << i;
 }
 
 TEST_F(MeshTest, WhatLiesOutOfViewCostsNoVerticesButWhatReachesIntoItShows) {
