@@ -222,6 +222,12 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
   }
 }
 
+bool Sprite::IsDecoded(std::string_view name) {
+  const auto known = namedSprites->find(name);
+  if (known == namedSprites->end() || !known->second) return false;
+  return !std::static_pointer_cast<AtlasPicture>(known->second._source)->NeedsDecoding();
+}
+
 Sprite Sprite::FromCoverage(PixelSize size, std::vector<uint8_t> coverage) {
   return FromLoader(size, [size, coverage = std::move(coverage)](int halvings) {
     Bitmap bitmap{size, std::vector<uint8_t>(coverage.size() * 4)};

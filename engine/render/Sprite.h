@@ -26,6 +26,8 @@ class Sprite {
   /// Decodes named art on the worker, so that its first draw finds it ready, and then calls `ready` on the main
   /// thread. Art that is missing or already on the device is passed over.
   static void Prepare(const std::vector<std::string>& names, std::function<void()> ready);
+  /// Whether the first draw of named art finds it decoded, ahead or on the device, and so does not decode it itself.
+  static bool IsDecoded(std::string_view name);
   /// A white picture from one byte of opacity a pixel, the top row first: a glyph.
   static Sprite FromCoverage(PixelSize size, std::vector<uint8_t> coverage);
   static Sprite FromBitmap(Bitmap bitmap);
