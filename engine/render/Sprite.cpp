@@ -42,11 +42,13 @@ class AtlasPicture final : public SpriteSource {
   /// The copies to decode ahead, the largest first: the largest made so far; or, for art never drawn, the full size,
   /// as art may be drawn larger than its own size, and the size that art drawn at its own size has on this screen,
   /// which is where most art is drawn, so that its first draw does not halve the full size.
-  std::vector<int> ExpectedLevels() const { return _largestMade >= 0 ? std::vector{_largestMade} : FirstLevels(); }
+  std::vector<int> ExpectedLevels(bool isAtOwnSizeOnly) const {
+    return _largestMade >= 0 ? std::vector{_largestMade} : FirstLevels(isAtOwnSizeOnly);
+  }
   /// Those of art never drawn.
-  static std::vector<int> FirstLevels() {
+  static std::vector<int> FirstLevels(bool isAtOwnSizeOnly) {
     const int atOwnSize = LevelFor(Vec2(1 / Screen::PixelsPerUnit()));
-    return atOwnSize > 0 ? std::vector{0, atOwnSize} : std::vector{0};
+    return atOwnSize > 0 && !isAtOwnSizeOnly ? std::vector{0, atOwnSize} : std::vector{atOwnSize};
   }
   /// Safe to call on the worker.
   const std::function<Bitmap(int halvings)>& Loader() const { return _load; }
@@ -166,21 +168,24 @@ Sprite Sprite::Named(std::string_view name) {
 
 bool Sprite::Exists(std::string_view name) { return ReadArt(name).has_value(); }
 
-void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()> ready) {
+void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()> ready,
+                     const std::vector<std::string>& atOwnSizeOnly) {
   for (const auto& left : std::exchange(*decodedAhead, {})) {
     if (const auto picture = left.lock()) picture->DropDecoded();
   }
-  std::vector<std::shared_ptr<AtlasPicture>> pictures;
-  std::vector<std::string> unread;
-  for (const std::string& name : names) {
-    const auto known = namedSprites->find(name);
-    if (known == namedSprites->end()) {
-      unread.push_back(name);
-      continue;
+  std::vector<std::pair<std::shared_ptr<AtlasPicture>, bool>> pictures;
+  std::vector<std::pair<std::string, bool>> unread;
+  for (const auto& [list, isAtOwnSizeOnly] : {std::pair{&names, false}, std::pair{&atOwnSizeOnly, true}}) {
+    for (const std::string& name : *list) {
+      const auto known = namedSprites->find(name);
+      if (known == namedSprites->end()) {
+        unread.emplace_back(name, isAtOwnSizeOnly);
+        continue;
+      }
+      // Named art is always an AtlasPicture.
+      auto picture = std::static_pointer_cast<AtlasPicture>(known->second._source);
+      if (picture && picture->NeedsDecoding()) pictures.emplace_back(std::move(picture), isAtOwnSizeOnly);
     }
-    // Named art is always an AtlasPicture.
-    auto picture = std::static_pointer_cast<AtlasPicture>(known->second._source);
-    if (picture && picture->NeedsDecoding()) pictures.push_back(std::move(picture));
   }
   if (pictures.empty() && unread.empty()) return ready();
 
@@ -197,20 +202,22 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
     }
     if (--*left == 0) (*whenAllAre)();
   };
-  for (const std::shared_ptr<AtlasPicture>& picture : pictures) {
+  for (const auto& entry : pictures) {
+    const std::shared_ptr<AtlasPicture>& picture = entry.first;
     auto decoded = std::make_shared<std::vector<std::pair<int, Bitmap>>>();
-    Application::Platform().RunInBackground(
-        [decoded, levels = picture->ExpectedLevels(), load = picture->Loader()] { *decoded = Decode(load, levels); },
-        [decoded, picture, give] { give(picture, std::move(*decoded)); });
+    Application::Platform().RunInBackground([decoded, levels = picture->ExpectedLevels(entry.second),
+                                             load = picture->Loader()] { *decoded = Decode(load, levels); },
+                                            [decoded, picture, give] { give(picture, std::move(*decoded)); });
   }
-  for (const std::string& name : unread) {
+  for (const auto& entry : unread) {
+    const std::string& name = entry.first;
     struct Read {
       std::string png;
       std::vector<std::pair<int, Bitmap>> decoded;
     };
     auto read = std::make_shared<Read>();
     Application::Platform().RunInBackground(
-        [read, name, levels = AtlasPicture::FirstLevels()] {
+        [read, name, levels = AtlasPicture::FirstLevels(entry.second)] {
           read->png = ReadArt(name).value_or("");
           const auto load = [&png = read->png](int halvings) { return Bitmap::FromPng(png, halvings); };
           if (Bitmap::SizeOfPng(read->png) != PixelSize(0)) read->decoded = Decode(load, levels);

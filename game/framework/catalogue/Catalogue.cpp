@@ -22,24 +22,29 @@ AppLocal<CatalogueState> catalogue;
 
 /// With the game's own art comes that of the house ad that turns to another game as this one starts, which the
 /// preparation knows by then.
-Assets::Preparation DecodingArt(MiniGameTypes type, std::vector<std::string> art) {
-  return [type, art = std::move(art)](std::function<void()> ready) {
+Assets::Preparation DecodingArt(MiniGameTypes type, std::vector<std::string> art,
+                                std::vector<std::string> atOwnSizeOnly) {
+  return [type, art = std::move(art), atOwnSizeOnly = std::move(atOwnSizeOnly)](std::function<void()> ready) {
     std::vector<std::string> names = art;
     if (std::string promoted = UpcomingPromotionArt(type); !promoted.empty()) names.push_back(std::move(promoted));
-    Sprite::Prepare(names, std::move(ready));
+    Sprite::Prepare(names, std::move(ready), atOwnSizeOnly);
   };
 }
 
 }  // namespace
 
 void Catalogue::Add(GameEntry entry, MiniGameTemplate plain, std::optional<MiniGameTemplate> versus) {
-  AddTemplate(entry.type, std::move(plain), entry.art);
-  if (versus) Assets::Register(VersusAddressOf(entry.type), std::move(*versus), DecodingArt(entry.type, entry.art));
+  AddTemplate(entry.type, std::move(plain), entry.art, entry.artAtOwnSizeOnly);
+  if (versus) {
+    Assets::Register(VersusAddressOf(entry.type), std::move(*versus),
+                     DecodingArt(entry.type, entry.art, entry.artAtOwnSizeOnly));
+  }
   catalogue->entries.push_back(std::move(entry));
 }
 
-void Catalogue::AddTemplate(MiniGameTypes type, MiniGameTemplate game, std::vector<std::string> art) {
-  Assets::Register(AddressOf(type), std::move(game), DecodingArt(type, std::move(art)));
+void Catalogue::AddTemplate(MiniGameTypes type, MiniGameTemplate game, std::vector<std::string> art,
+                            std::vector<std::string> artAtOwnSizeOnly) {
+  Assets::Register(AddressOf(type), std::move(game), DecodingArt(type, std::move(art), std::move(artAtOwnSizeOnly)));
   catalogue->templates.MiniGamePrefabs.at(static_cast<size_t>(type)) = AddressOf(type);
   Assets::Register(MiniGamesPrefabList::kAddress, catalogue->templates);
 }

@@ -248,6 +248,24 @@ TEST_F(BatchTest, ArtDecodedAheadDrawsAsArtDecodedAtItsDraw) {
   EXPECT_TRUE(isReadyAgain) << "art on the device needs no decoding";
 }
 
+TEST_F(BatchTest, ArtDecodedAheadAtItsOwnSizeOnlyDrawsThereAsArtDecodedAtItsDraw) {
+  // At its own size in units, where a scene that holds many pictures but draws few draws them.
+  constexpr Bounds2D kOwnSize{{100, 100}, {420, 420}};
+  const auto draw = [&] {
+    Sketch([&](Batch& batch) { batch.DrawSprite(Sprite::Named("icons/circle"), kOwnSize); });
+    Shoot();
+    return picture;
+  };
+  const Bitmap decodedAtDraw = draw();
+  SetUp();
+  bool isReady = false;
+  Sprite::Prepare({}, [&] { isReady = true; }, {"icons/circle"});
+  Step();
+  EXPECT_TRUE(isReady);
+  EXPECT_TRUE(Sprite::IsDecoded("icons/circle"));
+  EXPECT_EQ(draw().bytes, decodedAtDraw.bytes);
+}
+
 TEST_F(BatchTest, MissingArtIsLoggedOnceAndDrawsNothing) {
   EXPECT_FALSE(Sprite::Named("no/such/art"));
   EXPECT_FALSE(Sprite::Named("no/such/art"));
