@@ -20,6 +20,8 @@ namespace {
 constexpr int kLevels = 6;
 /// With more texels than this to a pixel, edges would sparkle, and the next smaller copy is drawn.
 constexpr float kMostTexelsPerPixel = 1.7f;
+/// Up to 64 by 64 pixels, as icons on keys and in counters are drawn.
+constexpr size_t kKeptMostBytes = 64 * 64 * 4;
 
 Bitmap Halved(Bitmap bitmap, int halvings) {
   for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
@@ -34,8 +36,9 @@ Bitmap HalvedCopy(const Bitmap& bitmap, int halvings) { return Halved(bitmap.Hal
 /// the nearest copy that is there stands in, so that each copy is made once the size rests, not on the way past it.
 class AtlasPicture final : public SpriteSource {
  public:
-  /// `load` makes the picture halved as often as it is told.
-  AtlasPicture(PixelSize size, std::function<Bitmap(int halvings)> load) : SpriteSource(size), _load(std::move(load)) {}
+  /// `load` makes the picture halved as often as it is told; `keepsSmallCopies` where that decodes a file.
+  AtlasPicture(PixelSize size, std::function<Bitmap(int halvings)> load, bool keepsSmallCopies = false)
+      : SpriteSource(size), _load(std::move(load)), _keepsSmallCopies(keepsSmallCopies) {}
 
   /// Whether decoding it ahead would spare its first draw the work.
   bool NeedsDecoding() const { return _decoded.empty() && std::none_of(_copies.begin(), _copies.end(), IsThere); }
@@ -82,9 +85,12 @@ class AtlasPicture final : public SpriteSource {
     const auto ahead = std::find_if(_decoded.rbegin(), _decoded.rend(), [level](const auto& decoded) {
       return decoded.first <= level && !decoded.second.bytes.empty();
     });
-    Bitmap bitmap = ahead != _decoded.rend() ? Halved(std::move(ahead->second), level - ahead->first) : _load(level);
+    Bitmap bitmap = !copy.kept.bytes.empty()   ? copy.kept
+                    : ahead != _decoded.rend() ? Halved(std::move(ahead->second), level - ahead->first)
+                                               : _load(level);
     _decoded.clear();
     if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
+    if (_keepsSmallCopies && bitmap.bytes.size() <= kKeptMostBytes) copy.kept = bitmap;
     copy.region = std::make_shared<Region>();
     *copy.region = atlas.Add(bitmap, copy.region);
     atlas.MarkDrawn(*copy.region);
@@ -97,6 +103,9 @@ class AtlasPicture final : public SpriteSource {
     std::shared_ptr<Region> region;
     int64_t drawnAt = -2;
     Vec2 drawnOver{0};
+    /// The pixels of a small copy, which the atlas may drop while it is in use when it starts afresh: a decode of the
+    /// whole file for a few pixels would cost that frame more than they take to keep.
+    Bitmap kept;
   };
 
   static bool IsThere(const Copy& copy) { return copy.region && !copy.region->texture.expired(); }
@@ -122,6 +131,7 @@ class AtlasPicture final : public SpriteSource {
   std::vector<std::pair<int, Bitmap>> _decoded;
   /// The level of the largest copy made so far; none is -1.
   int _largestMade = -1;
+  bool _keepsSmallCopies;
   std::array<Copy, kLevels> _copies;
 };
 
@@ -131,15 +141,16 @@ AppLocal<std::vector<std::weak_ptr<AtlasPicture>>> decodedAhead;
 
 std::optional<std::string> ReadArt(std::string_view name) { return Assets::ReadFile(fmt::format("art/{}.png", name)); }
 
-Sprite FromLoader(PixelSize size, std::function<Bitmap(int halvings)> load) {
+Sprite FromLoader(PixelSize size, std::function<Bitmap(int halvings)> load, bool keepsSmallCopies = false) {
   if (size.x <= 0 || size.y <= 0) return {};
-  return Sprite(std::make_shared<AtlasPicture>(size, std::move(load)));
+  return Sprite(std::make_shared<AtlasPicture>(size, std::move(load), keepsSmallCopies));
 }
 
 /// Files the art read from assets/art under its name, unless the name is known by now.
 const Sprite& Remember(std::string_view name, const std::string& png) {
   if (const auto known = namedSprites->find(name); known != namedSprites->end()) return known->second;
-  Sprite sprite = FromLoader(Bitmap::SizeOfPng(png), [png](int halvings) { return Bitmap::FromPng(png, halvings); });
+  Sprite sprite = FromLoader(
+      Bitmap::SizeOfPng(png), [png](int halvings) { return Bitmap::FromPng(png, halvings); }, true);
   if (!sprite) Log::Error("There is no art named \"{}\"", name);
   return namedSprites->emplace(name, std::move(sprite)).first->second;
 }
