@@ -20,6 +20,8 @@ namespace {
 constexpr int kLevels = 6;
 /// With more texels than this to a pixel, edges would sparkle, and the next smaller copy is drawn.
 constexpr float kMostTexelsPerPixel = 1.7f;
+/// Up to 64 by 64 pixels, as icons on keys and in counters are drawn.
+constexpr size_t kKeptMostBytes = 64 * 64 * 4;
 
 Bitmap Halved(Bitmap bitmap, int halvings) {
   for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
@@ -34,19 +36,22 @@ Bitmap HalvedCopy(const Bitmap& bitmap, int halvings) { return Halved(bitmap.Hal
 /// the nearest copy that is there stands in, so that each copy is made once the size rests, not on the way past it.
 class AtlasPicture final : public SpriteSource {
  public:
-  /// `load` makes the picture halved as often as it is told.
-  AtlasPicture(PixelSize size, std::function<Bitmap(int halvings)> load) : SpriteSource(size), _load(std::move(load)) {}
+  /// `load` makes the picture halved as often as it is told; `keepsSmallCopies` where that decodes a file.
+  AtlasPicture(PixelSize size, std::function<Bitmap(int halvings)> load, bool keepsSmallCopies = false)
+      : SpriteSource(size), _load(std::move(load)), _keepsSmallCopies(keepsSmallCopies) {}
 
   /// Whether decoding it ahead would spare its first draw the work.
   bool NeedsDecoding() const { return _decoded.empty() && std::none_of(_copies.begin(), _copies.end(), IsThere); }
   /// The copies to decode ahead, the largest first: the largest made so far; or, for art never drawn, the full size,
   /// as art may be drawn larger than its own size, and the size that art drawn at its own size has on this screen,
   /// which is where most art is drawn, so that its first draw does not halve the full size.
-  std::vector<int> ExpectedLevels() const { return _largestMade >= 0 ? std::vector{_largestMade} : FirstLevels(); }
+  std::vector<int> ExpectedLevels(bool isAtOwnSizeOnly) const {
+    return _largestMade >= 0 ? std::vector{_largestMade} : FirstLevels(isAtOwnSizeOnly);
+  }
   /// Those of art never drawn.
-  static std::vector<int> FirstLevels() {
+  static std::vector<int> FirstLevels(bool isAtOwnSizeOnly) {
     const int atOwnSize = LevelFor(Vec2(1 / Screen::PixelsPerUnit()));
-    return atOwnSize > 0 ? std::vector{0, atOwnSize} : std::vector{0};
+    return atOwnSize > 0 && !isAtOwnSizeOnly ? std::vector{0, atOwnSize} : std::vector{atOwnSize};
   }
   /// Safe to call on the worker.
   const std::function<Bitmap(int halvings)>& Loader() const { return _load; }
@@ -80,9 +85,12 @@ class AtlasPicture final : public SpriteSource {
     const auto ahead = std::find_if(_decoded.rbegin(), _decoded.rend(), [level](const auto& decoded) {
       return decoded.first <= level && !decoded.second.bytes.empty();
     });
-    Bitmap bitmap = ahead != _decoded.rend() ? Halved(std::move(ahead->second), level - ahead->first) : _load(level);
+    Bitmap bitmap = !copy.kept.bytes.empty()   ? copy.kept
+                    : ahead != _decoded.rend() ? Halved(std::move(ahead->second), level - ahead->first)
+                                               : _load(level);
     _decoded.clear();
     if (bitmap.bytes.empty()) bitmap = {PixelSize(1), {0, 0, 0, 0}};
+    if (_keepsSmallCopies && bitmap.bytes.size() <= kKeptMostBytes) copy.kept = bitmap;
     copy.region = std::make_shared<Region>();
     *copy.region = atlas.Add(bitmap, copy.region);
     atlas.MarkDrawn(*copy.region);
@@ -95,6 +103,9 @@ class AtlasPicture final : public SpriteSource {
     std::shared_ptr<Region> region;
     int64_t drawnAt = -2;
     Vec2 drawnOver{0};
+    /// The pixels of a small copy, which the atlas may drop while it is in use when it starts afresh: a decode of the
+    /// whole file for a few pixels would cost that frame more than they take to keep.
+    Bitmap kept;
   };
 
   static bool IsThere(const Copy& copy) { return copy.region && !copy.region->texture.expired(); }
@@ -120,6 +131,7 @@ class AtlasPicture final : public SpriteSource {
   std::vector<std::pair<int, Bitmap>> _decoded;
   /// The level of the largest copy made so far; none is -1.
   int _largestMade = -1;
+  bool _keepsSmallCopies;
   std::array<Copy, kLevels> _copies;
 };
 
@@ -129,15 +141,16 @@ AppLocal<std::vector<std::weak_ptr<AtlasPicture>>> decodedAhead;
 
 std::optional<std::string> ReadArt(std::string_view name) { return Assets::ReadFile(fmt::format("art/{}.png", name)); }
 
-Sprite FromLoader(PixelSize size, std::function<Bitmap(int halvings)> load) {
+Sprite FromLoader(PixelSize size, std::function<Bitmap(int halvings)> load, bool keepsSmallCopies = false) {
   if (size.x <= 0 || size.y <= 0) return {};
-  return Sprite(std::make_shared<AtlasPicture>(size, std::move(load)));
+  return Sprite(std::make_shared<AtlasPicture>(size, std::move(load), keepsSmallCopies));
 }
 
 /// Files the art read from assets/art under its name, unless the name is known by now.
 const Sprite& Remember(std::string_view name, const std::string& png) {
   if (const auto known = namedSprites->find(name); known != namedSprites->end()) return known->second;
-  Sprite sprite = FromLoader(Bitmap::SizeOfPng(png), [png](int halvings) { return Bitmap::FromPng(png, halvings); });
+  Sprite sprite = FromLoader(
+      Bitmap::SizeOfPng(png), [png](int halvings) { return Bitmap::FromPng(png, halvings); }, true);
   if (!sprite) Log::Error("There is no art named \"{}\"", name);
   return namedSprites->emplace(name, std::move(sprite)).first->second;
 }
@@ -166,21 +179,24 @@ Sprite Sprite::Named(std::string_view name) {
 
 bool Sprite::Exists(std::string_view name) { return ReadArt(name).has_value(); }
 
-void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()> ready) {
+void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()> ready,
+                     const std::vector<std::string>& atOwnSizeOnly) {
   for (const auto& left : std::exchange(*decodedAhead, {})) {
     if (const auto picture = left.lock()) picture->DropDecoded();
   }
-  std::vector<std::shared_ptr<AtlasPicture>> pictures;
-  std::vector<std::string> unread;
-  for (const std::string& name : names) {
-    const auto known = namedSprites->find(name);
-    if (known == namedSprites->end()) {
-      unread.push_back(name);
-      continue;
+  std::vector<std::pair<std::shared_ptr<AtlasPicture>, bool>> pictures;
+  std::vector<std::pair<std::string, bool>> unread;
+  for (const auto& [list, isAtOwnSizeOnly] : {std::pair{&names, false}, std::pair{&atOwnSizeOnly, true}}) {
+    for (const std::string& name : *list) {
+      const auto known = namedSprites->find(name);
+      if (known == namedSprites->end()) {
+        unread.emplace_back(name, isAtOwnSizeOnly);
+        continue;
+      }
+      // Named art is always an AtlasPicture.
+      auto picture = std::static_pointer_cast<AtlasPicture>(known->second._source);
+      if (picture && picture->NeedsDecoding()) pictures.emplace_back(std::move(picture), isAtOwnSizeOnly);
     }
-    // Named art is always an AtlasPicture.
-    auto picture = std::static_pointer_cast<AtlasPicture>(known->second._source);
-    if (picture && picture->NeedsDecoding()) pictures.push_back(std::move(picture));
   }
   if (pictures.empty() && unread.empty()) return ready();
 
@@ -197,20 +213,22 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
     }
     if (--*left == 0) (*whenAllAre)();
   };
-  for (const std::shared_ptr<AtlasPicture>& picture : pictures) {
+  for (const auto& entry : pictures) {
+    const std::shared_ptr<AtlasPicture>& picture = entry.first;
     auto decoded = std::make_shared<std::vector<std::pair<int, Bitmap>>>();
-    Application::Platform().RunInBackground(
-        [decoded, levels = picture->ExpectedLevels(), load = picture->Loader()] { *decoded = Decode(load, levels); },
-        [decoded, picture, give] { give(picture, std::move(*decoded)); });
+    Application::Platform().RunInBackground([decoded, levels = picture->ExpectedLevels(entry.second),
+                                             load = picture->Loader()] { *decoded = Decode(load, levels); },
+                                            [decoded, picture, give] { give(picture, std::move(*decoded)); });
   }
-  for (const std::string& name : unread) {
+  for (const auto& entry : unread) {
+    const std::string& name = entry.first;
     struct Read {
       std::string png;
       std::vector<std::pair<int, Bitmap>> decoded;
     };
     auto read = std::make_shared<Read>();
     Application::Platform().RunInBackground(
-        [read, name, levels = AtlasPicture::FirstLevels()] {
+        [read, name, levels = AtlasPicture::FirstLevels(entry.second)] {
           read->png = ReadArt(name).value_or("");
           const auto load = [&png = read->png](int halvings) { return Bitmap::FromPng(png, halvings); };
           if (Bitmap::SizeOfPng(read->png) != PixelSize(0)) read->decoded = Decode(load, levels);
@@ -220,6 +238,12 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
           give(picture && picture->NeedsDecoding() ? picture : nullptr, std::move(read->decoded));
         });
   }
+}
+
+bool Sprite::IsDecoded(std::string_view name) {
+  const auto known = namedSprites->find(name);
+  if (known == namedSprites->end() || !known->second) return false;
+  return !std::static_pointer_cast<AtlasPicture>(known->second._source)->NeedsDecoding();
 }
 
 Sprite Sprite::FromCoverage(PixelSize size, std::vector<uint8_t> coverage) {

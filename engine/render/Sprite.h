@@ -24,8 +24,13 @@ class Sprite {
   static Sprite Named(std::string_view name);
   static bool Exists(std::string_view name);
   /// Decodes named art on the worker, so that its first draw finds it ready, and then calls `ready` on the main
-  /// thread. Art that is missing or already on the device is passed over.
-  static void Prepare(const std::vector<std::string>& names, std::function<void()> ready);
+  /// thread. Art that is missing or already on the device is passed over. That of `atOwnSizeOnly` is decoded only at
+  /// the size that art drawn at its own size has on this screen, not at its full size too, as art that a scene holds
+  /// many of but draws few of needs.
+  static void Prepare(const std::vector<std::string>& names, std::function<void()> ready,
+                      const std::vector<std::string>& atOwnSizeOnly = {});
+  /// Whether the first draw of named art finds it decoded, ahead or on the device, and so does not decode it itself.
+  static bool IsDecoded(std::string_view name);
   /// A white picture from one byte of opacity a pixel, the top row first: a glyph.
   static Sprite FromCoverage(PixelSize size, std::vector<uint8_t> coverage);
   static Sprite FromBitmap(Bitmap bitmap);

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/AppLocal.h"
 #include "engine/render/Sprite.h"
+#include "game/framework/catalogue/PromoteCatalogue.h"
 
 namespace zv {
 namespace {
@@ -19,21 +20,31 @@ struct CatalogueState {
 
 AppLocal<CatalogueState> catalogue;
 
-Assets::Preparation DecodingArt(std::vector<std::string> art) {
-  if (art.empty()) return {};
-  return [art = std::move(art)](std::function<void()> ready) { Sprite::Prepare(art, std::move(ready)); };
+/// With the game's own art comes that of the house ad that turns to another game as this one starts, which the
+/// preparation knows by then.
+Assets::Preparation DecodingArt(MiniGameTypes type, std::vector<std::string> art,
+                                std::vector<std::string> atOwnSizeOnly) {
+  return [type, art = std::move(art), atOwnSizeOnly = std::move(atOwnSizeOnly)](std::function<void()> ready) {
+    std::vector<std::string> names = art;
+    if (std::string promoted = UpcomingPromotionArt(type); !promoted.empty()) names.push_back(std::move(promoted));
+    Sprite::Prepare(names, std::move(ready), atOwnSizeOnly);
+  };
 }
 
 }  // namespace
 
 void Catalogue::Add(GameEntry entry, MiniGameTemplate plain, std::optional<MiniGameTemplate> versus) {
-  AddTemplate(entry.type, std::move(plain), entry.art);
-  if (versus) Assets::Register(VersusAddressOf(entry.type), std::move(*versus), DecodingArt(entry.art));
+  AddTemplate(entry.type, std::move(plain), entry.art, entry.artAtOwnSizeOnly);
+  if (versus) {
+    Assets::Register(VersusAddressOf(entry.type), std::move(*versus),
+                     DecodingArt(entry.type, entry.art, entry.artAtOwnSizeOnly));
+  }
   catalogue->entries.push_back(std::move(entry));
 }
 
-void Catalogue::AddTemplate(MiniGameTypes type, MiniGameTemplate game, std::vector<std::string> art) {
-  Assets::Register(AddressOf(type), std::move(game), DecodingArt(std::move(art)));
+void Catalogue::AddTemplate(MiniGameTypes type, MiniGameTemplate game, std::vector<std::string> art,
+                            std::vector<std::string> artAtOwnSizeOnly) {
+  Assets::Register(AddressOf(type), std::move(game), DecodingArt(type, std::move(art), std::move(artAtOwnSizeOnly)));
   catalogue->templates.MiniGamePrefabs.at(static_cast<size_t>(type)) = AddressOf(type);
   Assets::Register(MiniGamesPrefabList::kAddress, catalogue->templates);
 }

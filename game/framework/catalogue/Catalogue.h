@@ -29,7 +29,8 @@ class Catalogue {
   static void Add(GameEntry entry, MiniGameTemplate plain, std::optional<MiniGameTemplate> versus = {});
   /// Registers a template under a type without listing it, as for the main menu. Each load of it first decodes the
   /// art that it shows from its first frame.
-  static void AddTemplate(MiniGameTypes type, MiniGameTemplate game, std::vector<std::string> art = {});
+  static void AddTemplate(MiniGameTypes type, MiniGameTemplate game, std::vector<std::string> art = {},
+                          std::vector<std::string> artAtOwnSizeOnly = {});
 
   /// In the order added. Entries never move.
   static const std::deque<GameEntry>& All();

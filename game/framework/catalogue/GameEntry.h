@@ -45,6 +45,9 @@ struct GameEntry {
   SceneBuilder build;
   /// The art that the scene shows from its first frame, which is decoded while the game loads.
   std::vector<std::string> art;
+  /// Art that the scene may show from its first frame, of which it holds more than it draws: decoded while the game
+  /// loads, but only at the size that art drawn at its own size has on this screen, so that it holds less.
+  std::vector<std::string> artAtOwnSizeOnly;
   Color background = kInk;  ///< Behind the scene; the hub picks text colours that read on it.
   JokerRules jokers;
   std::optional<VersusRules> versus;

@@ -53,4 +53,9 @@ void PromoteAllBut(MiniGameTypes playing) {
   services::Promotions::SetPlaying(game ? game->name : "");
 }
 
+std::string UpcomingPromotionArt(MiniGameTypes playing) {
+  const GameEntry* game = Catalogue::Find(playing);
+  return game ? services::Promotions::Upcoming(game->name).sprite : "";
+}
+
 }  // namespace zv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/framework/MiniGameTypes.h"
 
 namespace zv {
@@ -8,5 +10,9 @@ namespace zv {
 void PromoteCatalogue();
 /// Keeps the house ads from presenting the game that the player has just started.
 void PromoteAllBut(MiniGameTypes playing);
+
+/// The art of the house ad that the banner turns to once this game starts, as it does from one that presents the game;
+/// "" where starting it turns none.
+std::string UpcomingPromotionArt(MiniGameTypes playing);
 
 }  // namespace zv

@@ -86,10 +86,19 @@ ParticleSystem& BuildJokerSparkle(GameObject& board) {
   return board.AddChild("JokerSparkle").Add<ParticleSystem>(sparkle);
 }
 
-/// What shows from the first frame and is decoded ahead. Of the nine outlines a round shows three, picked at random:
-/// decoded ahead, all would be held at once, 4 MB, so each is decoded at its first draw instead.
+/// What shows from the first frame and is decoded ahead.
 std::vector<std::string> Art() {
   return {"find_center/note", "find_center/photo", "find_center/face", "find_center/pin"};
+}
+
+/// Of the nine outlines a round shows three, picked at random, each at its own size: at that size alone, all nine
+/// take 1.1 MB until the game's first frames have drawn three.
+std::vector<std::string> Outlines() {
+  std::vector<std::string> outlines;
+  for (const FigurePlan& plan : kFigures) {
+    for (const std::string& outline : plan.outlines) outlines.push_back("find_center/" + outline);
+  }
+  return outlines;
 }
 
 void BuildScene(GameStage& stage) {
@@ -137,6 +146,7 @@ GameEntry Entry() {
       .icon = "icons/find_center",
       .build = BuildScene,
       .art = Art(),
+      .artAtOwnSizeOnly = Outlines(),
       .background = kWall,
       .jokers = {.helpsInPlay = true},
       // The table reaches down to where careless rounds land; a rival aims no worse than before.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/AppLocal.h"
@@ -23,6 +24,9 @@ class Promotions {
   /// Each registered promotion in turn, from a random one on, but for the game being played; the collection itself
   /// while there are none.
   static Promotion Next();
+  /// What Next will give once the game of this title is being played, without turning to it: so that a game's
+  /// preparation can decode the art that the banner turns to as the game starts.
+  static Promotion Upcoming(std::string_view playing);
 
   /// The title of the game being played, which is no news to the player; "" for none.
   static void SetPlaying(std::string title);
@@ -30,6 +34,9 @@ class Promotions {
   static bool IsStale(const std::string& title);
 
  private:
+  /// The turn that Next takes while `playing` is played.
+  static size_t DueTurn(std::string_view playing);
+
   struct Rota {
     std::vector<Promotion> promotions;
     size_t turn = 0;

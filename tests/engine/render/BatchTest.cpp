@@ -125,6 +125,34 @@ TEST_F(BatchTest, TheAtlasMakesRoomAndKeepsWhatIsInUse) {
   EXPECT_EQ(Graphics::DrawCalls(), 1);
 }
 
+TEST_F(BatchTest, SmallArtThatAFreshStartOfTheAtlasBringsBackShowsTheSame) {
+  constexpr Bounds2D kIcon{{1000, 100}, {1040, 140}};
+  const auto iconPixels = [&] {
+    std::vector<Color> colors;
+    for (float y = kIcon.min.y; y < kIcon.max.y; y += 2) {
+      for (float x = kIcon.min.x; x < kIcon.max.x; x += 2) colors.push_back(OnScreen({x, y}));
+    }
+    return colors;
+  };
+  // Four pictures fill a page; four others in the next frame make the atlas start afresh, as the first were drawn too
+  // lately to make room.
+  std::vector<Sprite> filling;
+  std::vector<Sprite> drawnBefore;
+  Sketch([&](Batch& batch) {
+    for (const Sprite& sprite : filling) batch.DrawSprite(sprite, {{0, 700}, {1080, 1780}});
+    batch.DrawSprite(Sprite::Named("icons/circle"), kIcon);
+  });
+  std::vector<Color> icon;
+  for (int frame = 0; frame < 4; ++frame) {
+    drawnBefore.insert(drawnBefore.end(), filling.begin(), filling.end());
+    filling.clear();
+    for (int i = 0; i < 4; ++i) filling.push_back(Checkered(900));
+    Shoot();
+    if (frame == 0) icon = iconPixels();
+    EXPECT_EQ(iconPixels(), icon) << "frame " << frame;
+  }
+}
+
 TEST_F(BatchTest, APictureDroppedWhileNotDrawnShowsTheSameWhenItComesBack) {
   // A third of a page high, drawn at its own size: red on the left, blue on the right.
   constexpr PixelSize kWideSize{2000, 600};
@@ -246,6 +274,24 @@ TEST_F(BatchTest, ArtDecodedAheadDrawsAsArtDecodedAtItsDraw) {
   bool isReadyAgain = false;
   Sprite::Prepare({"icons/circle"}, [&] { isReadyAgain = true; });
   EXPECT_TRUE(isReadyAgain) << "art on the device needs no decoding";
+}
+
+TEST_F(BatchTest, ArtDecodedAheadAtItsOwnSizeOnlyDrawsThereAsArtDecodedAtItsDraw) {
+  // At its own size in units, where a scene that holds many pictures but draws few draws them.
+  constexpr Bounds2D kOwnSize{{100, 100}, {420, 420}};
+  const auto draw = [&] {
+    Sketch([&](Batch& batch) { batch.DrawSprite(Sprite::Named("icons/circle"), kOwnSize); });
+    Shoot();
+    return picture;
+  };
+  const Bitmap decodedAtDraw = draw();
+  SetUp();
+  bool isReady = false;
+  Sprite::Prepare({}, [&] { isReady = true; }, {"icons/circle"});
+  Step();
+  EXPECT_TRUE(isReady);
+  EXPECT_TRUE(Sprite::IsDecoded("icons/circle"));
+  EXPECT_EQ(draw().bytes, decodedAtDraw.bytes);
 }
 
 TEST_F(BatchTest, MissingArtIsLoggedOnceAndDrawsNothing) {

@@ -1,10 +1,13 @@
 #include <filesystem>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/catalogue/PromoteCatalogue.h"
 #include "game/framework/feedback/SoundManager.h"
 #include "game/framework/microgame/MicroGameSystemManager.h"
 #include "game/framework/prompts/EasyTutorialHandler.h"
@@ -233,6 +236,25 @@ TEST_F(OverlaysTest, TheHouseAdsPromoteTheOtherGamesEachWithALineOfItsOwn) {
   for (size_t turn = 0; turn < Catalogue::All().size(); ++turn) {
     EXPECT_NE(services::Promotions::Next().title, "Flip Pancake");
   }
+}
+
+TEST_F(OverlaysTest, AGameIsLoadedWithTheHouseAdThatItsStartTurnsTheBannerTo) {
+  BootToMenu();
+  // The game that the rota has come to, which a banner turns away from as it starts.
+  const std::string due = services::Promotions::Upcoming("").title;
+  const auto entry = std::find_if(Catalogue::All().begin(), Catalogue::All().end(),
+                                  [&](const GameEntry& game) { return game.name == due; });
+  ASSERT_NE(entry, Catalogue::All().end());
+  const std::string art = UpcomingPromotionArt(entry->type);
+  EXPECT_NE(art, entry->icon);
+  EXPECT_FALSE(Sprite::IsDecoded(art));
+
+  bool isLoaded = false;
+  Assets::Load<MiniGameTemplate>(Scene::Root(), Catalogue::AddressOf(entry->type), [&](auto) { isLoaded = true; });
+  ASSERT_TRUE(StepUntil([&] { return isLoaded; }));
+  EXPECT_TRUE(Sprite::IsDecoded(art));
+  services::Promotions::SetPlaying(due);
+  EXPECT_EQ(services::Promotions::Next().sprite, art);
 }
 
 }  // namespace
