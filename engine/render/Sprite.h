@@ -26,6 +26,10 @@ class Sprite {
   /// Decodes named art on the worker, so that its first draw finds it ready, and then calls `ready` on the main
   /// thread. Art that is missing or already on the device is passed over.
   static void Prepare(const std::vector<std::string>& names, std::function<void()> ready);
+  /// Decodes one named art on the worker as Prepare does, for a view that shows it later on its own, at whatever size:
+  /// Prepare neither drops it nor is disturbed by it. It is kept until it is drawn or until two later calls have named
+  /// other art.
+  static void PrepareApart(const std::string& name);
   /// A white picture from one byte of opacity a pixel, the top row first: a glyph.
   static Sprite FromCoverage(PixelSize size, std::vector<uint8_t> coverage);
   static Sprite FromBitmap(Bitmap bitmap);
@@ -39,6 +43,9 @@ class Sprite {
 
  private:
   friend class Batch;
+  /// Prepares for one of two rotas of art decoded ahead, each of which drops only what it decoded itself.
+  static void DecodeAhead(const std::vector<std::string>& names, std::function<void()> ready, bool isApart);
+
   std::shared_ptr<SpriteSource> _source;
 };
 

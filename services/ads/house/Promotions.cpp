@@ -1,6 +1,7 @@
 #include "services/ads/house/Promotions.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/style/Palette.h"
 
 namespace zv::services {
@@ -13,15 +14,30 @@ void Promotions::Register(Promotion promotion) {
 Promotion Promotions::Next() {
   const std::vector<Promotion>& promotions = _rota->promotions;
   if (promotions.empty()) return {"Zelvantra", "Can you draw a perfect circle?", "ads/zelvantra", kMint};
-  const Promotion* next = &promotions[_rota->turn++ % promotions.size()];
-  if (IsStale(next->title)) next = &promotions[_rota->turn++ % promotions.size()];
-  return *next;
+  const size_t turn = UpcomingTurn();
+  _rota->turn = turn + 1;
+  PrepareUpcoming();
+  return promotions[turn % promotions.size()];
 }
 
-void Promotions::SetPlaying(std::string title) { _rota->playing = std::move(title); }
+void Promotions::SetPlaying(std::string title) {
+  _rota->playing = std::move(title);
+  PrepareUpcoming();
+}
 
 bool Promotions::IsStale(const std::string& title) {
   return !title.empty() && title == _rota->playing && _rota->promotions.size() > 1;
+}
+
+size_t Promotions::UpcomingTurn() {
+  const std::vector<Promotion>& promotions = _rota->promotions;
+  return IsStale(promotions[_rota->turn % promotions.size()].title) ? _rota->turn + 1 : _rota->turn;
+}
+
+void Promotions::PrepareUpcoming() {
+  // An ad opens in the frame that a run ends, which has enough to do without decoding its icon.
+  const std::vector<Promotion>& promotions = _rota->promotions;
+  if (!promotions.empty()) Sprite::PrepareApart(promotions[UpcomingTurn() % promotions.size()].sprite);
 }
 
 }  // namespace zv::services

@@ -21,7 +21,7 @@ class Promotions {
  public:
   static void Register(Promotion promotion);
   /// Each registered promotion in turn, from a random one on, but for the game being played; the collection itself
-  /// while there are none.
+  /// while there are none. The icon of the one after it is decoded ahead.
   static Promotion Next();
 
   /// The title of the game being played, which is no news to the player; "" for none.
@@ -30,6 +30,10 @@ class Promotions {
   static bool IsStale(const std::string& title);
 
  private:
+  /// The turn of what Next gives as things stand, while there are promotions.
+  static size_t UpcomingTurn();
+  static void PrepareUpcoming();
+
   struct Rota {
     std::vector<Promotion> promotions;
     size_t turn = 0;
