@@ -55,9 +55,15 @@ class AtlasPicture final : public SpriteSource {
   }
   /// Safe to call on the worker.
   const std::function<Bitmap(int halvings)>& Loader() const { return _load; }
-  /// Keeps the picture, decoded ahead at the levels that it was asked for, until it is drawn.
-  void Give(std::vector<std::pair<int, Bitmap>> decoded) {
-    if (NeedsDecoding()) _decoded = std::move(decoded);
+  /// Whether a decoding ahead waits for its draw.
+  bool IsDecodedAhead() const { return !_decoded.empty(); }
+  /// Keeps the picture, decoded ahead at the levels that it was asked for, until it is drawn. False when it needs no
+  /// decoding by now; `besideCopies` takes it even though some copy is in the atlas, as the next draw may be at another
+  /// size.
+  bool Give(std::vector<std::pair<int, Bitmap>> decoded, bool besideCopies) {
+    if (besideCopies ? IsDecodedAhead() : !NeedsDecoding()) return false;
+    _decoded = std::move(decoded);
+    return true;
   }
   void DropDecoded() { _decoded.clear(); }
 
@@ -136,8 +142,11 @@ class AtlasPicture final : public SpriteSource {
 };
 
 AppLocal<std::map<std::string, Sprite, std::less<>>> namedSprites;
-/// What the last preparations decoded. The next drops what is still not drawn, which may never be.
-AppLocal<std::vector<std::weak_ptr<AtlasPicture>>> decodedAhead;
+/// What the last preparation of a kind decoded. The next drops what is still not drawn, which may never be.
+using Rota = AppLocal<std::vector<std::weak_ptr<AtlasPicture>>>;
+Rota decodedAhead;
+/// What the last PrepareApart decoded.
+Rota decodedApart;
 
 std::optional<std::string> ReadArt(std::string_view name) { return Assets::ReadFile(fmt::format("art/{}.png", name)); }
 
@@ -181,8 +190,27 @@ bool Sprite::Exists(std::string_view name) { return ReadArt(name).has_value(); }
 
 void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()> ready,
                      const std::vector<std::string>& atOwnSizeOnly) {
-  for (const auto& left : std::exchange(*decodedAhead, {})) {
-    if (const auto picture = left.lock()) picture->DropDecoded();
+  DecodeAhead(names, atOwnSizeOnly, std::move(ready), false);
+}
+
+void Sprite::PrepareApart(const std::string& name) {
+  if (const auto known = namedSprites->find(name); known != namedSprites->end()) {
+    for (const auto& kept : *decodedApart) {
+      const auto picture = kept.lock();
+      if (picture && picture == known->second._source && picture->IsDecodedAhead()) return;
+    }
+  }
+  const auto nothingMore = [] {};
+  DecodeAhead({name}, {}, nothingMore, true);
+}
+
+void Sprite::DecodeAhead(const std::vector<std::string>& names, const std::vector<std::string>& atOwnSizeOnly,
+                         std::function<void()> ready, bool isApart) {
+  Rota& kept = isApart ? decodedApart : decodedAhead;
+  // A view names the art that it shows next while it shows what it named before, which it may not have drawn yet.
+  const size_t stays = isApart ? 1 : 0;
+  for (; kept->size() > stays; kept->erase(kept->begin())) {
+    if (const auto picture = kept->front().lock()) picture->DropDecoded();
   }
   std::vector<std::pair<std::shared_ptr<AtlasPicture>, bool>> pictures;
   std::vector<std::pair<std::string, bool>> unread;
@@ -195,7 +223,8 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
       }
       // Named art is always an AtlasPicture.
       auto picture = std::static_pointer_cast<AtlasPicture>(known->second._source);
-      if (picture && picture->NeedsDecoding()) pictures.emplace_back(std::move(picture), isAtOwnSizeOnly);
+      if (picture && (isApart ? !picture->IsDecodedAhead() : picture->NeedsDecoding()))
+        pictures.emplace_back(std::move(picture), isAtOwnSizeOnly);
     }
   }
   if (pictures.empty() && unread.empty()) return ready();
@@ -205,11 +234,12 @@ void Sprite::Prepare(const std::vector<std::string>& names, std::function<void()
   // waits for the disk.
   auto left = std::make_shared<size_t>(pictures.size() + unread.size());
   auto whenAllAre = std::make_shared<std::function<void()>>(std::move(ready));
-  const auto give = [left, whenAllAre](const std::shared_ptr<AtlasPicture>& picture,
-                                       std::vector<std::pair<int, Bitmap>> decoded) {
-    if (picture) {
-      picture->Give(std::move(decoded));
-      decodedAhead->push_back(picture);
+  const auto give = [left, whenAllAre, &kept, isApart](const std::shared_ptr<AtlasPicture>& picture,
+                                                       std::vector<std::pair<int, Bitmap>> decoded) {
+    // Art that the other rota decoded meanwhile stays with it, so that only one of them drops it.
+    if (picture && picture->Give(std::move(decoded), isApart)) {
+      std::erase_if(*kept, [&picture](const std::weak_ptr<AtlasPicture>& held) { return held.lock() == picture; });
+      kept->push_back(picture);
     }
     if (--*left == 0) (*whenAllAre)();
   };

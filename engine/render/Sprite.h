@@ -31,6 +31,10 @@ class Sprite {
                       const std::vector<std::string>& atOwnSizeOnly = {});
   /// Whether the first draw of named art finds it decoded, ahead or on the device, and so does not decode it itself.
   static bool IsDecoded(std::string_view name);
+  /// Decodes one named art on the worker as Prepare does, for a view that shows it later on its own, at whatever size:
+  /// Prepare neither drops it nor is disturbed by it. It is kept until it is drawn or until two later calls have named
+  /// other art.
+  static void PrepareApart(const std::string& name);
   /// A white picture from one byte of opacity a pixel, the top row first: a glyph.
   static Sprite FromCoverage(PixelSize size, std::vector<uint8_t> coverage);
   static Sprite FromBitmap(Bitmap bitmap);
@@ -44,6 +48,10 @@ class Sprite {
 
  private:
   friend class Batch;
+  /// Prepares for one of two rotas of art decoded ahead, each of which drops only what it decoded itself.
+  static void DecodeAhead(const std::vector<std::string>& names, const std::vector<std::string>& atOwnSizeOnly,
+                          std::function<void()> ready, bool isApart);
+
   std::shared_ptr<SpriteSource> _source;
 };
 

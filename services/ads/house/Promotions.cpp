@@ -1,6 +1,7 @@
 #include "services/ads/house/Promotions.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/style/Palette.h"
 
 namespace zv::services {
@@ -26,6 +27,7 @@ Promotion Promotions::Next() {
   if (promotions.empty()) return Collection();
   const size_t turn = DueTurn(_rota->playing);
   _rota->turn = turn + 1;
+  PrepareUpcoming();
   return promotions[turn % promotions.size()];
 }
 
@@ -40,8 +42,16 @@ size_t Promotions::DueTurn(std::string_view playing) {
   return Shows(promotions[turn % promotions.size()].title, playing, promotions.size()) ? turn + 1 : turn;
 }
 
-void Promotions::SetPlaying(std::string title) { _rota->playing = std::move(title); }
+void Promotions::SetPlaying(std::string title) {
+  _rota->playing = std::move(title);
+  PrepareUpcoming();
+}
 
 bool Promotions::IsStale(const std::string& title) { return Shows(title, _rota->playing, _rota->promotions.size()); }
+
+void Promotions::PrepareUpcoming() {
+  // An ad opens in the frame that a run ends, which has enough to do without decoding its icon.
+  if (!_rota->promotions.empty()) Sprite::PrepareApart(Upcoming(_rota->playing).sprite);
+}
 
 }  // namespace zv::services

@@ -22,7 +22,7 @@ class Promotions {
  public:
   static void Register(Promotion promotion);
   /// Each registered promotion in turn, from a random one on, but for the game being played; the collection itself
-  /// while there are none.
+  /// while there are none. The icon of the one after it is decoded ahead.
   static Promotion Next();
   /// What Next will give once the game of this title is being played, without turning to it: so that a game's
   /// preparation can decode the art that the banner turns to as the game starts.
@@ -36,6 +36,7 @@ class Promotions {
  private:
   /// The turn that Next takes while `playing` is played.
   static size_t DueTurn(std::string_view playing);
+  static void PrepareUpcoming();
 
   struct Rota {
     std::vector<Promotion> promotions;

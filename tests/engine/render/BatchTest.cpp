@@ -294,6 +294,28 @@ TEST_F(BatchTest, ArtDecodedAheadAtItsOwnSizeOnlyDrawsThereAsArtDecodedAtItsDraw
   EXPECT_EQ(draw().bytes, decodedAtDraw.bytes);
 }
 
+TEST_F(BatchTest, ArtPreparedApartStaysDecodedThroughOtherPreparations) {
+  // Art that needs no decoding is ready at once; art whose decoding ahead was dropped is not.
+  const auto isReadyAtOnce = [](const std::string& name) {
+    bool isReady = false;
+    Sprite::Prepare({name}, [&] { isReady = true; });
+    return isReady;
+  };
+  Sprite::PrepareApart("icons/circle");
+  Step();
+  Sprite::Prepare({"icons/air_catch"}, [] {});
+  Step();
+  EXPECT_TRUE(isReadyAtOnce("icons/circle")) << "the game's preparation dropped the view's art";
+
+  // A view names the next art while it shows the last, so naming one more keeps the last but drops the one before.
+  Sprite::PrepareApart("icons/aim_jump");
+  Step();
+  Sprite::PrepareApart("icons/balance_it");
+  Step();
+  EXPECT_FALSE(isReadyAtOnce("icons/circle"));
+  EXPECT_TRUE(isReadyAtOnce("icons/balance_it"));
+}
+
 TEST_F(BatchTest, MissingArtIsLoggedOnceAndDrawsNothing) {
   EXPECT_FALSE(Sprite::Named("no/such/art"));
   EXPECT_FALSE(Sprite::Named("no/such/art"));
