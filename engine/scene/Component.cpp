@@ -24,6 +24,7 @@ void Component::Refresh() {
   const bool shouldRun = _isCreated && _isEnabled && _object.IsActiveInScene();
   if (shouldRun == _isRunning) return;
   _isRunning = shouldRun;
+  _object.TreeChanged();
   Guarded([this] { _isRunning ? OnEnable() : OnDisable(); });
 }
 

@@ -23,6 +23,7 @@ GameObject& GameObject::AddChild(std::string name, Vec3 localPosition) {
   child._layer = _layer;
   child._isActiveInScene = _isActiveInScene;
   child.SetLocalPosition(localPosition);
+  TreeChanged();
   // A callback that has destroyed its own object may still go on building on it.
   child._isDestroyed = _isDestroyed;
   if (_isDestroyed) child.Expire();
@@ -64,6 +65,7 @@ void GameObject::SetParent(GameObject& parent, bool keepWorldPlacement) {
   Detach();
   _parent = &parent;
   parent._children.push_back(this);
+  parent.TreeChanged();
   Invalidate();
   if (keepWorldPlacement) {
     const Vec3 inherited = parent.WorldScale();
@@ -80,6 +82,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   Detach();
   auto& siblings = _parent->_children;
   siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), this);
+  _parent->TreeChanged();
 }
 
 bool GameObject::IsInside(const GameObject& ancestor) const {
@@ -115,11 +118,19 @@ void GameObject::DestroyChildren() {
 void GameObject::Attach(Component* component) {
   _components.emplace_back(component);
   component->_isAttached = true;
+  TreeChanged();
   if (_isDestroyed) component->Expire();
   component->Refresh();
 }
 
-void GameObject::Detach() { std::erase(_parent->_children, this); }
+void GameObject::Detach() {
+  _parent->TreeChanged();
+  std::erase(_parent->_children, this);
+}
+
+void GameObject::TreeChanged() {
+  for (GameObject* object = this; object; object = object->Parent()) ++object->_treeChanges;
+}
 
 void GameObject::ForEachInTree(void (*visit)(GameObject&)) {
   visit(*this);

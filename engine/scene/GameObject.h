@@ -34,6 +34,10 @@ class GameObject final : public Trackable, public Transform {
   /// Moves the object among its siblings; an index past the end means last.
   void SetSiblingIndex(size_t index);
   bool IsInside(const GameObject& ancestor) const;
+  /// Changes whenever what lies on and below the object may have: a child added, moved in, out or among its siblings,
+  /// or destroyed; a component added, or beginning or ending to run. What keeps a result gathered from the subtree
+  /// compares this in place of walking it again.
+  uint64_t TreeStamp() const { return _treeChanges; }
 
   /// Its own switch.
   bool IsActive() const { return _isActive; }
@@ -138,6 +142,8 @@ class GameObject final : public Trackable, public Transform {
   }
   void Remember(const std::type_info* type, void* match) const;
 
+  /// Counts a change to the subtree of this and each ancestor.
+  void TreeChanged();
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   void ForEachInTree(void (*visit)(GameObject&));
@@ -145,6 +151,7 @@ class GameObject final : public Trackable, public Transform {
   std::string _name;
   std::vector<std::unique_ptr<Component>> _components;
   mutable std::vector<Found> _found;
+  uint64_t _treeChanges = 0;
   float _opacity = 1;
   int _layer = 0;
   bool _isActive = true;

@@ -66,6 +66,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 void Transform::Invalidate() {
   if (_isStale) return;  // Then so is everything below.
   _isStale = true;
+  // Only a matrix that has been worked out, and so may have been read, goes stale: each change after a reading counts.
+  ++_placements;
   for (Transform* child : _children) child->Invalidate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -46,6 +47,9 @@ class Transform {
   void SetOrigin(Vec2 origin);
 
   const Mat4& LocalToWorld() const;
+  /// Taken along with LocalToWorld, it changes whenever that may have since: the object or an ancestor moved, or it
+  /// went to another parent. What keeps a result worked out from the matrix compares this in place of the matrix.
+  uint64_t PlacementStamp() const { return _placements; }
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
   /// An axis that is scaled to nothing gives 0.
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -66,6 +70,7 @@ class Transform {
   mutable Quat _worldRotation = kNoRotation;
   mutable Vec3 _worldScale{1};
   mutable bool _isStale = true;
+  uint64_t _placements = 0;
 };
 
 }  // namespace zv

@@ -158,19 +158,31 @@ std::optional<DropShadow::Outline> DropShadow::Moved(const std::vector<Cast>& ca
   return outline;
 }
 
-void DropShadow::Draw(Batch& batch) {
-  const Lighting& lighting = Lighting::Current();
-  const float distance = glm::distance(Object().Position(), batch.GetView().eye);
-  if (distance >= lighting.shadowDistance) return;
+// The tree stamp is looked at first: while it holds, no caster has been destroyed.
+bool DropShadow::IsAsGathered(Vec3 sun) const {
+  if (!_gathered || _gathered->tree != Object().TreeStamp() || _gathered->sun != sun ||
+      _gathered->planeToWorld != _planeToWorld) {
+    return false;
+  }
+  for (size_t i = 0; i < _casts.size(); ++i) {
+    const MeshRenderer& caster = *_casts[i].caster;
+    if (caster.Object().PlacementStamp() != _gathered->placements[i] || caster.MeshStamp() != _casts[i].meshStamp) {
+      return false;
+    }
+  }
+  return true;
+}
 
-  if (_surface) _planeToWorld = _surface->LocalToWorld() * _planeToSurface;
+void DropShadow::Gather(Vec3 sun) {
   const Mat4 worldToPlane = glm::inverse(_planeToWorld);
-  const Vec3 light = worldToPlane * Vec4(lighting.SunDirection(batch.GetView().facing), 0);
+  const Vec3 light = worldToPlane * Vec4(sun, 0);
   const Vec2 slope = Vec2(light) / std::max(-light.z, glm::length(Vec2(light)) / kLongestSlope + 1e-6f);
   std::vector<Cast> casts;
+  std::vector<uint64_t> placements;
   for (const MeshRenderer* caster : Object().GetAllInChildren<MeshRenderer>()) {
-    if (caster->IsRunning())
-      casts.push_back({caster, caster->MeshStamp(), worldToPlane * caster->Object().LocalToWorld()});
+    if (!caster->IsRunning()) continue;
+    casts.push_back({caster, caster->MeshStamp(), worldToPlane * caster->Object().LocalToWorld()});
+    placements.push_back(caster->Object().PlacementStamp());
   }
   if (casts != _casts || slope != _slope) {
     if (std::optional<Outline> moved = Moved(casts, slope)) {
@@ -182,6 +194,17 @@ void DropShadow::Draw(Batch& batch) {
     _casts = std::move(casts);
     _slope = slope;
   }
+  _gathered = Gathered{Object().TreeStamp(), _planeToWorld, sun, std::move(placements)};
+}
+
+void DropShadow::Draw(Batch& batch) {
+  const Lighting& lighting = Lighting::Current();
+  const float distance = glm::distance(Object().Position(), batch.GetView().eye);
+  if (distance >= lighting.shadowDistance) return;
+
+  if (_surface) _planeToWorld = _surface->LocalToWorld() * _planeToSurface;
+  const Vec3 sun = lighting.SunDirection(batch.GetView().facing);
+  if (!IsAsGathered(sun)) Gather(sun);
   if (!_outline) return;
   Bounds3D extent{Vec3(_outline->corners[0], kLift), Vec3(_outline->corners[0], kLift)};
   for (const Vec2 corner : _outline->corners) extent.Include(Vec3(corner, kLift));

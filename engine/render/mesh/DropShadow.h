@@ -62,6 +62,17 @@ class DropShadow : public ChainedRenderer<DropShadow> {
     bool operator==(const Cast&) const = default;
   };
 
+  /// What the casts were gathered under. While the subtree, the plane, the sun and each caster's placement and mesh
+  /// stay as they were, so do the casts, and nothing needs walking or multiplying.
+  struct Gathered {
+    uint64_t tree;
+    Mat4 planeToWorld;
+    Vec3 sun;
+    std::vector<uint64_t> placements;  ///< Of each cast's caster.
+  };
+
+  bool IsAsGathered(Vec3 sun) const;
+  void Gather(Vec3 sun);
   static void Shape(Outline& outline);
   std::optional<Outline> OutlineOf(const std::vector<Cast>& casts, Vec2 slope) const;
   /// The outline of the casters that it was made of, after they have all moved alike towards the plane to `casts`,
@@ -82,6 +93,7 @@ class DropShadow : public ChainedRenderer<DropShadow> {
   /// it.
   std::optional<Outline> _found;
   std::vector<Cast> _outlinedCasts;
+  std::optional<Gathered> _gathered;
 };
 
 }  // namespace zv

@@ -332,6 +332,93 @@ TEST_F(MeshTest, AKeptShadowOfSeveralCastersShowsEachChangeOfOneOfThemAndOfTheSu
   EXPECT_TRUE(isShaded({-3.9f, 1.2f})) << "the sun turned";
 }
 
+TEST_F(MeshTest, AStillShadowShowsEachChangeThatReachesItsCasters) {
+  camera->SetBackground(kWhite);
+  struct Casters {
+    GameObject& holder;  ///< Above the shadow's object.
+    GameObject& arm;
+    GameObject& ball;
+    GameObject& stray;  ///< A caster outside the shadow.
+  };
+  const auto build = [] {
+    GameObject& holder = Spawn();
+    GameObject& group = holder.AddChild("Group");
+    group.Add<DropShadow>().OnWall(4);
+    group.AddChild("Bar").Add<MeshRenderer>(Mesh::Sphere(1).Placed(Vec3(0), Vec3(0), {3.5f, 1, 1}));
+    GameObject& arm = group.AddChild("Arm");
+    GameObject& ball = arm.AddChild("Ball", {0, 3.5f, 0});
+    ball.Add<MeshRenderer>(Mesh::Sphere(1));
+    GameObject& stray = Spawn({-3, -4, 0});
+    stray.Add<MeshRenderer>(Mesh::Sphere(1));
+    return Casters{holder, arm, ball, stray};
+  };
+  using Change = void (*)(const Casters&);
+  const std::tuple<const char*, Change, Change> cases[] = {
+      {"moved", nullptr,
+       [](const Casters& c) {
+         c.ball.SetLocalPosition({2, 3.5f, 0});
+       }},
+      {"moved by its parent", nullptr,
+       [](const Casters& c) {
+         c.arm.SetLocalEuler({0, 0, 60});
+       }},
+      {"moved with the shadow", nullptr,
+       [](const Casters& c) {
+         c.holder.SetLocalEuler({0, 0, 30});
+       }},
+      {"moved in", nullptr, [](const Casters& c) { c.stray.SetParent(c.arm); }},
+      {"moved out", nullptr, [](const Casters& c) { c.ball.SetParent(c.stray); }},
+      {"deactivated", nullptr, [](const Casters& c) { c.arm.SetActive(false); }},
+      {"activated", [](const Casters& c) { c.arm.SetActive(false); }, [](const Casters& c) { c.arm.SetActive(true); }},
+      {"disabled", nullptr, [](const Casters& c) { c.ball.Get<MeshRenderer>()->SetEnabled(false); }},
+      {"added", nullptr,
+       [](const Casters& c) {
+         c.arm.AddChild("Ball", {-3, 1, 0}).Add<MeshRenderer>(Mesh::Sphere(1.5f));
+       }},
+      {"its mesh edited", nullptr, [](const Casters& c) { c.ball.Get<MeshRenderer>()->EditMesh() = Mesh::Sphere(2); }},
+      // Last, as the sun stays turned.
+      {"the sun turned", nullptr,
+       [](const Casters&) {
+         GameObject& sun = Spawn();
+         sun.SetRotation(LookRotation(Vec3(-1, 1, 2), kUp));
+         Lighting::Current().sun = sun.Add<Light>();
+       }},
+  };
+  const auto shades = [&] {
+    std::vector<Color> seen;
+    for (float x = -6; x <= 6; x += 0.75f) {
+      for (float y = -6; y <= 6; y += 0.75f) seen.push_back(InWorld({x, y, 0}));
+    }
+    return seen;
+  };
+  const auto check = [&](const char* name, Change before, Change change) {
+    const Casters kept = build();
+    if (before) before(kept);
+    Shoot();
+    Shoot();
+    const std::vector<Color> still = shades();
+    change(kept);
+    Shoot();
+    const std::vector<Color> changed = shades();
+    kept.holder.Destroy();
+    kept.stray.Destroy();
+    const Casters fresh = build();
+    if (before) before(fresh);
+    change(fresh);
+    Shoot();
+    const std::vector<Color> wanted = shades();
+    fresh.holder.Destroy();
+    fresh.stray.Destroy();
+    bool shows = false;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      shows |= !Looks(still[i], wanted[i], 0.01f);
+      EXPECT_TRUE(Looks(changed[i], wanted[i], 0.01f)) << name << " " << i;
+    }
+    EXPECT_TRUE(shows) << name << ": the change shows nowhere";
+  };
+  for (const auto& [name, before, change] : cases) check(name, before, change);
+}
+
 TEST_F(MeshTest, AShadowMovedWithAllItsCastersAlikeShowsEachChangeOfOneOfThem) {
   camera->SetBackground(kWhite);
   struct Casters {
