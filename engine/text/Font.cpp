@@ -22,7 +22,7 @@ constexpr int kBorder = 1;
 hb_buffer_t* EmptyShapingBuffer() {
   thread_local const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
                                                                                        &hb_buffer_destroy);
-  hb_buffer_reset(buffer.get());
+  hb_buffer_clear_contents(buffer.get());
   return buffer.get();
 }
 
