@@ -4,7 +4,6 @@
 #include <hb.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -16,15 +15,6 @@ namespace {
 constexpr int kSubpixel = 64 / Font::kSubpixels;
 /// Clear pixels round a picture, so that its edge fades out when it is drawn scaled or turned.
 constexpr int kBorder = 1;
-
-/// A buffer for each thread, emptied for every shaping: a text that changes in each frame, such as a timer, then
-/// reuses its memory.
-hb_buffer_t* EmptyShapingBuffer() {
-  thread_local const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
-                                                                                       &hb_buffer_destroy);
-  hb_buffer_clear_contents(buffer.get());
-  return buffer.get();
-}
 
 }  // namespace
 
@@ -67,12 +57,11 @@ Font::~Font() {
 bool Font::Has(char32_t letter) const { return FT_Get_Char_Index(_face, letter) != 0; }
 
 std::vector<Font::Glyph> Font::Shape(std::u32string_view letters, bool kerns) const {
-  static const hb_language_t kEnglish = hb_language_from_string("en", -1);
-  hb_buffer_t* buffer = EmptyShapingBuffer();
+  hb_buffer_t* buffer = hb_buffer_create();
   hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
   for (size_t i = 0; i < letters.size(); ++i) hb_buffer_add(buffer, letters[i], i);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-  hb_buffer_set_language(buffer, kEnglish);  // Never the machine's own.
+  hb_buffer_set_language(buffer, hb_language_from_string("en", -1));  // Never the machine's own.
   hb_buffer_guess_segment_properties(buffer);
   const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), kerns, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
   hb_shape(_shaper, buffer, &kerning, 1);
@@ -86,6 +75,7 @@ std::vector<Font::Glyph> Font::Shape(std::u32string_view letters, bool kerns) co
     const Vec2 offset(places[i].x_offset, places[i].y_offset);
     glyphs[i] = {infos[i].codepoint, infos[i].cluster, offset / em, places[i].x_advance / em};
   }
+  hb_buffer_destroy(buffer);
   return glyphs;
 }
 

@@ -1,7 +1,3 @@
-#include <tuple>
-
-#include "engine/text/Font.h"
-#include "engine/text/Fonts.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextBlock.h"
 #include "tests/support/AppTest.h"
@@ -83,23 +79,6 @@ TEST_F(TextBlockTest, FixedDigitsKeepAScoreStill) {
   EXPECT_FLOAT_EQ(Measure("11.1%", fixed).x, Measure("80.4%", fixed).x);
   // Still one number: the slots leave no gap much wider than the font's own spacing.
   EXPECT_LT(Measure("2.53sec", fixed).x, 1.06f * Measure("2.53sec").x);
-}
-
-TEST_F(TextBlockTest, AShapingOwesNothingToTheOnesBeforeIt) {
-  // Shapings share their working memory: another text, font, script or kerning must leave nothing behind.
-  Font& font = Fonts::Get(Typeface::Text);
-  const auto Glyphs = [&] {
-    std::vector<std::tuple<uint32_t, uint32_t, Vec2, float>> glyphs;
-    for (const Font::Glyph& glyph : font.Shape(U"AVA 1.05sec", true)) {
-      glyphs.emplace_back(glyph.id, glyph.letter, glyph.offset, glyph.advance);
-    }
-    return glyphs;
-  };
-  const auto first = Glyphs();
-  ASSERT_EQ(first.size(), 11u);
-  font.Shape(U"画一个圆, and then a much longer line of letters", false);
-  Fonts::Get(Typeface::Icons).Shape(U"emoji_events", true);
-  EXPECT_EQ(Glyphs(), first);
 }
 
 TEST_F(TextBlockTest, AnIconIsOneEmWideAndAWrongNameIsReported) {
