@@ -1,9 +1,9 @@
 #include "engine/render/mesh/MeshEdges.h"
 
-#include <cstring>
 #include <unordered_map>
 
 #include "engine/core/AppLocal.h"
+#include "engine/render/mesh/MeshDigest.h"
 
 namespace zv {
 namespace {
@@ -51,25 +51,9 @@ struct KnownShape {
 /// By a digest of the triangles and the points.
 AppLocal<std::unordered_multimap<uint64_t, KnownShape>> knownShapes;
 
-uint64_t Digest(const std::vector<uint32_t>& indices, const std::vector<Vec3>& points) {
-  uint64_t digest = 14695981039346656037ull;
-  const auto mix = [&digest](const void* bytes, size_t size) {
-    for (size_t i = 0; i < size; i += sizeof(uint32_t)) {
-      uint32_t word;
-      std::memcpy(&word, static_cast<const char*>(bytes) + i, sizeof(word));
-      digest = (digest ^ word) * 1099511628211ull;
-    }
-  };
-  mix(indices.data(), indices.size() * sizeof(uint32_t));
-  mix(points.data(), points.size() * sizeof(Vec3));
-  return digest;
-}
-
 std::shared_ptr<const std::vector<MeshEdges::Edge>> SharedEdgesOf(const Mesh& mesh) {
-  std::vector<Vec3> points;
-  points.reserve(mesh.vertices.size());
-  for (const MeshVertex& vertex : mesh.vertices) points.push_back(vertex.position);
-  const uint64_t digest = Digest(mesh.indices, points);
+  std::vector<Vec3> points = PointsOf(mesh);
+  const uint64_t digest = Digest(points, Digest(mesh.indices));
   auto [known, end] = knownShapes->equal_range(digest);
   for (; known != end; ++known) {
     if (known->second.indices != mesh.indices || known->second.points != points) continue;

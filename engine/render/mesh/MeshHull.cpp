@@ -2,12 +2,12 @@
 
 #include <LinearMath/btConvexHullComputer.h>
 
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/core/AppLocal.h"
+#include "engine/render/mesh/MeshDigest.h"
 
 namespace zv {
 namespace {
@@ -26,18 +26,6 @@ struct KnownHull {
 
 /// By a digest of the points.
 AppLocal<std::unordered_multimap<uint64_t, KnownHull>> knownHulls;
-
-uint64_t Digest(const std::vector<Vec3>& points) {
-  uint64_t digest = 14695981039346656037ull;
-  for (const Vec3& point : points) {
-    for (int axis = 0; axis < 3; ++axis) {
-      uint32_t bits;
-      std::memcpy(&bits, &point[axis], sizeof(bits));
-      digest = (digest ^ bits) * 1099511628211ull;
-    }
-  }
-  return digest;
-}
 
 }  // namespace
 
@@ -58,13 +46,6 @@ std::vector<Vec3> HullCorners(const Mesh& mesh) {
 }
 
 namespace {
-
-std::vector<Vec3> PointsOf(const Mesh& mesh) {
-  std::vector<Vec3> points;
-  points.reserve(mesh.vertices.size());
-  for (const MeshVertex& vertex : mesh.vertices) points.push_back(vertex.position);
-  return points;
-}
 
 KnownHull* Find(const std::vector<Vec3>& points, uint64_t digest) {
   auto [known, end] = knownHulls->equal_range(digest);
