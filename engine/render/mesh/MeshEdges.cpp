@@ -106,7 +106,9 @@ std::shared_ptr<const std::vector<MeshEdges::Edge>> SharedEdgesOf(const Mesh& me
 
 }  // namespace
 
-const std::vector<MeshEdges::Edge>& MeshEdges::Of(const Mesh& mesh) {
+const std::vector<MeshEdges::Edge>& MeshEdges::Of(const Mesh& mesh, uint64_t stamp) {
+  if (_edges && stamp == _stamp) return *_edges;
+  _stamp = stamp;
   if (!_edges || mesh.indices != _indices) {
     _indices = mesh.indices;
     _edges = SharedEdgesOf(mesh);

@@ -21,9 +21,11 @@ class MeshEdges {
 
   /// Works them out again only when the mesh has other triangles than last time, and only once for all the meshes of
   /// one shape that are alive at a time: a game builds many copies of a few shapes, each one as it comes into play.
-  const std::vector<Edge>& Of(const Mesh& mesh);
+  /// `stamp` names the mesh as it stands, so that its triangles are compared only when it has been edited.
+  const std::vector<Edge>& Of(const Mesh& mesh, uint64_t stamp);
 
  private:
+  uint64_t _stamp = 0;
   std::vector<uint32_t> _indices;
   std::shared_ptr<const std::vector<Edge>> _edges;
 };

@@ -38,7 +38,7 @@ class MeshRenderer : public Component {
   /// Whether a running camera that sees its layer has some of it in view, as the camera would draw it: a mesh that is
   /// see-through or scaled to nothing is not seen.
   bool IsVisible() const;
-  const std::vector<MeshEdges::Edge>& Edges() const { return _edges.Of(_mesh); }
+  const std::vector<MeshEdges::Edge>& Edges() const { return _edges.Of(_mesh, _meshStamp); }
   /// The corners of the mesh's convex hull, the only vertices that can be outermost, as a shadow's outline needs.
   /// Worked out by a worker once the mesh has stayed as it is over several asks, and null until it is done: for a mesh
   /// that is deformed as it moves, working them out would cost more than going through all of its vertices.

@@ -217,14 +217,14 @@ TEST(MeshEdges, AreWorkedOutOnceForMeshesOfOneShapeAndAgainWhenTheTrianglesChang
   MeshEdges first;
   MeshEdges second;
   const Mesh box = Mesh::Box(Vec3(2));
-  const std::vector<MeshEdges::Edge>& edges = first.Of(box);
-  EXPECT_EQ(&second.Of(Mesh::Box(Vec3(2)).Painted(kRed)), &edges) << "colours are no part of the shape";
-  EXPECT_NE(&MeshEdges().Of(Mesh::Box(Vec3(4))), &edges) << "the welding depends on where the vertices lie";
+  const std::vector<MeshEdges::Edge>& edges = first.Of(box, 1);
+  EXPECT_EQ(&second.Of(Mesh::Box(Vec3(2)).Painted(kRed), 2), &edges) << "colours are no part of the shape";
+  EXPECT_NE(&MeshEdges().Of(Mesh::Box(Vec3(4)), 3), &edges) << "the welding depends on where the vertices lie";
   ASSERT_EQ(edges.size(), box.indices.size());
   for (const MeshEdges::Edge& edge : edges) EXPECT_NE(edge.neighbour, MeshEdges::kNoTriangle) << "a box is closed";
 
   const Mesh disc = Mesh::Disc(1, 12);
-  const std::vector<MeshEdges::Edge>& rim = first.Of(disc);
+  const std::vector<MeshEdges::Edge>& rim = first.Of(disc, 4);
   ASSERT_EQ(rim.size(), disc.indices.size());
   EXPECT_EQ(
       std::count_if(rim.begin(), rim.end(), [](const auto& edge) { return edge.neighbour == MeshEdges::kNoTriangle; }),
