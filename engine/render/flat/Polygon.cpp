@@ -1,21 +1,62 @@
 #include "engine/render/flat/Polygon.h"
 
-#include <numeric>
+#include <utility>
 
 namespace zv {
 namespace {
 
 constexpr float kDegreesPerArcStep = 5;
 
-bool IsEar(std::span<const Vec2> outline, std::span<const uint32_t> left, Vec2 a, Vec2 b, Vec2 c, float winding) {
+/// A corner that turns less than this, against the lengths of its sides, is taken to turn the wrong way.
+constexpr float kFlatTurn = 1e-3f;
+
+/// Whether a corner turns against the winding, or too little to tell. Only such corners need be tested against an ear
+/// of a simple polygon: wherever another corner lies in it, one of these does too.
+bool MayLieInEars(Vec2 before, Vec2 corner, Vec2 after, float winding) {
+  const Vec2 in = corner - before;
+  const Vec2 out = after - corner;
+  const float turn = Cross(in, out) * winding;
+  return turn <= 0 || turn * turn <= kFlatTurn * kFlatTurn * glm::dot(in, in) * glm::dot(out, out);
+}
+
+bool IsEar(std::span<const Vec2> outline, std::span<const uint32_t> inward, Vec2 a, Vec2 b, Vec2 c, float winding) {
   if (Cross(b - a, c - b) * winding < 0) return false;
-  return std::none_of(left.begin(), left.end(), [&](uint32_t index) {
+  return std::none_of(inward.begin(), inward.end(), [&](uint32_t index) {
     const Vec2 p = outline[index];
     if (p == a || p == b || p == c) return false;
     return Cross(b - a, p - a) * winding >= 0 && Cross(c - b, p - b) * winding >= 0 &&
            Cross(a - c, p - c) * winding >= 0;
   });
 }
+
+/// The corners left that may lie in an ear, kept up to date as ears are cut off.
+class InwardCorners {
+ public:
+  InwardCorners(std::span<const Vec2> outline, float winding)
+      : _outline(outline), _winding(winding), _isListed(outline.size()) {}
+
+  std::span<const uint32_t> List() const { return _list; }
+  /// Looks at a corner again, now that these are its neighbours.
+  void Update(uint32_t before, uint32_t corner, uint32_t after) {
+    const bool isInward = MayLieInEars(_outline[before], _outline[corner], _outline[after], _winding);
+    if (isInward == static_cast<bool>(_isListed[corner])) return;
+    _isListed[corner] = isInward;
+    if (isInward) {
+      _list.push_back(corner);
+    } else {
+      std::erase(_list, corner);
+    }
+  }
+  void Remove(uint32_t corner) {
+    if (std::exchange(_isListed[corner], false)) std::erase(_list, corner);
+  }
+
+ private:
+  std::span<const Vec2> _outline;
+  float _winding;
+  std::vector<uint32_t> _list;
+  std::vector<char> _isListed;
+};
 
 }  // namespace
 
@@ -43,24 +84,38 @@ bool Encloses(std::span<const Vec2> outline, Vec2 point) {
 }
 
 std::vector<uint32_t> Triangulate(std::span<const Vec2> outline) {
+  const auto count = static_cast<uint32_t>(outline.size());
+  if (count < 3) return {};
   const float winding = SignedArea(outline) < 0 ? -1 : 1;
-  std::vector<uint32_t> left(outline.size());
-  std::iota(left.begin(), left.end(), 0);
+  // The corners left, as a ring.
+  std::vector<uint32_t> next(count), previous(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    next[i] = (i + 1) % count;
+    previous[i] = (i + count - 1) % count;
+  }
+  InwardCorners inward(outline, winding);
+  for (uint32_t i = 0; i < count; ++i) inward.Update(previous[i], i, next[i]);
   std::vector<uint32_t> triangles;
-  for (size_t at = 0, misses = 0; left.size() >= 3;) {
-    at %= left.size();
-    const uint32_t a = left[(at + left.size() - 1) % left.size()];
-    const uint32_t b = left[at];
-    const uint32_t c = left[(at + 1) % left.size()];
+  triangles.reserve(3 * (count - 2));
+  for (uint32_t b = 0, left = count, misses = 0; left >= 3;) {
+    const uint32_t a = previous[b];
+    const uint32_t c = next[b];
     // An outline that crosses itself may have no ear left; cutting any corner then still ends the loop.
-    if (misses >= left.size() || IsEar(outline, left, outline[a], outline[b], outline[c], winding)) {
-      triangles.insert(triangles.end(), {a, b, c});
-      left.erase(left.begin() + at);
-      misses = 0;
-    } else {
+    if (misses < left && !IsEar(outline, inward.List(), outline[a], outline[b], outline[c], winding)) {
       ++misses;
+      b = c;
+      continue;
     }
-    ++at;
+    triangles.insert(triangles.end(), {a, b, c});
+    next[a] = c;
+    previous[c] = a;
+    --left;
+    inward.Remove(b);
+    // The corners on either side of the ear turn more sharply now.
+    inward.Update(previous[a], a, c);
+    inward.Update(a, c, next[c]);
+    misses = 0;
+    b = next[c];
   }
   return triangles;
 }
