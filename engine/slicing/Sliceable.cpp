@@ -1,20 +1,20 @@
 #include "engine/slicing/Sliceable.h"
 
 #include "engine/render/Batch.h"
+#include "engine/render/Roster.h"
 #include "engine/render/flat/Polygon.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/GameObject.h"
 #include "engine/slicing/PolygonCut.h"
 
 namespace zv {
 
 Sliceable::Sliceable(std::vector<Vec2> outline, SliceableSettings settings)
-    : _outline(std::move(outline)), _triangles(Triangulate(_outline)), _settings(std::move(settings)) {}
-
-std::vector<Sliceable*> Sliceable::All() {
-  std::vector<Sliceable*> shapes = Scene::Root().GetAllInChildren<Sliceable>();
-  std::erase_if(shapes, [](const Sliceable* shape) { return !shape->IsRunning(); });
-  return shapes;
+    : _outline(std::move(outline)), _triangles(Triangulate(_outline)), _settings(std::move(settings)) {
+  Roster<Sliceable>::Enrol(*this);
 }
+
+// A roster, as a search of the whole scene looks at every component of every object, and a cut asks twice.
+std::vector<Sliceable*> Sliceable::All() { return Roster<Sliceable>::Running(); }
 
 std::vector<Sliceable*> Sliceable::CutAll(Vec2 from, Vec2 to) {
   std::vector<Sliceable*> pieces;

@@ -22,7 +22,7 @@ class Sliceable : public ChainedRenderer<Sliceable> {
  public:
   Sliceable(std::vector<Vec2> outline, SliceableSettings settings);
 
-  /// The shapes that are active in the scene.
+  /// The shapes that are active in the scene, in the order they were made.
   static std::vector<Sliceable*> All();
   /// Cuts all of them along a segment of the world, and returns the new pieces.
   static std::vector<Sliceable*> CutAll(Vec2 from, Vec2 to);
