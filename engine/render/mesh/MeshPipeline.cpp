@@ -113,6 +113,8 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   if (isAsPainted && placed.toWorld == toWorld) return placed;
   // Moved without a turn or a change of scale, as where a parent slides: the normals and colours stay.
   const bool isMovedOnly = isAsPainted && glm::mat3(placed.toWorld) == glm::mat3(toWorld);
+  placed.isCullShiftable = placed.isCullShiftable && isMovedOnly;
+  placed.isFringeShiftable = placed.isFringeShiftable && isMovedOnly;
   placed.toWorld = toWorld;
   placed.tint = tint;
   placed.gloss = renderer.Gloss();
@@ -176,18 +178,31 @@ void MeshPipeline::Cull(Placed& placed) {
   placed.isCulled = true;
   placed.cullView = _view;
   placed.isCullOrthographic = _isOrthographic;
+  const size_t triangles = placed.indices.size() / 3;
+  _kept.resize(triangles);
+  // A mirrored mesh's triangles are placed in the reverse order.
+  for (size_t i = 0; i < triangles; ++i) _kept[i] = _facing[placed.isMirrored ? triangles - 1 - i : i] >= kSurelyAway;
+  if (placed.isCullShiftable && _kept == placed.culledKept) {
+    for (size_t i = 0; i < placed.culledVertices.size(); ++i) {
+      placed.culledVertices[i].position = placed.vertices[placed.culledSources[i]].position;
+    }
+    return;
+  }
+  std::swap(placed.culledKept, _kept);
+  placed.isCullShiftable = true;
   placed.culledVertices.clear();
   placed.culledIndices.clear();
+  placed.culledSources.clear();
   _culledIndexOf.assign(placed.vertices.size(), kNone);
-  const size_t triangles = placed.indices.size() / 3;
   for (size_t i = 0; i < triangles; ++i) {
-    // A mirrored mesh's triangles are placed in the reverse order.
-    if (_facing[placed.isMirrored ? triangles - 1 - i : i] < kSurelyAway) continue;
+    if (!placed.culledKept[i]) continue;
     for (size_t corner = 3 * i; corner < 3 * i + 3; ++corner) {
-      uint32_t& culledIndex = _culledIndexOf[placed.indices[corner]];
+      const uint32_t source = placed.indices[corner];
+      uint32_t& culledIndex = _culledIndexOf[source];
       if (culledIndex == kNone) {
         culledIndex = placed.culledVertices.size();
-        placed.culledVertices.push_back(placed.vertices[placed.indices[corner]]);
+        placed.culledVertices.push_back(placed.vertices[source]);
+        placed.culledSources.push_back(source);
       }
       placed.culledIndices.push_back(culledIndex);
     }
@@ -204,27 +219,52 @@ void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
   placed.fringeView = _view;
   placed.fringeVersion = ++_versions;
   placed.fringeChangedAt = _frame;
-  placed.fringeVertices.clear();
-  placed.fringeIndices.clear();
+
+  const std::vector<MeshEdges::Edge>& edges = renderer.Edges();
+  const auto isFacing = [&](uint32_t triangle) { return _facing[triangle] > 0; };
+  _silhouette.clear();
+  for (uint32_t i = 0; i < edges.size(); ++i) {
+    const MeshEdges::Edge& edge = edges[i];
+    if (isFacing(edge.triangle) && (edge.neighbour == MeshEdges::kNoTriangle || !isFacing(edge.neighbour))) {
+      _silhouette.push_back(i);
+    }
+  }
+  const bool isShifted = placed.isFringeShiftable && _silhouette == placed.fringeEdges;
+  if (!isShifted) {
+    std::swap(placed.fringeEdges, _silhouette);
+    placed.isFringeShiftable = true;
+    placed.fringeVertices.clear();
+    placed.fringeIndices.clear();
+  }
 
   const std::vector<Vertex>& vertices = placed.vertices;
   const Vec3 forward = _view.facing * kForward;
   const float winding = placed.isMirrored ? -1 : 1;
   const auto sightTo = [&](Vec3 point) { return _isOrthographic ? forward : point - _view.eye; };
-  const auto isFacing = [&](uint32_t triangle) { return _facing[triangle] > 0; };
   const float pixelAtUnitDepth = 2 / (_view.pixels.y * (_view.worldToClip * Vec4(_view.facing * kUp, 0)).y);
-  for (const MeshEdges::Edge& edge : renderer.Edges()) {
-    if (!isFacing(edge.triangle) || (edge.neighbour != MeshEdges::kNoTriangle && isFacing(edge.neighbour))) continue;
+  for (size_t i = 0; i < placed.fringeEdges.size(); ++i) {
+    const MeshEdges::Edge& edge = edges[placed.fringeEdges[i]];
     const Vertex& from = vertices[edge.from];
     const Vertex& to = vertices[edge.to];
     const Vec3 outward = Normalized(glm::cross(sightTo(from.position), to.position - from.position)) * winding;
-    const auto faded = [&](Vertex vertex) {
-      vertex.position += outward * (pixelAtUnitDepth * glm::dot(sightTo(vertex.position), forward));
-      vertex.color.a = 0;
-      return vertex;
+    const auto faded = [&](Vec3 position) {
+      return position + outward * (pixelAtUnitDepth * glm::dot(sightTo(position), forward));
     };
+    if (isShifted) {
+      Vertex* quad = &placed.fringeVertices[4 * i];
+      quad[0].position = from.position;
+      quad[1].position = to.position;
+      quad[2].position = faded(to.position);
+      quad[3].position = faded(from.position);
+      continue;
+    }
+    Vertex fadedTo = to;
+    Vertex fadedFrom = from;
+    fadedTo.position = faded(to.position);
+    fadedFrom.position = faded(from.position);
+    fadedTo.color.a = fadedFrom.color.a = 0;
     const uint32_t first = placed.fringeVertices.size();
-    placed.fringeVertices.insert(placed.fringeVertices.end(), {from, to, faded(to), faded(from)});
+    placed.fringeVertices.insert(placed.fringeVertices.end(), {from, to, fadedTo, fadedFrom});
     placed.fringeIndices.insert(placed.fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
 }

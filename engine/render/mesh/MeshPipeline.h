@@ -62,11 +62,20 @@ class MeshPipeline {
     bool isCullOrthographic = false;
     std::vector<Vertex> culledVertices;
     std::vector<uint32_t> culledIndices;
+    /// Of each culled vertex, the vertex that it copies; and of each triangle, whether it was kept.
+    std::vector<uint32_t> culledSources;
+    std::vector<uint8_t> culledKept;
+    /// Whether the culled copy, or the fringe, holds the vertices as they stand but for their positions, as after a
+    /// move alone: where the same triangles, or edges, are kept again, only the positions are written anew.
+    bool isCullShiftable = false;
+    bool isFringeShiftable = false;
     bool hasFringe = false;
     View fringeView;
     bool isFringeOrthographic = false;
     std::vector<Vertex> fringeVertices;
     std::vector<uint32_t> fringeIndices;
+    /// Of the renderer's edges, those that the fringe runs along, four vertices each.
+    std::vector<uint32_t> fringeEdges;
     /// Another each time the vertices, or the fringe, are worked out again.
     uint64_t version = 0;
     uint64_t fringeVersion = 0;
@@ -125,7 +134,9 @@ class MeshPipeline {
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<float> _facing;
+  std::vector<uint8_t> _kept;
   std::vector<uint32_t> _culledIndexOf;
+  std::vector<uint32_t> _silhouette;
 };
 
 }  // namespace zv

@@ -139,6 +139,36 @@ TEST_F(MeshTest, WhatFacesAwayIsLeftOutUntilTheViewTurnsToIt) {
   }
 }
 
+TEST_F(MeshTest, AMeshThatOnlyMovedLooksAsOnePlacedThereAnew) {
+  camera->SetPerspective(50).SetBackground(kWhite);
+  const auto spawnBox = [](Vec3 position) -> GameObject& {
+    GameObject& box = Spawn(position);
+    box.Add<MeshRenderer>(Mesh::RoundedBox(Vec3(2), 0.4f), kRed).SetGloss(0.6f);
+    return box;
+  };
+  // From nearby, a small step turns few of its triangles towards the view or away, and a long one many. From one side
+  // to the other, as many edges as before are on the outline, but other ones.
+  const std::pair<const char*, Vec3> steps[] = {{"first", {0, 0, 0}},
+                                                {"a small step", {0.01f, 0, 0}},
+                                                {"a long step across", {-1.2f, 1.5f, 0}},
+                                                {"to the other side", {1.2f, 1.5f, 0}},
+                                                {"nearer", {0.6f, 1, -4}},
+                                                {"a small step again", {0.6f, 0.99f, -4}}};
+  std::vector<std::vector<uint8_t>> anew;
+  for (const auto& step : steps) {
+    GameObject& box = spawnBox(step.second);
+    Shoot();
+    anew.push_back(picture.bytes);
+    box.Destroy();
+  }
+  GameObject& box = spawnBox(Vec3(0));
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    box.SetPosition(steps[i].second);
+    Shoot();
+    EXPECT_TRUE(picture.bytes == anew[i]) << steps[i].first;
+  }
+}
+
 TEST_F(MeshTest, IsVisibleWhereACameraWouldDrawIt) {
   GameObject& ball = Spawn();
   auto& mesh = ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kRed);
