@@ -83,6 +83,7 @@ void MeshPipeline::Begin(const View& view, bool isOrthographic, const Lighting& 
   _view = view;
   _isOrthographic = isOrthographic;
   _lighting = lighting;
+  _areUniformsSet = false;
 }
 
 void MeshPipeline::BeginFrame() {
@@ -328,7 +329,9 @@ void MeshPipeline::Draw(std::vector<Part>& parts, bool isFringe) {
 
 void MeshPipeline::UseState(bool isFringe) {
   _program.Use();
-  SetUniforms();
+  // The program keeps them while other programs draw between its draws.
+  if (!_areUniformsSet) SetUniforms();
+  _areUniformsSet = true;
   // Solid and see-through meshes share one state: a software renderer compiles a shader anew for each.
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -123,6 +123,8 @@ class MeshPipeline {
   View _view;
   bool _isOrthographic = false;
   Lighting _lighting;
+  /// Whether the program holds the view's and the light's uniforms since Begin.
+  bool _areUniformsSet = false;
   Parts _meshParts;
   Parts _fringeParts;
   /// By mesh stamp, which names one renderer's mesh as it stands. Those not drawn in a picture are dropped after it.
