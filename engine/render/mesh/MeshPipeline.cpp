@@ -150,16 +150,23 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
 
 void MeshPipeline::FindFacing(const MeshRenderer& renderer, const Placed& placed) {
   const std::vector<Vertex>& vertices = placed.vertices;
-  const Vec3 forward = _view.facing * kForward;
   const float winding = placed.isMirrored ? -1 : 1;
   const std::vector<uint32_t>& indices = renderer.GetMesh().indices;
   _facing.resize(indices.size() / 3);
+  // The sight line runs to each triangle's first corner, which the two halves of a quad share.
+  uint32_t sightCorner = kNone;
+  Vec3 sight = _view.facing * kForward;
+  float sightLength = glm::length(sight);
   for (size_t i = 0; i < _facing.size(); ++i) {
     const Vec3 a = vertices[indices[3 * i]].position;
     const Vec3 normal =
         glm::cross(vertices[indices[3 * i + 1]].position - a, vertices[indices[3 * i + 2]].position - a) * winding;
-    const Vec3 sight = _isOrthographic ? forward : a - _view.eye;
-    const float lengths = glm::length(normal) * glm::length(sight);
+    if (!_isOrthographic && indices[3 * i] != sightCorner) {
+      sightCorner = indices[3 * i];
+      sight = a - _view.eye;
+      sightLength = glm::length(sight);
+    }
+    const float lengths = glm::length(normal) * sightLength;
     _facing[i] = lengths > 0 ? -glm::dot(normal, sight) / lengths : 0;
   }
 }
