@@ -114,8 +114,6 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   if (isAsPainted && placed.toWorld == toWorld) return placed;
   // Moved without a turn or a change of scale, as where a parent slides: the normals and colours stay.
   const bool isMovedOnly = isAsPainted && glm::mat3(placed.toWorld) == glm::mat3(toWorld);
-  placed.isCullShiftable = placed.isCullShiftable && isMovedOnly;
-  placed.isFringeShiftable = placed.isFringeShiftable && isMovedOnly;
   placed.toWorld = toWorld;
   placed.tint = tint;
   placed.gloss = renderer.Gloss();
@@ -190,30 +188,29 @@ void MeshPipeline::Cull(Placed& placed) {
   _kept.resize(triangles);
   // A mirrored mesh's triangles are placed in the reverse order.
   for (size_t i = 0; i < triangles; ++i) _kept[i] = _facing[placed.isMirrored ? triangles - 1 - i : i] >= kSurelyAway;
-  if (placed.isCullShiftable && _kept == placed.culledKept) {
-    for (size_t i = 0; i < placed.culledVertices.size(); ++i) {
-      placed.culledVertices[i].position = placed.vertices[placed.culledSources[i]].position;
-    }
-    return;
-  }
-  std::swap(placed.culledKept, _kept);
-  placed.isCullShiftable = true;
-  placed.culledVertices.clear();
-  placed.culledIndices.clear();
-  placed.culledSources.clear();
-  _culledIndexOf.assign(placed.vertices.size(), kNone);
-  for (size_t i = 0; i < triangles; ++i) {
-    if (!placed.culledKept[i]) continue;
-    for (size_t corner = 3 * i; corner < 3 * i + 3; ++corner) {
-      const uint32_t source = placed.indices[corner];
-      uint32_t& culledIndex = _culledIndexOf[source];
-      if (culledIndex == kNone) {
-        culledIndex = placed.culledVertices.size();
-        placed.culledVertices.push_back(placed.vertices[source]);
-        placed.culledSources.push_back(source);
+  // Where the same triangles are kept as last time, the same vertices are: the copy is only written over.
+  if (_kept != placed.culledKept || placed.isCulledMirrored != placed.isMirrored) {
+    std::swap(placed.culledKept, _kept);
+    placed.isCulledMirrored = placed.isMirrored;
+    placed.culledIndices.clear();
+    placed.culledSources.clear();
+    _culledIndexOf.assign(placed.vertices.size(), kNone);
+    for (size_t i = 0; i < triangles; ++i) {
+      if (!placed.culledKept[i]) continue;
+      for (size_t corner = 3 * i; corner < 3 * i + 3; ++corner) {
+        const uint32_t source = placed.indices[corner];
+        uint32_t& culledIndex = _culledIndexOf[source];
+        if (culledIndex == kNone) {
+          culledIndex = placed.culledSources.size();
+          placed.culledSources.push_back(source);
+        }
+        placed.culledIndices.push_back(culledIndex);
       }
-      placed.culledIndices.push_back(culledIndex);
     }
+  }
+  placed.culledVertices.resize(placed.culledSources.size());
+  for (size_t i = 0; i < placed.culledSources.size(); ++i) {
+    placed.culledVertices[i] = placed.vertices[placed.culledSources[i]];
   }
 }
 
@@ -237,12 +234,15 @@ void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
       _silhouette.push_back(i);
     }
   }
-  const bool isShifted = placed.isFringeShiftable && _silhouette == placed.fringeEdges;
-  if (!isShifted) {
+  // Along the same edges as last time, the same quads are written over.
+  if (_silhouette != placed.fringeEdges) {
     std::swap(placed.fringeEdges, _silhouette);
-    placed.isFringeShiftable = true;
-    placed.fringeVertices.clear();
+    placed.fringeVertices.resize(4 * placed.fringeEdges.size());
     placed.fringeIndices.clear();
+    for (uint32_t first = 0; first < placed.fringeVertices.size(); first += 4) {
+      placed.fringeIndices.insert(placed.fringeIndices.end(),
+                                  {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
   }
 
   const std::vector<Vertex>& vertices = placed.vertices;
@@ -255,25 +255,16 @@ void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
     const Vertex& from = vertices[edge.from];
     const Vertex& to = vertices[edge.to];
     const Vec3 outward = Normalized(glm::cross(sightTo(from.position), to.position - from.position)) * winding;
-    const auto faded = [&](Vec3 position) {
-      return position + outward * (pixelAtUnitDepth * glm::dot(sightTo(position), forward));
+    const auto faded = [&](Vertex vertex) {
+      vertex.position += outward * (pixelAtUnitDepth * glm::dot(sightTo(vertex.position), forward));
+      vertex.color.a = 0;
+      return vertex;
     };
-    if (isShifted) {
-      Vertex* quad = &placed.fringeVertices[4 * i];
-      quad[0].position = from.position;
-      quad[1].position = to.position;
-      quad[2].position = faded(to.position);
-      quad[3].position = faded(from.position);
-      continue;
-    }
-    Vertex fadedTo = to;
-    Vertex fadedFrom = from;
-    fadedTo.position = faded(to.position);
-    fadedFrom.position = faded(from.position);
-    fadedTo.color.a = fadedFrom.color.a = 0;
-    const uint32_t first = placed.fringeVertices.size();
-    placed.fringeVertices.insert(placed.fringeVertices.end(), {from, to, fadedTo, fadedFrom});
-    placed.fringeIndices.insert(placed.fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    Vertex* quad = &placed.fringeVertices[4 * i];
+    quad[0] = from;
+    quad[1] = to;
+    quad[2] = faded(to);
+    quad[3] = faded(from);
   }
 }
 

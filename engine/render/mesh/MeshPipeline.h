@@ -62,13 +62,11 @@ class MeshPipeline {
     bool isCullOrthographic = false;
     std::vector<Vertex> culledVertices;
     std::vector<uint32_t> culledIndices;
-    /// Of each culled vertex, the vertex that it copies; and of each triangle, whether it was kept.
+    /// Of each culled vertex, the vertex that it copies; of each triangle, whether it was kept; and whether the mesh
+    /// was mirrored then, which reverses the order of its triangles. A mesh keeps its shape while it keeps its stamp.
     std::vector<uint32_t> culledSources;
     std::vector<uint8_t> culledKept;
-    /// Whether the culled copy, or the fringe, holds the vertices as they stand but for their positions, as after a
-    /// move alone: where the same triangles, or edges, are kept again, only the positions are written anew.
-    bool isCullShiftable = false;
-    bool isFringeShiftable = false;
+    bool isCulledMirrored = false;
     bool hasFringe = false;
     View fringeView;
     bool isFringeOrthographic = false;
