@@ -83,6 +83,7 @@ void MeshPipeline::Begin(const View& view, bool isOrthographic, const Lighting& 
   _view = view;
   _isOrthographic = isOrthographic;
   _lighting = lighting;
+  _areUniformsSet = false;
 }
 
 void MeshPipeline::BeginFrame() {
@@ -147,16 +148,23 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
 
 void MeshPipeline::FindFacing(const MeshRenderer& renderer, const Placed& placed) {
   const std::vector<Vertex>& vertices = placed.vertices;
-  const Vec3 forward = _view.facing * kForward;
   const float winding = placed.isMirrored ? -1 : 1;
   const std::vector<uint32_t>& indices = renderer.GetMesh().indices;
   _facing.resize(indices.size() / 3);
+  // The sight line runs to each triangle's first corner, which the two halves of a quad share.
+  uint32_t sightCorner = kNone;
+  Vec3 sight = _view.facing * kForward;
+  float sightLength = glm::length(sight);
   for (size_t i = 0; i < _facing.size(); ++i) {
     const Vec3 a = vertices[indices[3 * i]].position;
     const Vec3 normal =
         glm::cross(vertices[indices[3 * i + 1]].position - a, vertices[indices[3 * i + 2]].position - a) * winding;
-    const Vec3 sight = _isOrthographic ? forward : a - _view.eye;
-    const float lengths = glm::length(normal) * glm::length(sight);
+    if (!_isOrthographic && indices[3 * i] != sightCorner) {
+      sightCorner = indices[3 * i];
+      sight = a - _view.eye;
+      sightLength = glm::length(sight);
+    }
+    const float lengths = glm::length(normal) * sightLength;
     _facing[i] = lengths > 0 ? -glm::dot(normal, sight) / lengths : 0;
   }
 }
@@ -176,21 +184,33 @@ void MeshPipeline::Cull(Placed& placed) {
   placed.isCulled = true;
   placed.cullView = _view;
   placed.isCullOrthographic = _isOrthographic;
-  placed.culledVertices.clear();
-  placed.culledIndices.clear();
-  _culledIndexOf.assign(placed.vertices.size(), kNone);
   const size_t triangles = placed.indices.size() / 3;
-  for (size_t i = 0; i < triangles; ++i) {
-    // A mirrored mesh's triangles are placed in the reverse order.
-    if (_facing[placed.isMirrored ? triangles - 1 - i : i] < kSurelyAway) continue;
-    for (size_t corner = 3 * i; corner < 3 * i + 3; ++corner) {
-      uint32_t& culledIndex = _culledIndexOf[placed.indices[corner]];
-      if (culledIndex == kNone) {
-        culledIndex = placed.culledVertices.size();
-        placed.culledVertices.push_back(placed.vertices[placed.indices[corner]]);
+  _kept.resize(triangles);
+  // A mirrored mesh's triangles are placed in the reverse order.
+  for (size_t i = 0; i < triangles; ++i) _kept[i] = _facing[placed.isMirrored ? triangles - 1 - i : i] >= kSurelyAway;
+  // Where the same triangles are kept as last time, the same vertices are: the copy is only written over.
+  if (_kept != placed.culledKept || placed.isCulledMirrored != placed.isMirrored) {
+    std::swap(placed.culledKept, _kept);
+    placed.isCulledMirrored = placed.isMirrored;
+    placed.culledIndices.clear();
+    placed.culledSources.clear();
+    _culledIndexOf.assign(placed.vertices.size(), kNone);
+    for (size_t i = 0; i < triangles; ++i) {
+      if (!placed.culledKept[i]) continue;
+      for (size_t corner = 3 * i; corner < 3 * i + 3; ++corner) {
+        const uint32_t source = placed.indices[corner];
+        uint32_t& culledIndex = _culledIndexOf[source];
+        if (culledIndex == kNone) {
+          culledIndex = placed.culledSources.size();
+          placed.culledSources.push_back(source);
+        }
+        placed.culledIndices.push_back(culledIndex);
       }
-      placed.culledIndices.push_back(culledIndex);
     }
+  }
+  placed.culledVertices.resize(placed.culledSources.size());
+  for (size_t i = 0; i < placed.culledSources.size(); ++i) {
+    placed.culledVertices[i] = placed.vertices[placed.culledSources[i]];
   }
 }
 
@@ -204,17 +224,34 @@ void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
   placed.fringeView = _view;
   placed.fringeVersion = ++_versions;
   placed.fringeChangedAt = _frame;
-  placed.fringeVertices.clear();
-  placed.fringeIndices.clear();
+
+  const std::vector<MeshEdges::Edge>& edges = renderer.Edges();
+  const auto isFacing = [&](uint32_t triangle) { return _facing[triangle] > 0; };
+  _silhouette.clear();
+  for (uint32_t i = 0; i < edges.size(); ++i) {
+    const MeshEdges::Edge& edge = edges[i];
+    if (isFacing(edge.triangle) && (edge.neighbour == MeshEdges::kNoTriangle || !isFacing(edge.neighbour))) {
+      _silhouette.push_back(i);
+    }
+  }
+  // Along the same edges as last time, the same quads are written over.
+  if (_silhouette != placed.fringeEdges) {
+    std::swap(placed.fringeEdges, _silhouette);
+    placed.fringeVertices.resize(4 * placed.fringeEdges.size());
+    placed.fringeIndices.clear();
+    for (uint32_t first = 0; first < placed.fringeVertices.size(); first += 4) {
+      placed.fringeIndices.insert(placed.fringeIndices.end(),
+                                  {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+  }
 
   const std::vector<Vertex>& vertices = placed.vertices;
   const Vec3 forward = _view.facing * kForward;
   const float winding = placed.isMirrored ? -1 : 1;
   const auto sightTo = [&](Vec3 point) { return _isOrthographic ? forward : point - _view.eye; };
-  const auto isFacing = [&](uint32_t triangle) { return _facing[triangle] > 0; };
   const float pixelAtUnitDepth = 2 / (_view.pixels.y * (_view.worldToClip * Vec4(_view.facing * kUp, 0)).y);
-  for (const MeshEdges::Edge& edge : renderer.Edges()) {
-    if (!isFacing(edge.triangle) || (edge.neighbour != MeshEdges::kNoTriangle && isFacing(edge.neighbour))) continue;
+  for (size_t i = 0; i < placed.fringeEdges.size(); ++i) {
+    const MeshEdges::Edge& edge = edges[placed.fringeEdges[i]];
     const Vertex& from = vertices[edge.from];
     const Vertex& to = vertices[edge.to];
     const Vec3 outward = Normalized(glm::cross(sightTo(from.position), to.position - from.position)) * winding;
@@ -223,9 +260,11 @@ void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
       vertex.color.a = 0;
       return vertex;
     };
-    const uint32_t first = placed.fringeVertices.size();
-    placed.fringeVertices.insert(placed.fringeVertices.end(), {from, to, faded(to), faded(from)});
-    placed.fringeIndices.insert(placed.fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    Vertex* quad = &placed.fringeVertices[4 * i];
+    quad[0] = from;
+    quad[1] = to;
+    quad[2] = faded(to);
+    quad[3] = faded(from);
   }
 }
 
@@ -288,7 +327,9 @@ void MeshPipeline::Draw(std::vector<Part>& parts, bool isFringe) {
 
 void MeshPipeline::UseState(bool isFringe) {
   _program.Use();
-  SetUniforms();
+  // The program keeps them while other programs draw between its draws.
+  if (!_areUniformsSet) SetUniforms();
+  _areUniformsSet = true;
   // Solid and see-through meshes share one state: a software renderer compiles a shader anew for each.
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

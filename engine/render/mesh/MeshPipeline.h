@@ -62,11 +62,18 @@ class MeshPipeline {
     bool isCullOrthographic = false;
     std::vector<Vertex> culledVertices;
     std::vector<uint32_t> culledIndices;
+    /// Of each culled vertex, the vertex that it copies; of each triangle, whether it was kept; and whether the mesh
+    /// was mirrored then, which reverses the order of its triangles. A mesh keeps its shape while it keeps its stamp.
+    std::vector<uint32_t> culledSources;
+    std::vector<uint8_t> culledKept;
+    bool isCulledMirrored = false;
     bool hasFringe = false;
     View fringeView;
     bool isFringeOrthographic = false;
     std::vector<Vertex> fringeVertices;
     std::vector<uint32_t> fringeIndices;
+    /// Of the renderer's edges, those that the fringe runs along, four vertices each.
+    std::vector<uint32_t> fringeEdges;
     /// Another each time the vertices, or the fringe, are worked out again.
     uint64_t version = 0;
     uint64_t fringeVersion = 0;
@@ -114,6 +121,8 @@ class MeshPipeline {
   View _view;
   bool _isOrthographic = false;
   Lighting _lighting;
+  /// Whether the program holds the view's and the light's uniforms since Begin.
+  bool _areUniformsSet = false;
   Parts _meshParts;
   Parts _fringeParts;
   /// By mesh stamp, which names one renderer's mesh as it stands. Those not drawn in a picture are dropped after it.
@@ -125,7 +134,9 @@ class MeshPipeline {
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<float> _facing;
+  std::vector<uint8_t> _kept;
   std::vector<uint32_t> _culledIndexOf;
+  std::vector<uint32_t> _silhouette;
 };
 
 }  // namespace zv

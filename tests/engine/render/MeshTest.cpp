@@ -139,6 +139,69 @@ TEST_F(MeshTest, WhatFacesAwayIsLeftOutUntilTheViewTurnsToIt) {
   }
 }
 
+TEST_F(MeshTest, AMeshMovedOrTurnedLooksAsOnePlacedThereAnew) {
+  camera->SetPerspective(50).SetBackground(kWhite);
+  struct Pose {
+    const char* name;
+    Vec3 position;
+    Vec3 euler{0};
+    Vec3 scale{1};
+  };
+  const auto spawnBox = [](const Pose& pose) -> GameObject& {
+    GameObject& box = Spawn(pose.position);
+    box.SetEuler(pose.euler);
+    box.SetLocalScale(pose.scale);
+    box.Add<MeshRenderer>(Mesh::RoundedBox({2, 2, 1.5f}, 0.4f), kRed).SetGloss(0.6f);
+    return box;
+  };
+  // From nearby, a small step turns few of its triangles towards the view or away, and a long one many. From one side
+  // to the other, as many edges as before are on the outline, but other ones.
+  const Pose poses[] = {{"first", {0, 0, 0}},
+                        {"a small step", {0.01f, 0, 0}},
+                        {"a long step across", {-1.2f, 1.5f, 0}},
+                        {"to the other side", {1.2f, 1.5f, 0}},
+                        {"nearer", {0.6f, 1, -4}},
+                        {"a small step again", {0.6f, 0.99f, -4}},
+                        {"a slight turn", {0.6f, 0.99f, -4}, {0, 0, 0.5f}},
+                        {"a turn", {0.6f, 0.99f, -4}, {0, 0, 90}},
+                        {"mirrored", {0.6f, 0.99f, -4}, {0, 0, 90}, {-1, 1, 1}}};
+  std::vector<std::vector<uint8_t>> anew;
+  for (const Pose& pose : poses) {
+    GameObject& box = spawnBox(pose);
+    Shoot();
+    anew.push_back(picture.bytes);
+    box.Destroy();
+  }
+  GameObject& box = spawnBox(poses[0]);
+  for (size_t i = 0; i < std::size(poses); ++i) {
+    box.SetPosition(poses[i].position);
+    box.SetEuler(poses[i].euler);
+    box.SetLocalScale(poses[i].scale);
+    Shoot();
+    EXPECT_TRUE(picture.bytes == anew[i]) << poses[i].name;
+  }
+  box.Destroy();
+
+  // All of a flat mesh that faces the view is kept, both ways round, but a mirror reverses its triangles.
+  const auto spawnDisc = [](Vec3 scale) -> GameObject& {
+    GameObject& disc = Spawn();
+    disc.SetEuler({-90, 0, 0});
+    disc.SetLocalScale(scale);
+    disc.Add<MeshRenderer>(Mesh::Disc(1.5f), kRed).SetLit(false);
+    return disc;
+  };
+  GameObject& reference = spawnDisc({-1, 1, 1});
+  Shoot();
+  ASSERT_TRUE(Looks(InWorld({}), kRed)) << "facing the view";
+  const std::vector<uint8_t> mirrored = picture.bytes;
+  reference.Destroy();
+  GameObject& disc = spawnDisc(Vec3(1));
+  Shoot();
+  disc.SetLocalScale({-1, 1, 1});
+  Shoot();
+  EXPECT_TRUE(picture.bytes == mirrored) << "mirrored";
+}
+
 TEST_F(MeshTest, IsVisibleWhereACameraWouldDrawIt) {
   GameObject& ball = Spawn();
   auto& mesh = ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kRed);
