@@ -56,6 +56,7 @@ struct TextBlock::Cache {
   struct Glyph {
     GlyphPainter::Placed placed;
     std::optional<Color> color;  ///< Its own colour, which the text's opacity fades.
+    SpriteSpot spot;
   };
 
   bool isShaped = false;
@@ -146,13 +147,13 @@ void TextBlock::Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnSc
         cache, box, [&](Vec2 pen) { return IsClippedAway(batch, pen, size); },
         [&](const Paragraph::Glyph& glyph, Vec2 pen) {
           GlyphPainter::Placed placed = cache.painter.Place(*glyph.font, glyph.id, pen + glyph.offset * size);
-          if (placed.sprite) cache.placed.push_back({std::move(placed), glyph.color});
+          if (placed.sprite) cache.placed.push_back({std::move(placed), glyph.color, {}});
           return true;
         });
   }
-  for (const Cache::Glyph& glyph : cache.placed) {
+  for (Cache::Glyph& glyph : cache.placed) {
     const Color tint = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
-    batch.DrawSprite(glyph.placed.sprite, glyph.placed.bounds, {.color = tint});
+    batch.DrawSprite(glyph.placed.sprite, glyph.placed.bounds, {.color = tint}, glyph.spot);
   }
 }
 

@@ -95,6 +95,23 @@ void FlatPipeline::UseTexture(const std::shared_ptr<Texture>& texture) {
   _spare = texture;
 }
 
+bool FlatPipeline::UseTexture(const std::weak_ptr<Texture>& texture) {
+  // The texture in use is never a spare. Comparing owners needs no hold on the texture.
+  if (_texture && !_texture.owner_before(texture) && !texture.owner_before(_texture)) {
+    _readsSpare = false;
+    return true;
+  }
+  const std::shared_ptr<Texture> held = texture.lock();
+  if (held) UseTexture(held);
+  return held != nullptr;
+}
+
+bool FlatPipeline::KeepsUsing(const Texture* texture) {
+  if (!texture || texture != _texture.get()) return false;
+  _readsSpare = false;
+  return true;
+}
+
 void FlatPipeline::UseWhite() { UseTexture(_atlas.AnyPage()); }
 
 void FlatPipeline::UsePlain() { UseTexture(nullptr); }
