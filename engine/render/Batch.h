@@ -45,6 +45,9 @@ class Batch {
   void DrawCircle(Vec2 center, float radius, Brush brush);
   /// A sprite or a glyph stretched over `bounds` and multiplied by the brush. Bounds with min above max mirror it.
   void DrawSprite(const Sprite& sprite, const Bounds2D& bounds, const Brush& brush = {});
+  /// The same for a sprite drawn alike frame after frame, which `spot` keeps where it was found: only the first draw,
+  /// and one after the atlas has moved or dropped pictures, looks for it.
+  void DrawSprite(const Sprite& sprite, const Bounds2D& bounds, const Brush& brush, SpriteSpot& spot);
   /// A simple polygon, concave or not, in either winding. `triangles` is its Triangulate, or empty when it is convex.
   void DrawPolygon(std::span<const Vec2> outline, Color color, std::span<const uint32_t> triangles = {},
                    float softness = 0);
@@ -66,6 +69,10 @@ class Batch {
  private:
   struct Box;
 
+  /// Whether the batch can draw sprites over these bounds with this brush.
+  bool Shows(const Sprite& sprite, const Bounds2D& bounds, const Brush& brush) const;
+  /// Draws the part `uv` of the texture in use.
+  void DrawPicture(const Bounds2D& uv, const Bounds2D& bounds, const Brush& brush);
   void DrawBox(const Box& box);
   void DrawWedge(const Box& box, Vec2 reach);
   FlatVertex BoxVertex(const Box& box, Vec2 fromCenter) const;

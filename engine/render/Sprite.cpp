@@ -71,10 +71,9 @@ class AtlasPicture final : public SpriteSource {
     const int level = LevelFor(Vec2(Size()) / pixelsCovered);
     Copy& copy = _copies[level];
     const int64_t frame = Time::FrameCount();
-    const bool isResting =
-        frame - copy.drawnAt <= 1 && glm::all(glm::lessThan(glm::abs(pixelsCovered - copy.drawnOver), Vec2(1)));
-    copy.drawnAt = frame;
-    copy.drawnOver = pixelsCovered;
+    const bool isResting = frame - copy.lastDraw.frame <= 1 &&
+                           glm::all(glm::lessThan(glm::abs(pixelsCovered - copy.lastDraw.pixels), Vec2(1)));
+    copy.lastDraw = {frame, pixelsCovered};
     if (IsThere(copy)) {
       atlas.MarkDrawn(*copy.region);
       return *copy.region;
@@ -103,12 +102,21 @@ class AtlasPicture final : public SpriteSource {
     return *copy.region;
   }
 
+  /// A copy that stands in for the one of the size drawn is not kept: the next frame, at rest, makes that one.
+  const Region& LocateAndKeep(Atlas& atlas, Vec2 pixelsCovered, SpriteSpot& spot) override {
+    const Region& region = Locate(atlas, pixelsCovered);
+    Copy& copy = _copies[LevelFor(Vec2(Size()) / pixelsCovered)];
+    spot = {};
+    if (&region == copy.region.get())
+      spot = {atlas.Stamp(), pixelsCovered, region.texture.lock().get(), region.uv, copy.region.get(), &copy.lastDraw};
+    return region;
+  }
+
  private:
   struct Copy {
     /// Shared with the atlas, which moves a picture that it first put aside.
     std::shared_ptr<Region> region;
-    int64_t drawnAt = -2;
-    Vec2 drawnOver{0};
+    LastDraw lastDraw;
     /// The pixels of a small copy, which the atlas may drop while it is in use when it starts afresh: a decode of the
     /// whole file for a few pixels would cost that frame more than they take to keep.
     Bitmap kept;

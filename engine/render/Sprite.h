@@ -11,6 +11,20 @@
 namespace zv {
 
 class SpriteSource;
+struct LastDraw;
+struct Region;
+
+/// Where a sprite was found on the device, kept by whoever draws it over the same pixels frame after frame, so that
+/// its draws need not look for it again while the atlas moves and drops nothing. The Batch fills and reads it.
+struct SpriteSpot {
+  uint64_t stamp = 0;  ///< The atlas's stamp when it was found; no atlas has 0, so an empty spot never holds.
+  Vec2 pixelsCovered{0};
+  const Texture* texture = nullptr;
+  Bounds2D uv;
+  /// Where the picture and the atlas note its draws, which a draw from the spot notes too.
+  Region* region = nullptr;
+  LastDraw* lastDraw = nullptr;
+};
 
 /// A picture to draw, cheap to copy. Its pixels are read when it is first drawn, at the size that it is drawn at, into
 /// an atlas that art and glyphs share, so that they do not break a batch.

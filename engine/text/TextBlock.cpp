@@ -56,6 +56,7 @@ struct TextBlock::Cache {
   struct Glyph {
     GlyphPainter::Placed placed;
     std::optional<Color> color;  ///< Its own colour, which the text's opacity fades.
+    SpriteSpot spot;
   };
 
   bool isShaped = false;
@@ -74,6 +75,9 @@ struct TextBlock::Cache {
   GlyphPainter painter;
   std::optional<Placing> placing;
   std::vector<Glyph> placed;
+  /// Those placed before, whose spots a glyph placed again with the same picture takes over: a spot holds wherever
+  /// the picture is drawn, over as many pixels.
+  std::vector<Glyph> placedBefore;
 };
 
 TextBlock::TextBlock(std::string text, const TextStyle& style) : style(style), _text(std::move(text)) {}
@@ -141,18 +145,23 @@ void TextBlock::Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnSc
   const Cache::Placing placing{cache.fitting, box, batch.GetTransform(), batch.Clip(), cache.painter.Current()};
   if (cache.placing != placing) {
     cache.placing = placing;
+    std::swap(cache.placed, cache.placedBefore);
     cache.placed.clear();
     Walk(
         cache, box, [&](Vec2 pen) { return IsClippedAway(batch, pen, size); },
         [&](const Paragraph::Glyph& glyph, Vec2 pen) {
           GlyphPainter::Placed placed = cache.painter.Place(*glyph.font, glyph.id, pen + glyph.offset * size);
-          if (placed.sprite) cache.placed.push_back({std::move(placed), glyph.color});
+          if (!placed.sprite) return true;
+          const size_t i = cache.placed.size();
+          const bool isSame = i < cache.placedBefore.size() && cache.placedBefore[i].placed.sprite == placed.sprite;
+          cache.placed.push_back({std::move(placed), glyph.color, isSame ? cache.placedBefore[i].spot : SpriteSpot{}});
           return true;
         });
+    cache.placedBefore.clear();
   }
-  for (const Cache::Glyph& glyph : cache.placed) {
+  for (Cache::Glyph& glyph : cache.placed) {
     const Color tint = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
-    batch.DrawSprite(glyph.placed.sprite, glyph.placed.bounds, {.color = tint});
+    batch.DrawSprite(glyph.placed.sprite, glyph.placed.bounds, {.color = tint}, glyph.spot);
   }
 }
 

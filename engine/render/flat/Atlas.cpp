@@ -92,6 +92,7 @@ bool Atlas::PutMovesInPages() {
     // It keeps the frame in which it was drawn.
     home->texture = region->texture;
     home->uv = region->uv;
+    ++_stamp;
   }
   return true;
 }
@@ -155,6 +156,7 @@ void Atlas::BeginFrame() {
 bool Atlas::DropUnused() {
   bool isAnyDropped = false;
   for (Page& page : _pages) isAnyDropped |= page.DropUnusedSince(_frame - kFramesInUse);
+  if (isAnyDropped) ++_stamp;
   return isAnyDropped;
 }
 
@@ -162,6 +164,7 @@ void Atlas::StartAfresh() {
   for (Page& page : _pages) KeepStorage(page.texture, _unusedPages);
   _pages.clear();
   _isFreshStart = true;
+  ++_stamp;
 }
 
 void Atlas::AddPage() {

@@ -27,6 +27,8 @@ class Atlas {
   Region Add(const Bitmap& bitmap, std::weak_ptr<Region> home = {});
   /// Tells the atlas that the picture is drawn in this frame.
   void MarkDrawn(Region& region) const { region.drawnAt = _frame; }
+  /// Changes whenever a picture moves or is dropped, so a region found since the last change is still where it was.
+  uint64_t Stamp() const { return _stamp; }
   const std::shared_ptr<Texture>& AnyPage();
   /// Tells the atlas that a draw call has read this texture.
   void Drawn(const Texture& texture);
@@ -97,6 +99,7 @@ class Atlas {
   std::vector<Move> _moves;
   /// Counts the frames begun.
   int64_t _frame = 0;
+  uint64_t _stamp = 1;
 };
 
 }  // namespace zv

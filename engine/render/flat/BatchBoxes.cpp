@@ -1,4 +1,5 @@
 // The Batch's shapes and sprites, which are all rounded boxes.
+#include "engine/core/Time.h"
 #include "engine/render/Batch.h"
 #include "engine/render/flat/FlatPipeline.h"
 
@@ -69,13 +70,34 @@ void Batch::DrawCircle(Vec2 center, float radius, Brush brush) {
   DrawShape({center - radius, center + radius}, brush);
 }
 
+bool Batch::Shows(const Sprite& sprite, const Bounds2D& bounds, const Brush& brush) const {
+  return sprite && !IsInvisible() && !Box::IsEmpty(bounds, brush);
+}
+
 void Batch::DrawSprite(const Sprite& sprite, const Bounds2D& bounds, const Brush& brush) {
-  if (!sprite || IsInvisible() || Box::IsEmpty(bounds, brush)) return;
+  if (!Shows(sprite, bounds, brush)) return;
   const Region& region = sprite._source->Locate(_pipeline->GetAtlas(), glm::abs(bounds.Size()) * _pixelsPerUnit);
-  const std::shared_ptr<Texture> texture = region.texture.lock();
-  if (!texture) return;
-  _pipeline->UseTexture(texture);
-  const Box box(bounds, region.uv, brush);
+  if (_pipeline->UseTexture(region.texture)) DrawPicture(region.uv, bounds, brush);
+}
+
+void Batch::DrawSprite(const Sprite& sprite, const Bounds2D& bounds, const Brush& brush, SpriteSpot& spot) {
+  if (!Shows(sprite, bounds, brush)) return;
+  Atlas& atlas = _pipeline->GetAtlas();
+  const Vec2 pixels = glm::abs(bounds.Size()) * _pixelsPerUnit;
+  if (spot.stamp != atlas.Stamp() || spot.pixelsCovered != pixels) {
+    const Region& region = sprite._source->LocateAndKeep(atlas, pixels, spot);
+    if (_pipeline->UseTexture(region.texture)) DrawPicture(region.uv, bounds, brush);
+    return;
+  }
+  // What Locate notes of a draw.
+  *spot.lastDraw = {Time::FrameCount(), pixels};
+  atlas.MarkDrawn(*spot.region);
+  if (_pipeline->KeepsUsing(spot.texture) || _pipeline->UseTexture(spot.region->texture))
+    DrawPicture(spot.uv, bounds, brush);
+}
+
+void Batch::DrawPicture(const Bounds2D& uv, const Bounds2D& bounds, const Brush& brush) {
+  const Box box(bounds, uv, brush);
   if (brush.bottomColor || brush.cornerRadius > 0 || brush.outline > 0 || brush.fill.amount < 1) return DrawBox(box);
   // A glyph or a plain picture: the corners DrawBox would make, without the work that only shaped brushes need.
   const Vec2 reach = box.half + 0.75f / _pixelsPerUnit + brush.softness * 0.5f;

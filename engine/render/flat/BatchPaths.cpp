@@ -86,9 +86,7 @@ void Batch::DrawCutout(const Sprite& sprite, const Bounds2D& bounds, std::span<c
                        std::span<const uint32_t> triangles) {
   if (!sprite || outline.size() < 3 || IsInvisible()) return;
   const Region& region = sprite._source->Locate(_pipeline->GetAtlas(), glm::abs(bounds.Size()) * _pixelsPerUnit);
-  const std::shared_ptr<Texture> texture = region.texture.lock();
-  if (!texture) return;
-  _pipeline->UseTexture(texture);
+  if (!_pipeline->UseTexture(region.texture)) return;
   FillPolygon(outline, kWhite, triangles, 0, bounds, region.uv);
 }
 

@@ -95,6 +95,23 @@ void FlatPipeline::UseTexture(const std::shared_ptr<Texture>& texture) {
   _spare = texture;
 }
 
+bool FlatPipeline::UseTexture(const std::weak_ptr<Texture>& texture) {
+  // The texture in use is never a spare. Comparing owners needs no hold on the texture.
+  if (_texture && !_texture.owner_before(texture) && !texture.owner_before(_texture)) {
+    _readsSpare = false;
+    return true;
+  }
+  const std::shared_ptr<Texture> held = texture.lock();
+  if (held) UseTexture(held);
+  return held != nullptr;
+}
+
+bool FlatPipeline::KeepsUsing(const Texture* texture) {
+  if (!texture || texture != _texture.get()) return false;
+  _readsSpare = false;
+  return true;
+}
+
 void FlatPipeline::UseWhite() { UseTexture(_atlas.AnyPage()); }
 
 void FlatPipeline::UsePlain() { UseTexture(nullptr); }
@@ -103,7 +120,12 @@ void FlatPipeline::AddConvex(std::span<const FlatVertex> polygon) {
   const uint32_t first = _vertices.size();
   _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
   for (uint32_t i = first; i < _vertices.size(); ++i) _vertices[i].fromSpare = _readsSpare ? 1 : 0;
-  for (uint32_t i = first + 2; i < _vertices.size(); ++i) _indices.insert(_indices.end(), {first, i - 1, i});
+  // A fan from the first corner.
+  for (uint32_t i = first + 2; i < _vertices.size(); ++i) {
+    _indices.push_back(first);
+    _indices.push_back(i - 1);
+    _indices.push_back(i);
+  }
 }
 
 void FlatPipeline::AddShared(std::span<const FlatVertex> corners, std::span<const uint32_t> triangles) {

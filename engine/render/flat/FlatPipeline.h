@@ -35,6 +35,10 @@ class FlatPipeline {
 
   /// What follows reads this texture, which may be the atlas's spare.
   void UseTexture(const std::shared_ptr<Texture>& texture);
+  /// The same for a picture's texture, which costs next to nothing while it is the one in use. False when it is gone.
+  bool UseTexture(const std::weak_ptr<Texture>& texture);
+  /// Lets what follows read the texture in use when it is this one, and says whether it was.
+  bool KeepsUsing(const Texture* texture);
   /// What follows reads only Atlas::WhiteUv.
   void UseWhite();
   /// What follows is only its colour, with hard edges. That costs a draw call, and far less for each pixel.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace zv {
@@ -16,6 +17,13 @@ struct Region {
   int64_t drawnAt = 0;
 };
 
+/// When a copy of a picture was last drawn, in frames of the application, and over how many pixels: a copy that is
+/// not there is made only once its size rests.
+struct LastDraw {
+  int64_t frame = -2;
+  Vec2 pixels{0};
+};
+
 /// What stands behind a Sprite.
 class SpriteSource {
  public:
@@ -27,6 +35,12 @@ class SpriteSource {
   PixelSize Size() const { return _size; }
   /// Brings the picture to the device, fit to be drawn over this many pixels. The answer holds until the next call.
   virtual const Region& Locate(Atlas& atlas, Vec2 pixelsCovered) = 0;
+  /// Locates it, and fills `spot` where the answer holds for draws over as many pixels in later frames, as long as the
+  /// atlas moves and drops nothing; or empties it.
+  virtual const Region& LocateAndKeep(Atlas& atlas, Vec2 pixelsCovered, SpriteSpot& spot) {
+    spot = {};
+    return Locate(atlas, pixelsCovered);
+  }
 
  private:
   PixelSize _size;

@@ -1,4 +1,5 @@
 #include "engine/render/flat/Polygon.h"
+#include "engine/text/TextBlock.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace zv {
@@ -195,6 +196,63 @@ TEST_F(BatchTest, APictureDroppedWhileNotDrawnShowsTheSameWhenItComesBack) {
     Shoot();
     expectShown("back");
   }
+}
+
+TEST_F(BatchTest, AKeptTextShowsTheSameWhileTheAtlasMovesAndDropsItsGlyphs) {
+  constexpr Bounds2D kLine{{100, 100}, {980, 220}};
+  const TextBlock text("Kept 0123", {.size = 80});
+  bool isTextShown = true;
+  std::vector<std::pair<Sprite, Bounds2D>> drawnFirst;
+  std::vector<Sprite> filling;
+  std::vector<Sprite> drawnBefore;
+  Sketch([&](Batch& batch) {
+    for (const auto& [sprite, bounds] : drawnFirst) batch.DrawSprite(sprite, bounds);
+    // The pages are drawn from before the text, so its new glyphs go to a spare and move into a page the next frame.
+    batch.DrawCircle({100, 1500}, 50, {.color = kRed});
+    batch.DrawShape({{0, 1620}, {1080, 1920}}, {.color = kBlue});
+    if (isTextShown) text.Draw(batch, kLine, kWhite, true);
+    for (const Sprite& sprite : filling) batch.DrawSprite(sprite, {{0, 300}, {1080, 1380}});
+  });
+  const auto textPixels = [&] {
+    std::vector<Color> colors;
+    for (float y = kLine.min.y; y < kLine.max.y; y += 2) {
+      for (float x = kLine.min.x; x < kLine.max.x; x += 2) colors.push_back(OnScreen({x, y}));
+    }
+    return colors;
+  };
+  Shoot();
+  const std::vector<Color> shown = textPixels();
+  ASSERT_NE(shown, std::vector<Color>(shown.size(), kBlack)) << "the text shows";
+  Shoot();
+  EXPECT_EQ(textPixels(), shown) << "its glyphs moved from the spare";
+
+  // Pictures that fill a page each frame make the atlas start afresh, as the text's glyphs are in use.
+  for (int frame = 0; frame < 3; ++frame) {
+    drawnBefore.insert(drawnBefore.end(), filling.begin(), filling.end());
+    filling.clear();
+    for (int i = 0; i < 4; ++i) filling.push_back(Checkered(900));
+    Shoot();
+    EXPECT_EQ(textPixels(), shown) << "a fresh start, frame " << frame;
+  }
+
+  // Once the text has drawn from where its glyphs settled, and then long unseen, they make room for a picture that
+  // needs a whole page and is drawn only once, so that nothing moves; and other pictures take their places.
+  filling.clear();
+  drawnBefore.clear();
+  for (int frame = 0; frame < 2; ++frame) Shoot();
+  isTextShown = false;
+  for (int frame = 0; frame < 70; ++frame) Shoot();
+  constexpr PixelSize kPage{2040, 2020};
+  drawnFirst = {{Sprite::FromCoverage(kPage, std::vector<uint8_t>(kPage.x * kPage.y, 255)),
+                 {{0, 0}, Vec2(kPage) / Screen::PixelsPerUnit()}}};
+  Shoot();
+  drawnFirst.clear();
+  for (int i = 0; i < 60; ++i)
+    drawnFirst.emplace_back(Sprite::FromBitmap({{40, 40}, std::vector<uint8_t>(40 * 40 * 4, 128)}),
+                            Bounds2D{{0, 300}, {80, 380}});
+  isTextShown = true;
+  Shoot();
+  EXPECT_EQ(textPixels(), shown) << "back after its glyphs were dropped";
 }
 
 TEST_F(BatchTest, APictureNewInAFrameThatHasDrawnShowsAtOnceAndCostsNoDrawCall) {

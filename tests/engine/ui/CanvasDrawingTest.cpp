@@ -152,6 +152,17 @@ TEST_F(CanvasDrawingTest, AKeptTextShowsEachChange) {
   }
 }
 
+// Glyphs placed again take over the atlas's places of those before them only where the picture is the same.
+TEST_F(CanvasDrawingTest, AChangedTextShowsItsNewGlyphsWhereTheOldOnesWere) {
+  Text& text = Box(canvas, {540, 1000}, {1000, 300}).Add<Text>("0123456789", 100);
+  Graphics::Screenshot();
+  text.SetText("9876543210");
+  const Bitmap kept = Graphics::Screenshot();
+  text.Object().Destroy();
+  Box(canvas, {540, 1000}, {1000, 300}).Add<Text>("9876543210", 100);
+  EXPECT_EQ(Graphics::Screenshot().bytes, kept.bytes);
+}
+
 TEST_F(CanvasDrawingTest, AKeptTextShowsTheSameWhenItsGlyphsComeBackToTheAtlas) {
   GameObject& shown = Box(canvas, {540, 1000}, {800, 300});
   shown.Add<Text>("<color=#FF0000>Round</color> 1", 100);
