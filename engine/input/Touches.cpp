@@ -9,12 +9,14 @@
 namespace zv {
 namespace {
 
-/// Whether an overlay camera draws `solid` over the canvas of `flat`.
-bool IsDrawnOver(const GameObject& solid, const GameObject& flat) {
-  const std::vector<Camera*> cameras = Camera::Active();
-  return std::any_of(cameras.begin(), cameras.end(), [&](const Camera* camera) {
-    return camera->Sees(solid.Layer()) && camera->OverlayOrder() >= flat.GetInParents<Canvas>()->SortOrder();
-  });
+/// The layers that overlay cameras draw over the canvas of `flat`.
+uint32_t LayersDrawnOver(const GameObject& flat) {
+  const int sortOrder = flat.GetInParents<Canvas>()->SortOrder();
+  uint32_t layers = 0;
+  for (const Camera* camera : Camera::Active()) {
+    if (camera->OverlayOrder() >= sortOrder) layers |= camera->LayerMask();
+  }
+  return layers;
 }
 
 }  // namespace
@@ -45,9 +47,11 @@ GameObject* Touches::LastPressed() { return PointerRouter::Current()._lastPresse
 
 GameObject* Touches::HandlerAt(Vec2 point) {
   const Interface::Hit hit = Interface::HitTest(point);
+  // What a picker finds wins over the interface only where a camera draws it over the canvas.
+  const uint32_t layers = hit.object ? LayersDrawnOver(*hit.object) : ~0u;
   for (const Picker& pick : PointerRouter::Current()._pickers) {
-    GameObject* object = pick(point);
-    if (object && (!hit.object || IsDrawnOver(*object, *hit.object))) return NearestHandler(object);
+    GameObject* object = layers ? pick(point, layers) : nullptr;
+    if (object && (!hit.object || layers >> object->Layer() & 1)) return NearestHandler(object);
   }
   return hit.isInteractable ? NearestHandler(hit.object) : nullptr;
 }

@@ -23,8 +23,9 @@ struct Touch {
 /// The fingers on the screen, whatever they touch. To get the touches on one object, be a PointerHandler.
 class Touches {
  public:
-  /// Finds the object whose collider is nearest at a point of the screen, or null.
-  using Picker = std::function<GameObject*(Vec2 point)>;
+  /// Finds the object whose collider is nearest at a point of the screen, or null. Only what lies on one of `layers`
+  /// can win there, so it may answer null at once where nothing could.
+  using Picker = std::function<GameObject*(Vec2 point, uint32_t layers)>;
 
   /// In the order in which they came down. A finger is still listed in the frame in which it lifts.
   static std::span<const Touch> All();

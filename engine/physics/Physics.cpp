@@ -15,13 +15,7 @@ namespace {
 
 constexpr size_t kLayerCount = 32;
 
-GameObject* PickCollider(Vec2 screenPoint) {
-  const std::vector<Camera*> cameras = Camera::Active();
-  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-    if (const auto hit = Physics::RayCast(**camera, screenPoint)) return &hit->collider->Object();
-  }
-  return nullptr;
-}
+GameObject* PickCollider(Vec2 screenPoint, uint32_t layers);
 
 struct PhysicsState {
   PhysicsState() { Touches::AddPicker(PickCollider); }
@@ -35,6 +29,25 @@ struct PhysicsState {
 };
 
 AppLocal<PhysicsState> state;
+
+bool HasRunningColliderOn(uint32_t layers) {
+  bool found = false;
+  for (const World& world : state->worlds) {
+    world.ForEachRunningCollider(
+        [&](const Collider& collider) { found |= (layers >> collider.Object().Layer() & 1) != 0; });
+  }
+  return found;
+}
+
+GameObject* PickCollider(Vec2 screenPoint, uint32_t layers) {
+  // What it finds off those layers cannot win, and where an interface takes the touch, they are mostly empty.
+  if (!HasRunningColliderOn(layers)) return nullptr;
+  const std::vector<Camera*> cameras = Camera::Active();
+  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+    if (const auto hit = Physics::RayCast(**camera, screenPoint)) return &hit->collider->Object();
+  }
+  return nullptr;
+}
 
 }  // namespace
 

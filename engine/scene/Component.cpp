@@ -12,6 +12,8 @@ void Component::SetEnabled(bool enabled) {
   Refresh();
 }
 
+void Component::CountTreeChange() { _object.TreeChanged(); }
+
 void Component::Refresh() {
   if (!_isAttached) return;
   if (!_isCreated && _object.IsActiveInScene()) {

@@ -24,6 +24,10 @@ class Component : public Trackable {
   /// Only GameObject::Add constructs components.
   Component();
 
+  /// Counts a change to the component that alters what is gathered from the tree, such as a widget's touch role, on
+  /// the tree stamps of its object and those above.
+  void CountTreeChange();
+
   /// Once, when the object is first active in the scene and its template has finished; also when disabled.
   virtual void OnCreate() {}
   /// Whenever it begins to run.

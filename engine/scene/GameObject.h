@@ -35,8 +35,8 @@ class GameObject final : public Trackable, public Transform {
   void SetSiblingIndex(size_t index);
   bool IsInside(const GameObject& ancestor) const;
   /// Changes whenever what lies on and below the object may have: a child added, moved in, out or among its siblings,
-  /// or destroyed; a component added, or beginning or ending to run. What keeps a result gathered from the subtree
-  /// compares this in place of walking it again.
+  /// or destroyed; a component added, beginning or ending to run, or counting a change of its own. What keeps a result
+  /// gathered from the subtree compares this in place of walking it again.
   uint64_t TreeStamp() const { return _treeChanges; }
 
   /// Its own switch.

@@ -82,7 +82,7 @@ Image& Image::SetFillAmount(float amount) {
 }
 
 Image& Image::SetBlocksTouches(bool blocks) {
-  _blocksTouches = blocks;
+  if (std::exchange(_blocksTouches, blocks) != blocks) CountTreeChange();
   return *this;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/ui/Interface.h"
 
-#include "engine/input/Handlers.h"
 #include "engine/ui/Areas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Immediate.h"
+#include "engine/ui/TouchTree.h"
 
 namespace zv {
 namespace {
@@ -35,6 +35,12 @@ bool ShowsNoFace(const GameObject& object) {
   return area <= 1e-3f * glm::length(Vec3(toWorld[0])) * glm::length(Vec3(toWorld[1]));
 }
 
+/// Whether an enabled widget cuts the children's touches to the rectangle.
+bool ClipsChildren(const Rect& rect) {
+  return std::any_of(rect.Widgets().begin(), rect.Widgets().end(),
+                     [](const Widget* widget) { return widget->IsEnabled() && widget->ClipsChildren(); });
+}
+
 /// Walks the canvases from the top down until something takes the touch.
 class HitSearch {
  public:
@@ -43,7 +49,8 @@ class HitSearch {
   GameObject* Run() {
     const std::vector<Canvas*>& canvases = Canvas::All();
     for (size_t i = canvases.size(); i-- > 0 && !_exact;) {
-      if (!IsSwitchedOff(canvases[i]->Object(), &TouchGroup::BlocksTouches)) Visit(canvases[i]->Object(), false);
+      const std::vector<TouchTree::Node>& nodes = TouchTree::Of(*canvases[i]);
+      if (!nodes.empty() && !IsSwitchedOff(canvases[i]->Object(), &TouchGroup::BlocksTouches)) Visit(nodes, 0, false);
     }
     // The margin that makes a small button easy to hit must not steal from a button beside it. One that lies wholly
     // behind it, such as a card or a backdrop, yields.
@@ -61,36 +68,28 @@ class HitSearch {
   }
 
  private:
-  void Visit(GameObject& object, bool isUnderHandler) {
-    if (ShowsNoFace(object)) return;
-    const bool isHandler = HasPointerHandler(object);
-    const Rect* rect = object.Get<Rect>();
-    bool takesTouches = isHandler;
+  void Visit(const std::vector<TouchTree::Node>& nodes, size_t at, bool isUnderHandler) {
+    const TouchTree::Node& node = nodes[at];
+    if (ShowsNoFace(*node.object)) return;
     bool reachesChildren = true;
-    if (rect) {
-      const TouchGroup* group = object.Get<TouchGroup>();
-      if (group && group->IsEnabled() && !group->BlocksTouches()) return;
-      for (const Widget* widget : rect->Widgets()) {
-        if (!widget->IsEnabled()) continue;
-        const TouchRole role = widget->GetTouchRole();
-        takesTouches |= role == TouchRole::Blocks || (role == TouchRole::Shape && isUnderHandler);
-        if (widget->ClipsChildren()) reachesChildren = rect->ScreenBounds().Contains(_point);
-      }
+    if (node.rect) {
+      if (node.group && node.group->IsEnabled() && !node.group->BlocksTouches()) return;
+      reachesChildren = !ClipsChildren(*node.rect) || node.rect->ScreenBounds().Contains(_point);
     }
-
-    const std::vector<GameObject*>& children = object.Children();
-    for (size_t i = children.size(); reachesChildren && i-- > 0 && !_exact;) {
-      if (children[i]->IsActive() && !children[i]->Get<Canvas>()) Visit(*children[i], isUnderHandler || isHandler);
+    for (size_t child = at + 1; reachesChildren && child < node.end && !_exact; child = nodes[child].end) {
+      if (nodes[child].object->IsActive()) Visit(nodes, child, isUnderHandler || node.isHandler);
     }
-    if (rect && takesTouches && !_exact) Test(object, *rect);
+    if (node.rect && !_exact && (node.isHandler || TouchTree::WidgetsTakeTouches(*node.rect, isUnderHandler))) {
+      Test(node);
+    }
   }
 
-  void Test(GameObject& object, const Rect& rect) {
+  void Test(const TouchTree::Node& node) {
+    GameObject& object = *node.object;
     const Vec2 local = object.InverseTransformPoint({_point, object.Position().z});
-    const Button* button = object.Get<Button>();
-    if (rect.Bounds().Contains(local)) {
+    if (node.rect->Bounds().Contains(local)) {
       _exact = &object;
-    } else if (!_nearMiss && button && button->IsRunning() && button->TouchBounds().Contains(local)) {
+    } else if (!_nearMiss && node.button && node.button->IsRunning() && node.button->TouchBounds().Contains(local)) {
       _nearMiss = &object;
     }
   }

@@ -26,6 +26,7 @@ class Widget : public Component {
   virtual void OnChildChanged() {}
   /// Draws in the object's own coordinates, before its children.
   virtual void Draw(Batch& /*batch*/) {}
+  /// A widget whose role changes calls CountTreeChange: hit tests keep what may take touches while the tree holds.
   virtual TouchRole GetTouchRole() const { return TouchRole::None; }
   /// Whether the children are drawn and touched only inside the rectangle.
   virtual bool ClipsChildren() const { return false; }

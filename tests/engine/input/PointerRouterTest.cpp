@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/input/Touches.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Areas.h"
 #include "tests/engine/ui/CanvasFixture.h"
 
@@ -129,13 +130,31 @@ TEST_F(PointerRouterTest, ADisabledHandlerAndASecondFingerInSingleTouchGetNothin
 TEST_F(PointerRouterTest, PickersGetWhatTheInterfaceLetsThrough) {
   Recorder& body = Scene::Root().AddChild("Body").Add<Recorder>();
   GameObject& collider = body.Object().AddChild("Collider");
-  Touches::AddPicker([&](Vec2) { return &collider; });
+  Touches::AddPicker([&](Vec2, uint32_t) { return &collider; });
   Box(canvas, {100, 100}, {100, 100}).Add<TouchArea>();
   Tap({100, 100});
   Tap({500, 500});
   EXPECT_EQ(body.Take(), "");
   Tap({900, 900});
   EXPECT_EQ(body.Take(), "down0 up0 click0 exit0 ");
+}
+
+TEST_F(PointerRouterTest, APickerWinsOverACanvasWhereACameraDrawsWhatItFindsOverIt) {
+  Recorder& body = Scene::Root().AddChild("Body").Add<Recorder>();
+  Touches::AddPicker([&](Vec2, uint32_t) { return &body.Object(); });
+  Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
+  const auto reached = [&] {
+    Tap({500, 500});
+    pad.Take();
+    return !body.Take().empty();
+  };
+  EXPECT_FALSE(reached());
+  camera.SetOverlayOrder(0);
+  EXPECT_TRUE(reached());
+  camera.SetLayerMask(~(1u << body.Object().Layer()));
+  EXPECT_FALSE(reached());
+  camera.SetLayerMask(~0u).SetOverlayOrder(-1);
+  EXPECT_FALSE(reached());
 }
 
 TEST_F(PointerRouterTest, AHandlerThatThrowsStopsNoOther) {

@@ -1,5 +1,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Areas.h"
+#include "engine/ui/Canvas.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 namespace zv {
@@ -118,6 +120,15 @@ TEST_P(ContactTest, RaysAndFingersFindTheNearestCollider) {
   disc.SetEnabled(false);
   Tap(camera.WorldToScreen({1, 2, 0}));
   EXPECT_EQ(target.presses, 1);
+
+  disc.SetEnabled(true);
+  ui::Node(ui::CanvasNode(Scene::Root()), "Pad").Add<TouchArea>();
+  camera.Object().AddChild("Overlay").Add<Camera>().SetPerspective(60).SetLayerMask(1u << 5).SetOverlayOrder(0);
+  Tap(camera.WorldToScreen({1, 2, 0}));
+  EXPECT_EQ(target.presses, 1) << "the interface takes what no camera shows over it";
+  disc.Object().SetLayer(5);
+  Tap(camera.WorldToScreen({1, 2, 0}));
+  EXPECT_EQ(target.presses, 2);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(Telemetry, ProgressNamesTheControlUnderTheFingerAndSurvivesAFailingGame) 
   LaunchStarted();
   GameObject& control = Scene::Root().AddChild("EndPanel").AddChild("Next");
   control.Add<Control>();
-  Touches::AddPicker([&](Vec2 point) { return point.x > 100 ? &control : nullptr; });
+  Touches::AddPicker([&](Vec2 point, uint32_t) { return point.x > 100 ? &control : nullptr; });
   const auto progress = &InGameAnalyticsProvider::GetGameProgressTracingParameters;
 
   Down({500, 500});
