@@ -34,6 +34,12 @@ float Silhouette::LeastWidth() const {
   return width;
 }
 
+std::array<Vec2, Silhouette::kSides> Silhouette::Farthest() const {
+  std::array<Vec2, kSides> farthest;
+  for (int i = 0; i < kSides; ++i) farthest[i] = {_farthestX[i], _farthestY[i]};
+  return farthest;
+}
+
 const std::array<Vec2, Silhouette::kSides>& Silhouette::Directions() {
   static const std::array<Vec2, kSides> directions = [] {
     std::array<Vec2, kSides> unit;

@@ -28,16 +28,18 @@ class Silhouette {
       _isOrdered = false;
       _withinSquared = -1;
     }
+    // Without branches, which the compiler turns into a few steps that each go four directions at a time.
     for (int i = 0; i < kSides; ++i) {
       const float reach = point.x * _x[i] + point.y * _y[i];
-      if (reach <= _reach[i]) continue;
-      _reach[i] = reach;
-      _farthest[i] = point;
+      const bool isFarther = !(reach <= _reach[i]);
+      _reach[i] = isFarther ? reach : _reach[i];
+      _farthestX[i] = isFarther ? point.x : _farthestX[i];
+      _farthestY[i] = isFarther ? point.y : _farthestY[i];
     }
   }
 
   float LeastWidth() const;
-  const std::array<Vec2, kSides>& Farthest() const { return _farthest; }
+  std::array<Vec2, kSides> Farthest() const;
 
   /// Anticlockwise from the x axis, evenly.
   static const std::array<Vec2, kSides>& Directions();
@@ -51,7 +53,8 @@ class Silhouette {
   std::array<float, kSides> _x;
   std::array<float, kSides> _y;
   std::array<float, kSides> _reach;
-  std::array<Vec2, kSides> _farthest{};
+  std::array<float, kSides> _farthestX{};
+  std::array<float, kSides> _farthestY{};
   /// Where points are skipped: within this circle, or nowhere while its squared radius is negative.
   Vec2 _withinCenter{0};
   float _withinSquared = -1;
