@@ -162,10 +162,17 @@ void DropShadow::Gather(Vec3 sun) {
   const Vec2 slope = Vec2(light) / std::max(-light.z, glm::length(Vec2(light)) / kLongestSlope + 1e-6f);
   std::vector<Cast> casts;
   std::vector<uint64_t> placements;
-  for (const MeshRenderer* caster : Object().GetAllInChildren<MeshRenderer>()) {
-    if (!caster->IsRunning()) continue;
-    casts.push_back({caster, caster->MeshStamp(), worldToPlane * caster->Object().LocalToWorld()});
-    placements.push_back(caster->Object().PlacementStamp());
+  const auto add = [&](const MeshRenderer& caster) {
+    casts.push_back({&caster, caster.MeshStamp(), worldToPlane * caster.Object().LocalToWorld()});
+    placements.push_back(caster.Object().PlacementStamp());
+  };
+  // While the subtree stays as it was, so do the casters that run in it.
+  if (_gathered && _gathered->tree == Object().TreeStamp()) {
+    for (const Cast& cast : _casts) add(*cast.caster);
+  } else {
+    for (const MeshRenderer* caster : Object().GetAllInChildren<MeshRenderer>()) {
+      if (caster->IsRunning()) add(*caster);
+    }
   }
   if (casts != _casts || slope != _slope) {
     if (std::optional<Outline> moved = Moved(casts, slope)) {
