@@ -22,42 +22,6 @@ constexpr float kLongestSlope = 0.5f;
 constexpr float kNearSoftness = 0.2f;
 constexpr float kFarSoftness = 0.55f;
 
-/// The outermost of some points in each of a few directions, and how far they reach there.
-class Silhouette {
- public:
-  Silhouette() {
-    for (int i = 0; i < kSides; ++i) {
-      const Vec2 direction = UnitVector(360.0f * i / kSides);
-      _x[i] = direction.x;
-      _y[i] = direction.y;
-    }
-    _reach.fill(-1e30f);
-  }
-
-  void Include(Vec2 point) {
-    for (int i = 0; i < kSides; ++i) {
-      const float reach = point.x * _x[i] + point.y * _y[i];
-      if (reach <= _reach[i]) continue;
-      _reach[i] = reach;
-      _farthest[i] = point;
-    }
-  }
-
-  float LeastWidth() const {
-    float width = 1e30f;
-    for (int i = 0; i < kSides / 2; ++i) width = std::min(width, _reach[i] + _reach[i + kSides / 2]);
-    return width;
-  }
-
-  const std::array<Vec2, kSides>& Farthest() const { return _farthest; }
-
- private:
-  std::array<float, kSides> _x;
-  std::array<float, kSides> _y;
-  std::array<float, kSides> _reach;
-  std::array<Vec2, kSides> _farthest{};
-};
-
 }  // namespace
 
 // Its corners lie round the outermost points, grown by a rounding that suits its softness, so that an edge blurred
@@ -70,7 +34,7 @@ void DropShadow::Shape(Outline& outline) {
   const float rounding = outline.softness * 0.6f;
   const float shrink = rounding / outline.width;
   for (int i = 0; i < kSides; ++i) {
-    outline.corners[i] = Lerp(outline.farthest[i], outline.center, shrink) + UnitVector(360.0f * i / kSides) * rounding;
+    outline.corners[i] = Lerp(outline.farthest[i], outline.center, shrink) + Silhouette::Directions()[i] * rounding;
   }
 }
 
@@ -101,25 +65,44 @@ std::optional<DropShadow::Outline> DropShadow::OutlineOf(const std::vector<Cast>
   Silhouette silhouette;
   float gap = 1e30f;
   bool isWhole = true;
-  const auto include = [&](Vec3 point) {
-    if (point.z < -kLift) {
+  const auto isBelow = [](Vec3 fallen) { return fallen.z < -kLift; };
+  const auto include = [&](Vec3 fallen) {
+    if (isBelow(fallen)) {
       isWhole = false;
       return;
     }
-    silhouette.Include(Vec2(point) + slope * point.z);
-    gap = std::min(gap, point.z);
+    silhouette.Include(Vec2(fallen));
+    gap = std::min(gap, fallen.z);
   };
+  std::vector<Vec3> fallenCorners;
+  std::vector<Vec2> cornersAbove;
   for (const Cast& cast : casts) {
     const MeshTransform toPlane(cast.toPlane);
+    // Where a point of the caster falls on the plane along the sun, and its height above the plane.
+    const auto fall = [&](Vec3 position) {
+      const Vec3 point = toPlane.Point(position);
+      return Vec3(Vec2(point) + slope * point.z, point.z);
+    };
+    const std::vector<MeshVertex>& vertices = cast.caster->GetMesh().vertices;
+    const std::vector<Vec3>* corners = cast.caster->HullCorners();
+    if (!corners) {
+      for (const MeshVertex& vertex : vertices) include(fall(vertex.position));
+      continue;
+    }
+    fallenCorners.clear();
+    cornersAbove.clear();
+    for (const Vec3 corner : *corners) {
+      fallenCorners.push_back(fall(corner));
+      if (!isBelow(fallenCorners.back())) cornersAbove.push_back(Vec2(fallenCorners.back()));
+    }
+    // The corners above the plane are vertices that are taken either way.
+    silhouette.Expect(cornersAbove);
     // The hull's corners give the same outline and gap, unless the caster dips below the plane: then a vertex within
     // the hull may be the outermost of those above it.
-    const std::vector<Vec3>* corners = cast.caster->HullCorners();
-    const bool dips = corners && std::any_of(corners->begin(), corners->end(),
-                                             [&](Vec3 corner) { return toPlane.Point(corner).z < -kLift; });
-    if (corners && !dips) {
-      for (const Vec3 corner : *corners) include(toPlane.Point(corner));
+    if (cornersAbove.size() == corners->size()) {
+      for (const Vec3 fallen : fallenCorners) include(fallen);
     } else {
-      for (const MeshVertex& vertex : cast.caster->GetMesh().vertices) include(toPlane.Point(vertex.position));
+      for (const MeshVertex& vertex : vertices) include(fall(vertex.position));
     }
   }
   const float width = silhouette.LeastWidth();
@@ -179,10 +162,17 @@ void DropShadow::Gather(Vec3 sun) {
   const Vec2 slope = Vec2(light) / std::max(-light.z, glm::length(Vec2(light)) / kLongestSlope + 1e-6f);
   std::vector<Cast> casts;
   std::vector<uint64_t> placements;
-  for (const MeshRenderer* caster : Object().GetAllInChildren<MeshRenderer>()) {
-    if (!caster->IsRunning()) continue;
-    casts.push_back({caster, caster->MeshStamp(), worldToPlane * caster->Object().LocalToWorld()});
-    placements.push_back(caster->Object().PlacementStamp());
+  const auto add = [&](const MeshRenderer& caster) {
+    casts.push_back({&caster, caster.MeshStamp(), worldToPlane * caster.Object().LocalToWorld()});
+    placements.push_back(caster.Object().PlacementStamp());
+  };
+  // While the subtree stays as it was, so do the casters that run in it.
+  if (_gathered && _gathered->tree == Object().TreeStamp()) {
+    for (const Cast& cast : _casts) add(*cast.caster);
+  } else {
+    for (const MeshRenderer* caster : Object().GetAllInChildren<MeshRenderer>()) {
+      if (caster->IsRunning()) add(*caster);
+    }
   }
   if (casts != _casts || slope != _slope) {
     if (std::optional<Outline> moved = Moved(casts, slope)) {

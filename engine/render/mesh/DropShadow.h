@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/mesh/Silhouette.h"
 
 namespace zv {
 
@@ -34,7 +35,7 @@ class DropShadow : public ChainedRenderer<DropShadow> {
   void Draw(Batch& batch) override;
 
   /// Of the outline that it follows its casters with.
-  static constexpr int kSides = 24;
+  static constexpr int kSides = Silhouette::kSides;
 
  private:
   /// Of the casters as they stand towards the plane and the sun. Most do not move in a frame, so it is kept.

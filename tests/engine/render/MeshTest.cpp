@@ -6,6 +6,7 @@
 #include "engine/render/mesh/MeshEdges.h"
 #include "engine/render/mesh/MeshHull.h"
 #include "engine/render/mesh/MeshRenderer.h"
+#include "engine/render/mesh/Silhouette.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace zv {
@@ -539,6 +540,121 @@ TEST_F(MeshTest, AShadowMovedWithAllItsCastersAlikeShowsEachChangeOfOneOfThem) {
   twin.bar.SetLocalScale({0.5f, 1, 1});
   Shoot();
   for (size_t i = 0; i < shades.size(); ++i) EXPECT_TRUE(Looks(InWorld(Vec3(points[i], 0)), shades[i], 0.01f)) << i;
+}
+
+TEST(Silhouette, ThatExpectsSomeOfItsPointsFindsTheSameOutermostOnesAsOneThatLooksAtEach) {
+  const auto ring = [](Vec2 center, float radius, int count) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < count; ++i) points.push_back(center + UnitVector(360.0f * i / count + 5) * radius);
+    return points;
+  };
+  const auto lattice = [](Vec2 corner, int count, float turn) {
+    const Vec2 along = UnitVector(turn);
+    const Vec2 across{-along.y, along.x};
+    std::vector<Vec2> points;
+    for (int row = 0; row < count; ++row) {
+      for (int column = 0; column < count; ++column)
+        points.push_back(corner + along * (column * 0.25f) + across * (row * 0.25f));
+    }
+    return points;
+  };
+  const auto joined = [](std::initializer_list<std::vector<Vec2>> parts) {
+    std::vector<Vec2> points;
+    for (const std::vector<Vec2>& part : parts) points.insert(points.end(), part.begin(), part.end());
+    return points;
+  };
+  const std::vector<Vec2> rim = ring({3, -1}, 2, 48);
+  const std::vector<Vec2> firstHalf(rim.begin(), rim.begin() + 24);
+  const std::vector<Vec2> secondHalf(rim.begin() + 24, rim.end());
+  const std::vector<Vec2> inside = joined({ring({3, -1}, 1.9f, 30), ring({3.2f, -0.8f}, 1, 17), {{3, -1}}});
+  std::vector<Vec2> square = lattice({-1, 2}, 7, 0);
+  std::vector<Vec2> squareBorder;
+  std::copy_if(square.rbegin(), square.rend(), std::back_inserter(squareBorder),
+               [](Vec2 point) { return point.x == -1 || point.x == 0.5f || point.y == 2 || point.y == 3.5f; });
+  const std::vector<Vec2> turned = lattice({0.3f, 0.1f}, 9, 90);
+  const std::vector<Vec2> turnedBack(turned.rbegin(), turned.rend());
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // The points in the order that they are taken, and what is expected of them first, group by group.
+  const std::tuple<const char*, std::vector<std::vector<Vec2>>, std::vector<std::vector<Vec2>>> cases[] = {
+      {"a ring's inside before its rim", {joined({inside, rim})}, {rim}},
+      {"a ring's rim before its inside", {joined({secondHalf, inside, firstHalf})}, {rim}},
+      {"a part of the rim", {joined({inside, rim})}, {firstHalf}},
+      {"a lattice whose rows tie", {square}, {squareBorder}},
+      {"a lattice turned by 90 degrees", {turned}, {turnedBack}},
+      {"groups of their own", {joined({inside, rim}), square, turned}, {rim, squareBorder, turnedBack}},
+      {"a group within one taken before", {rim, inside}, {rim, inside}},
+      {"a point that is not a number", {joined({firstHalf, {{nan, 0}}, inside, secondHalf})}, {rim}},
+  };
+  for (const auto& [name, groups, expected] : cases) {
+    Silhouette each;
+    Silhouette expecting;
+    for (size_t group = 0; group < groups.size(); ++group) {
+      expecting.Expect(expected[group]);
+      for (const Vec2 point : groups[group]) {
+        each.Include(point);
+        expecting.Include(point);
+      }
+    }
+    const auto bytes = [](const auto& value) {
+      const auto* first = reinterpret_cast<const uint8_t*>(&value);
+      return std::vector<uint8_t>(first, first + sizeof(value));
+    };
+    EXPECT_EQ(bytes(expecting.Farthest()), bytes(each.Farthest())) << name;
+    EXPECT_EQ(bytes(expecting.LeastWidth()), bytes(each.LeastWidth())) << name;
+  }
+}
+
+TEST_F(MeshTest, AShadowOfCastersThatDipBelowItsPlaneIsWhatAllTheirVerticesMakeIt) {
+  camera->SetBackground(kWhite);
+  // The casters are not seen, so that the pictures show their shadow alone.
+  constexpr int kUnseen = 5;
+  camera->SetLayerMask(~(1u << kUnseen));
+  Mesh ball = Mesh::Sphere(1.5f, 22);
+  ball.Add(Mesh::Torus(1.47f, 0.135f, 22), Vec3(0), {90, 0, 0});
+  const Mesh box = Mesh::Box({3, 2, 1});
+  struct Part {
+    const Mesh& mesh;
+    Vec3 position;
+    Vec3 euler;
+  };
+  // The wall lies at z = 4: the ball's sphere touches it and its band reaches 0.1 into it, as a ball resting on its
+  // band does. The box's corners tie in some directions, where the first of them counts.
+  const std::tuple<const char*, std::vector<Part>> cases[] = {
+      {"a ball on its band", {{ball, {0, 0, 2.5f}, {0, 90, 0}}}},
+      {"a ball rolled on its band", {{ball, {0, 0, 2.5f}, {37, 90, 0}}}},
+      {"a ball rolled a quarter round", {{ball, {0, 0, 2.5f}, {90, 90, 0}}}},
+      {"a box in line with the wall", {{box, {0, 0, 3.7f}, Vec3(0)}}},
+      {"a box turned a quarter round", {{box, {0, 0, 3.2f}, {0, 90, 0}}}},
+      {"a box turned a quarter round twice", {{box, {0, 0, 2.6f}, {90, 0, 90}}}},
+      {"a box askew with a corner deep in the wall", {{box, {0.5f, 0, 3.4f}, {30, 20, 10}}}},
+      {"a ball and a box", {{ball, {-2, 1, 2.5f}, {12, 90, 0}}, {box, {2, -1, 3.2f}, {0, 90, 0}}}},
+  };
+  const auto shadow = [&](const std::vector<Part>& parts, bool withHulls) {
+    GameObject& group = Spawn();
+    std::vector<const MeshRenderer*> looks;
+    for (const Part& part : parts) {
+      GameObject& look = group.AddChild("Part", part.position);
+      look.SetLocalEuler(part.euler);
+      look.SetLayer(kUnseen);
+      looks.push_back(&look.Add<MeshRenderer>(part.mesh));
+    }
+    const auto haveHulls = [&] {
+      return std::all_of(looks.begin(), looks.end(), [](const MeshRenderer* look) { return look->HullCorners(); });
+    };
+    for (int frame = 0; withHulls && !haveHulls() && frame < 20; ++frame) Step();
+    EXPECT_EQ(haveHulls(), withHulls);
+    group.Add<DropShadow>().OnWall(4);
+    Shoot();
+    group.Destroy();
+    return picture.bytes;
+  };
+  for (const auto& [name, parts] : cases) {
+    const std::vector<uint8_t> plain = shadow(parts, false);
+    const std::vector<uint8_t> fromHulls = shadow(parts, true);
+    ASSERT_EQ(fromHulls.size(), plain.size());
+    EXPECT_TRUE(std::equal(fromHulls.begin(), fromHulls.end(), plain.begin())) << name;
+    EXPECT_LT(std::count(plain.begin(), plain.end(), 255), std::ssize(plain)) << name << ": no shadow";
+  }
 }
 
 TEST_F(MeshTest, WhatLiesOutOfViewCostsNoVerticesButWhatReachesIntoItShows) {
