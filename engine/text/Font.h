@@ -44,7 +44,8 @@ class Font {
   float DigitWidth() const { return _digitWidth; }
   /// How far right of the pen a digit's glyph goes, in ems, to centre its ink in its slot.
   float DigitShift(char32_t digit) const { return _digitShifts[digit - '0']; }
-  std::vector<Glyph> Shape(std::u32string_view letters, bool kerns) const;
+  /// Fills `glyphs` with the shapes of `letters`.
+  void Shape(std::u32string_view letters, bool kerns, std::vector<Glyph>& glyphs) const;
   /// The glyph `size` subpixels to the em, drawn `shift` subpixels right of the pen. It is rasterised once.
   const Picture& PictureOf(uint32_t glyph, int size, int shift);
 

@@ -189,7 +189,7 @@ TextBlock::Cache& TextBlock::Shaped() const {
   if (!_cache) _cache = std::make_unique<Cache>();
   Cache& cache = *_cache;
   if (!cache.isShaped || !ShapesAlike(style, cache.style) || (cache.paragraph.AwaitsFallback() && Fonts::Fallback())) {
-    cache.paragraph = Paragraph(_text, style);
+    cache.paragraph.Shape(_text, style);
     cache.isShaped = true;
     cache.box.reset();
     cache.measured = {};
