@@ -83,7 +83,7 @@ void Font::Shape(std::u32string_view letters, bool kerns, std::vector<Glyph>& gl
   }
 }
 
-const Font::Picture& Font::PictureOf(uint32_t glyph, int size, int shift) {
+Font::Picture& Font::PictureOf(uint32_t glyph, int size, int shift) {
   const auto [entry, isNew] = _pictures.try_emplace(uint64_t{glyph} << 32 | (size * kSubpixels + shift));
   if (isNew) entry->second = Rasterise(glyph, size, shift);
   return entry->second;

@@ -31,6 +31,9 @@ class Font {
   struct Picture {
     Sprite sprite;    ///< Empty for a space.
     Bounds2D pixels;  ///< From the pen, on the baseline.
+    /// Where a text last found the sprite in the atlas, for the next text that places it: a spot holds wherever the
+    /// picture is drawn, over as many pixels.
+    SpriteSpot spot;
   };
 
   /// Throws when the bytes are no font.
@@ -46,8 +49,9 @@ class Font {
   float DigitShift(char32_t digit) const { return _digitShifts[digit - '0']; }
   /// Fills `glyphs` with the shapes of `letters`.
   void Shape(std::u32string_view letters, bool kerns, std::vector<Glyph>& glyphs) const;
-  /// The glyph `size` subpixels to the em, drawn `shift` subpixels right of the pen. It is rasterised once.
-  const Picture& PictureOf(uint32_t glyph, int size, int shift);
+  /// The glyph `size` subpixels to the em, drawn `shift` subpixels right of the pen. It is rasterised once, and
+  /// stays where it is for as long as the font.
+  Picture& PictureOf(uint32_t glyph, int size, int shift);
 
  private:
   Picture Rasterise(uint32_t glyph, int size, int shift) const;

@@ -53,8 +53,11 @@ struct TextBlock::Cache {
     GlyphPainter::Setting setting;
     bool operator==(const Placing&) const = default;
   };
+  /// The sprite and its spot are the picture's, kept beside the other glyphs for the frames that draw them again.
   struct Glyph {
-    GlyphPainter::Placed placed;
+    Font::Picture* picture;
+    Sprite sprite;
+    Bounds2D bounds;
     std::optional<Color> color;  ///< Its own colour, which the text's opacity fades.
     SpriteSpot spot;
   };
@@ -75,9 +78,6 @@ struct TextBlock::Cache {
   GlyphPainter painter;
   std::optional<Placing> placing;
   std::vector<Glyph> placed;
-  /// Those placed before, whose spots a glyph placed again with the same picture takes over: a spot holds wherever
-  /// the picture is drawn, over as many pixels.
-  std::vector<Glyph> placedBefore;
 };
 
 TextBlock::TextBlock(std::string text, const TextStyle& style) : style(style), _text(std::move(text)) {}
@@ -145,23 +145,23 @@ void TextBlock::Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnSc
   const Cache::Placing placing{cache.fitting, box, batch.GetTransform(), batch.Clip(), cache.painter.Current()};
   if (cache.placing != placing) {
     cache.placing = placing;
-    std::swap(cache.placed, cache.placedBefore);
+    // The spots go back to their pictures, so that a glyph placed again, or placed by another text, finds its
+    // picture at once: a digit that changes, or a text that moves by parts of a pixel, comes back to the same few.
+    for (const Cache::Glyph& glyph : cache.placed) {
+      if (glyph.spot.stamp >= glyph.picture->spot.stamp) glyph.picture->spot = glyph.spot;
+    }
     cache.placed.clear();
     Walk(
         cache, box, [&](Vec2 pen) { return IsClippedAway(batch, pen, size); },
         [&](const Paragraph::Glyph& glyph, Vec2 pen) {
-          GlyphPainter::Placed placed = cache.painter.Place(*glyph.font, glyph.id, pen + glyph.offset * size);
-          if (!placed.sprite) return true;
-          const size_t i = cache.placed.size();
-          const bool isSame = i < cache.placedBefore.size() && cache.placedBefore[i].placed.sprite == placed.sprite;
-          cache.placed.push_back({std::move(placed), glyph.color, isSame ? cache.placedBefore[i].spot : SpriteSpot{}});
+          const auto [picture, bounds] = cache.painter.Place(*glyph.font, glyph.id, pen + glyph.offset * size);
+          if (picture->sprite) cache.placed.push_back({picture, picture->sprite, bounds, glyph.color, picture->spot});
           return true;
         });
-    cache.placedBefore.clear();
   }
   for (Cache::Glyph& glyph : cache.placed) {
     const Color tint = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
-    batch.DrawSprite(glyph.placed.sprite, glyph.placed.bounds, {.color = tint}, glyph.spot);
+    batch.DrawSprite(glyph.sprite, glyph.bounds, {.color = tint}, glyph.spot);
   }
 }
 

@@ -163,6 +163,26 @@ TEST_F(CanvasDrawingTest, AChangedTextShowsItsNewGlyphsWhereTheOldOnesWere) {
   EXPECT_EQ(Graphics::Screenshot().bytes, kept.bytes);
 }
 
+TEST_F(CanvasDrawingTest, AMovingTextShowsAsANewOneAtEachPlace) {
+  // Small type is laid at parts of a pixel, so a move of less than one changes its glyphs' pictures, and a move back
+  // brings back those before.
+  const float size = 30 / Screen::PixelsPerUnit();
+  const float step = 0.3f / Screen::PixelsPerUnit();
+  GameObject& moving = Box(canvas, {540, 1000}, {1000, 300});
+  moving.Add<Text>("0123456789 sec", size);
+  for (const int steps : {0, 1, 2, 3, 2, 0, 3}) {
+    const Vec2 place{540 + steps * step, 1000};
+    moving.SetLocalPosition({place, 0});
+    const Bitmap shown = Graphics::Screenshot();
+    moving.SetActive(false);
+    GameObject& fresh = Box(canvas, place, {1000, 300});
+    fresh.Add<Text>("0123456789 sec", size);
+    EXPECT_EQ(Graphics::Screenshot().bytes, shown.bytes) << steps << " steps";
+    fresh.Destroy();
+    moving.SetActive(true);
+  }
+}
+
 TEST_F(CanvasDrawingTest, AKeptTextShowsTheSameWhenItsGlyphsComeBackToTheAtlas) {
   GameObject& shown = Box(canvas, {540, 1000}, {800, 300});
   shown.Add<Text>("<color=#FF0000>Round</color> 1", 100);
