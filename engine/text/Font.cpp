@@ -51,6 +51,7 @@ Font::Font(std::string bytes) : _bytes(std::move(bytes)) {
 }
 
 Font::~Font() {
+  for (const Plan& plan : _plans) hb_shape_plan_destroy(plan.plan);
   hb_font_destroy(_shaper);
   FT_Done_FreeType(_library);
 }
@@ -62,6 +63,8 @@ void Font::Shape(std::u32string_view letters, bool kerns, std::vector<Glyph>& gl
   static thread_local const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> kept(hb_buffer_create(),
                                                                                             hb_buffer_destroy);
   static const hb_language_t english = hb_language_from_string("en", -1);
+  glyphs.clear();
+  if (letters.empty()) return;
   hb_buffer_t* buffer = kept.get();
   hb_buffer_clear_contents(buffer);
   hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
@@ -69,8 +72,21 @@ void Font::Shape(std::u32string_view letters, bool kerns, std::vector<Glyph>& gl
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_set_language(buffer, english);  // Never the machine's own.
   hb_buffer_guess_segment_properties(buffer);
+  hb_segment_properties_t properties;
+  hb_buffer_get_segment_properties(buffer, &properties);
   const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), kerns, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-  hb_shape(_shaper, buffer, &kerning, 1);
+  // The direction and the language are always the same.
+  auto plan = std::find_if(_plans.begin(), _plans.end(),
+                           [&](const Plan& made) { return made.script == properties.script && made.kerns == kerns; });
+  if (plan == _plans.end()) {
+    unsigned coordinates = 0;
+    const int* normalized = hb_font_get_var_coords_normalized(_shaper, &coordinates);
+    _plans.push_back({properties.script, kerns,
+                      hb_shape_plan_create_cached2(hb_font_get_face(_shaper), &properties, &kerning, 1, normalized,
+                                                   coordinates, nullptr)});
+    plan = _plans.end() - 1;
+  }
+  hb_shape_plan_execute(plan->plan, _shaper, buffer, &kerning, 1);
 
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);

@@ -12,6 +12,7 @@
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 struct hb_font_t;
+struct hb_shape_plan_t;
 
 namespace zv {
 
@@ -54,6 +55,13 @@ class Font {
   Picture& PictureOf(uint32_t glyph, int size, int shift);
 
  private:
+  /// How the shaper carries out a shaping of a script, with kerning or without.
+  struct Plan {
+    uint32_t script;
+    bool kerns;
+    hb_shape_plan_t* plan;
+  };
+
   Picture Rasterise(uint32_t glyph, int size, int shift) const;
 
   std::string _bytes;
@@ -62,6 +70,8 @@ class Font {
   hb_font_t* _shaper = nullptr;
   float _digitWidth = 0;
   std::array<float, 10> _digitShifts{};
+  /// Made at a script's first shaping: finding the shaper's own kept plan took a good part of each shaping.
+  mutable std::vector<Plan> _plans;
   std::unordered_map<uint64_t, Picture> _pictures;
 };
 

@@ -82,6 +82,8 @@ TEST_F(TextBlockTest, FixedDigitsKeepAScoreStill) {
   EXPECT_FLOAT_EQ(Measure("11.1%", fixed).x, Measure("80.4%", fixed).x);
   // Still one number: the slots leave no gap much wider than the font's own spacing.
   EXPECT_LT(Measure("2.53sec", fixed).x, 1.06f * Measure("2.53sec").x);
+  // They are not kerned, which other text of the same script is.
+  EXPECT_LT(Measure("AV").x, Measure("AV", fixed).x);
 }
 
 TEST_F(TextBlockTest, AnIconIsOneEmWideAndAWrongNameIsReported) {
