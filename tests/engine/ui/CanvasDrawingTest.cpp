@@ -154,13 +154,19 @@ TEST_F(CanvasDrawingTest, AKeptTextShowsEachChange) {
 
 // Glyphs placed again take over the atlas's places of those before them only where the picture is the same.
 TEST_F(CanvasDrawingTest, AChangedTextShowsItsNewGlyphsWhereTheOldOnesWere) {
+  // The same glyphs in other places, other glyphs in the same places, and the same glyphs that move by half a slot.
   Text& text = Box(canvas, {540, 1000}, {1000, 300}).Add<Text>("0123456789", 100);
   Graphics::Screenshot();
-  text.SetText("9876543210");
-  const Bitmap kept = Graphics::Screenshot();
-  text.Object().Destroy();
-  Box(canvas, {540, 1000}, {1000, 300}).Add<Text>("9876543210", 100);
-  EXPECT_EQ(Graphics::Screenshot().bytes, kept.bytes);
+  for (const char* changed : {"9876543210", "9876543211", "98765432110"}) {
+    text.SetText(changed);
+    const Bitmap kept = Graphics::Screenshot();
+    text.Object().SetActive(false);
+    GameObject& fresh = Box(canvas, {540, 1000}, {1000, 300});
+    fresh.Add<Text>(changed, 100);
+    EXPECT_EQ(Graphics::Screenshot().bytes, kept.bytes) << changed;
+    fresh.Destroy();
+    text.Object().SetActive(true);
+  }
 }
 
 TEST_F(CanvasDrawingTest, AMovingTextShowsAsANewOneAtEachPlace) {
