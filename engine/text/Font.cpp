@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -50,36 +51,55 @@ Font::Font(std::string bytes) : _bytes(std::move(bytes)) {
 }
 
 Font::~Font() {
+  for (const Plan& plan : _plans) hb_shape_plan_destroy(plan.plan);
   hb_font_destroy(_shaper);
   FT_Done_FreeType(_library);
 }
 
 bool Font::Has(char32_t letter) const { return FT_Get_Char_Index(_face, letter) != 0; }
 
-std::vector<Font::Glyph> Font::Shape(std::u32string_view letters, bool kerns) const {
-  hb_buffer_t* buffer = hb_buffer_create();
+void Font::Shape(std::u32string_view letters, bool kerns, std::vector<Glyph>& glyphs) const {
+  // One buffer for every shaping on this thread, emptied each time: a live time is shaped in every frame.
+  static thread_local const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> kept(hb_buffer_create(),
+                                                                                            hb_buffer_destroy);
+  static const hb_language_t english = hb_language_from_string("en", -1);
+  glyphs.clear();
+  if (letters.empty()) return;
+  hb_buffer_t* buffer = kept.get();
+  hb_buffer_clear_contents(buffer);
   hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
   for (size_t i = 0; i < letters.size(); ++i) hb_buffer_add(buffer, letters[i], i);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-  hb_buffer_set_language(buffer, hb_language_from_string("en", -1));  // Never the machine's own.
+  hb_buffer_set_language(buffer, english);  // Never the machine's own.
   hb_buffer_guess_segment_properties(buffer);
+  hb_segment_properties_t properties;
+  hb_buffer_get_segment_properties(buffer, &properties);
   const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), kerns, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-  hb_shape(_shaper, buffer, &kerning, 1);
+  // The direction and the language are always the same.
+  auto plan = std::find_if(_plans.begin(), _plans.end(),
+                           [&](const Plan& made) { return made.script == properties.script && made.kerns == kerns; });
+  if (plan == _plans.end()) {
+    unsigned coordinates = 0;
+    const int* normalized = hb_font_get_var_coords_normalized(_shaper, &coordinates);
+    _plans.push_back({properties.script, kerns,
+                      hb_shape_plan_create_cached2(hb_font_get_face(_shaper), &properties, &kerning, 1, normalized,
+                                                   coordinates, nullptr)});
+    plan = _plans.end() - 1;
+  }
+  hb_shape_plan_execute(plan->plan, _shaper, buffer, &kerning, 1);
 
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
   const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
   const float em = _face->units_per_EM;
-  std::vector<Glyph> glyphs(count);
+  glyphs.resize(count);
   for (unsigned i = 0; i < count; ++i) {
     const Vec2 offset(places[i].x_offset, places[i].y_offset);
     glyphs[i] = {infos[i].codepoint, infos[i].cluster, offset / em, places[i].x_advance / em};
   }
-  hb_buffer_destroy(buffer);
-  return glyphs;
 }
 
-const Font::Picture& Font::PictureOf(uint32_t glyph, int size, int shift) {
+Font::Picture& Font::PictureOf(uint32_t glyph, int size, int shift) {
   const auto [entry, isNew] = _pictures.try_emplace(uint64_t{glyph} << 32 | (size * kSubpixels + shift));
   if (isNew) entry->second = Rasterise(glyph, size, shift);
   return entry->second;

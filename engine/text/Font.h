@@ -12,6 +12,7 @@
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 struct hb_font_t;
+struct hb_shape_plan_t;
 
 namespace zv {
 
@@ -31,6 +32,9 @@ class Font {
   struct Picture {
     Sprite sprite;    ///< Empty for a space.
     Bounds2D pixels;  ///< From the pen, on the baseline.
+    /// Where a text last found the sprite in the atlas, for the next text that places it: a spot holds wherever the
+    /// picture is drawn, over as many pixels.
+    SpriteSpot spot;
   };
 
   /// Throws when the bytes are no font.
@@ -44,11 +48,20 @@ class Font {
   float DigitWidth() const { return _digitWidth; }
   /// How far right of the pen a digit's glyph goes, in ems, to centre its ink in its slot.
   float DigitShift(char32_t digit) const { return _digitShifts[digit - '0']; }
-  std::vector<Glyph> Shape(std::u32string_view letters, bool kerns) const;
-  /// The glyph `size` subpixels to the em, drawn `shift` subpixels right of the pen. It is rasterised once.
-  const Picture& PictureOf(uint32_t glyph, int size, int shift);
+  /// Fills `glyphs` with the shapes of `letters`.
+  void Shape(std::u32string_view letters, bool kerns, std::vector<Glyph>& glyphs) const;
+  /// The glyph `size` subpixels to the em, drawn `shift` subpixels right of the pen. It is rasterised once, and
+  /// stays where it is for as long as the font.
+  Picture& PictureOf(uint32_t glyph, int size, int shift);
 
  private:
+  /// How the shaper carries out a shaping of a script, with kerning or without.
+  struct Plan {
+    uint32_t script;
+    bool kerns;
+    hb_shape_plan_t* plan;
+  };
+
   Picture Rasterise(uint32_t glyph, int size, int shift) const;
 
   std::string _bytes;
@@ -57,6 +70,8 @@ class Font {
   hb_font_t* _shaper = nullptr;
   float _digitWidth = 0;
   std::array<float, 10> _digitShifts{};
+  /// Made at a script's first shaping: finding the shaper's own kept plan took a good part of each shaping.
+  mutable std::vector<Plan> _plans;
   std::unordered_map<uint64_t, Picture> _pictures;
 };
 

@@ -62,8 +62,8 @@ GlyphPainter::Placed GlyphPainter::Place(Font& font, uint32_t glyph, Vec2 pen) c
     shift = static_cast<int>((x - std::floor(x)) * Font::kSubpixels);
     pen = (Vec2(std::floor(x), std::round(exact.y)) - at.origin) * unitsPerPixel;
   }
-  const Font::Picture& picture = font.PictureOf(glyph, at.rasterSize, shift);
-  return {picture.sprite, {pen + picture.pixels.min * unitsPerPixel, pen + picture.pixels.max * unitsPerPixel}};
+  Font::Picture& picture = font.PictureOf(glyph, at.rasterSize, shift);
+  return {&picture, {pen + picture.pixels.min * unitsPerPixel, pen + picture.pixels.max * unitsPerPixel}};
 }
 
 }  // namespace zv

@@ -3,12 +3,11 @@
 #include <cstdint>
 
 #include "engine/core/Color.h"
-#include "engine/render/Sprite.h"
+#include "engine/text/Font.h"
 
 namespace zv {
 
 class Batch;
-class Font;
 
 /// Places one text's glyphs, frame after frame. At rest they are rasterised at exactly the size shown and laid on
 /// whole pixels; while the size changes, pictures of a few coarse sizes are scaled, so a tween rasterises next to
@@ -27,7 +26,7 @@ class GlyphPainter {
 
   /// A glyph's picture and the bounds that it is drawn over, in the batch's coordinates.
   struct Placed {
-    Sprite sprite;  ///< Empty for a space.
+    Font::Picture* picture;
     Bounds2D bounds;
   };
 

@@ -79,6 +79,10 @@ char32_t TakeLetter(std::string_view& text) {
 
 Letters ReadLetters(std::string_view text, bool readsTags) {
   Letters letters;
+  // No more letters than bytes.
+  letters.codes.reserve(text.size());
+  letters.colors.reserve(text.size());
+  letters.links.reserve(text.size());
   std::vector<Color> open;
   int link = -1;
   while (!text.empty()) {

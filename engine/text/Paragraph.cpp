@@ -1,6 +1,7 @@
 #include "engine/text/Paragraph.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/Font.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Markup.h"
 
@@ -14,17 +15,23 @@ bool MayBreakBetween(char32_t before, char32_t after) { return before == ' ' || 
 
 }  // namespace
 
-Paragraph::Paragraph(std::string_view text, const TextStyle& style) {
+void Paragraph::Shape(std::string_view text, const TextStyle& style) {
+  _glyphs.clear();
+  _links.clear();
+  _awaitsFallback = false;
   if (text.empty()) return;
-  const Letters letters = ReadLetters(text, style.readsTags);
+  Letters letters = ReadLetters(text, style.readsTags);
   const std::u32string_view codes = letters.codes;
   Font& main = Fonts::Get(style.typeface);
-  _links = letters.linkIds;
+  _links = std::move(letters.linkIds);
 
+  // The shaper's answers, kept for their storage.
+  static thread_local std::vector<Font::Glyph> shaped;
   for (size_t begin = 0, end = 0; begin < codes.size(); begin = end) {
     Font& font = FontFor(codes[begin], main);
     while (end < codes.size() && &FontFor(codes[end], main) == &font) ++end;
-    for (Font::Glyph glyph : font.Shape(codes.substr(begin, end - begin), !style.hasFixedDigits)) {
+    font.Shape(codes.substr(begin, end - begin), !style.hasFixedDigits, shaped);
+    for (Font::Glyph glyph : shaped) {
       const char32_t letter = codes[begin + glyph.letter];
       if (style.hasFixedDigits && letter >= '0' && letter <= '9') {
         glyph.offset.x += font.DigitShift(letter);

@@ -32,8 +32,8 @@ class Paragraph {
     float width;
   };
 
-  Paragraph() = default;
-  Paragraph(std::string_view text, const TextStyle& style);
+  /// Shapes `text` anew, in the storage of the one before: a live time is shaped in every frame.
+  void Shape(std::string_view text, const TextStyle& style);
 
   const std::vector<Glyph>& Glyphs() const { return _glyphs; }
   /// The ids of the text's links, in order.

@@ -53,10 +53,17 @@ struct TextBlock::Cache {
     GlyphPainter::Setting setting;
     bool operator==(const Placing&) const = default;
   };
+  /// The sprite and its spot are the picture's, kept beside the other glyphs for the frames that draw them again.
   struct Glyph {
-    GlyphPainter::Placed placed;
+    Font::Picture* picture;
+    Sprite sprite;
+    Bounds2D bounds;
     std::optional<Color> color;  ///< Its own colour, which the text's opacity fades.
     SpriteSpot spot;
+    /// What it was placed from, with the painter's setting.
+    const Font* font;
+    uint32_t id;
+    Vec2 pen;
   };
 
   bool isShaped = false;
@@ -75,8 +82,7 @@ struct TextBlock::Cache {
   GlyphPainter painter;
   std::optional<Placing> placing;
   std::vector<Glyph> placed;
-  /// Those placed before, whose spots a glyph placed again with the same picture takes over: a spot holds wherever
-  /// the picture is drawn, over as many pixels.
+  /// Those placed before, which a glyph placed from the same font, glyph, pen and setting takes over.
   std::vector<Glyph> placedBefore;
 };
 
@@ -144,24 +150,41 @@ void TextBlock::Draw(Batch& batch, const Bounds2D& box, Color color, bool isOnSc
   if (!cache.painter.Begin(batch, size, isOnScreen)) return;
   const Cache::Placing placing{cache.fitting, box, batch.GetTransform(), batch.Clip(), cache.painter.Current()};
   if (cache.placing != placing) {
+    const bool isSameSetting = cache.placing && cache.placing->setting == placing.setting;
     cache.placing = placing;
+    // The spots go back to their pictures, so that a glyph placed again, or placed by another text, finds its
+    // picture at once: a digit that changes, or a text that moves by parts of a pixel, comes back to the same few.
+    for (const Cache::Glyph& glyph : cache.placed) {
+      if (glyph.spot.stamp >= glyph.picture->spot.stamp) glyph.picture->spot = glyph.spot;
+    }
     std::swap(cache.placed, cache.placedBefore);
     cache.placed.clear();
     Walk(
         cache, box, [&](Vec2 pen) { return IsClippedAway(batch, pen, size); },
         [&](const Paragraph::Glyph& glyph, Vec2 pen) {
-          GlyphPainter::Placed placed = cache.painter.Place(*glyph.font, glyph.id, pen + glyph.offset * size);
-          if (!placed.sprite) return true;
+          pen += glyph.offset * size;
+          // The digits of a live time that stay land where they did.
           const size_t i = cache.placed.size();
-          const bool isSame = i < cache.placedBefore.size() && cache.placedBefore[i].placed.sprite == placed.sprite;
-          cache.placed.push_back({std::move(placed), glyph.color, isSame ? cache.placedBefore[i].spot : SpriteSpot{}});
+          if (isSameSetting && i < cache.placedBefore.size()) {
+            Cache::Glyph& before = cache.placedBefore[i];
+            if (before.font == glyph.font && before.id == glyph.id && before.pen == pen) {
+              cache.placed.push_back(std::move(before));
+              cache.placed.back().color = glyph.color;
+              return true;
+            }
+          }
+          const auto [picture, bounds] = cache.painter.Place(*glyph.font, glyph.id, pen);
+          if (picture->sprite) {
+            cache.placed.push_back(
+                {picture, picture->sprite, bounds, glyph.color, picture->spot, glyph.font, glyph.id, pen});
+          }
           return true;
         });
     cache.placedBefore.clear();
   }
   for (Cache::Glyph& glyph : cache.placed) {
     const Color tint = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
-    batch.DrawSprite(glyph.placed.sprite, glyph.placed.bounds, {.color = tint}, glyph.spot);
+    batch.DrawSprite(glyph.sprite, glyph.bounds, {.color = tint}, glyph.spot);
   }
 }
 
@@ -189,7 +212,7 @@ TextBlock::Cache& TextBlock::Shaped() const {
   if (!_cache) _cache = std::make_unique<Cache>();
   Cache& cache = *_cache;
   if (!cache.isShaped || !ShapesAlike(style, cache.style) || (cache.paragraph.AwaitsFallback() && Fonts::Fallback())) {
-    cache.paragraph = Paragraph(_text, style);
+    cache.paragraph.Shape(_text, style);
     cache.isShaped = true;
     cache.box.reset();
     cache.measured = {};

@@ -1,4 +1,7 @@
+#include <tuple>
+
 #include "engine/text/Markup.h"
+#include "engine/text/Paragraph.h"
 #include "engine/text/TextBlock.h"
 #include "tests/support/AppTest.h"
 
@@ -79,6 +82,8 @@ TEST_F(TextBlockTest, FixedDigitsKeepAScoreStill) {
   EXPECT_FLOAT_EQ(Measure("11.1%", fixed).x, Measure("80.4%", fixed).x);
   // Still one number: the slots leave no gap much wider than the font's own spacing.
   EXPECT_LT(Measure("2.53sec", fixed).x, 1.06f * Measure("2.53sec").x);
+  // They are not kerned, which other text of the same script is.
+  EXPECT_LT(Measure("AV").x, Measure("AV", fixed).x);
 }
 
 TEST_F(TextBlockTest, AnIconIsOneEmWideAndAWrongNameIsReported) {
@@ -86,6 +91,38 @@ TEST_F(TextBlockTest, AnIconIsOneEmWideAndAWrongNameIsReported) {
   for (const char* name : {"home", "emoji_events", "looks_3"}) EXPECT_FLOAT_EQ(Measure(name, icon).x, 100) << name;
   ExpectLog(LogType::Error, "no icon named \"homely\"");
   EXPECT_EQ(Measure("homely", icon).x, 0);
+}
+
+TEST_F(TextBlockTest, AParagraphShapedAgainOwesNothingToTheTextsBefore) {
+  const struct {
+    const char* text;
+    TextStyle style;
+  } texts[] = {
+      {"<color=red>AV</color> <link=\"a\">Tofu</link>", {}},
+      {"画一个圆 AV", {}},
+      {"home", {.typeface = Typeface::Icons}},
+      {"AV 10.05sec", {.hasFixedDigits = true}},
+      {"AV 10.07sec", {.hasFixedDigits = true, .readsTags = false}},
+      {"", {}},
+  };
+  const auto glyphsOf = [](const Paragraph& paragraph) {
+    std::vector<std::tuple<Font*, uint32_t, char32_t, Vec2, float, std::optional<Color>, int>> glyphs;
+    for (const Paragraph::Glyph& g : paragraph.Glyphs())
+      glyphs.emplace_back(g.font, g.id, g.letter, g.offset, g.advance, g.color, g.link);
+    return glyphs;
+  };
+  // Each shaped right after itself, and then in turn, after each of the others.
+  std::vector<Paragraph> alone(std::size(texts));
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    for (int time = 0; time < 2; ++time) alone[i].Shape(texts[i].text, texts[i].style);
+  }
+  Paragraph kept;
+  for (size_t step = 0; step < 2 * std::size(texts); ++step) {
+    const size_t i = step * 5 % std::size(texts);
+    kept.Shape(texts[i].text, texts[i].style);
+    EXPECT_EQ(glyphsOf(kept), glyphsOf(alone[i])) << texts[i].text << ", step " << step;
+    EXPECT_EQ(kept.Links(), alone[i].Links()) << texts[i].text;
+  }
 }
 
 TEST(MarkupTest, TakesOutOnlyWellFormedTags) {

@@ -154,13 +154,39 @@ TEST_F(CanvasDrawingTest, AKeptTextShowsEachChange) {
 
 // Glyphs placed again take over the atlas's places of those before them only where the picture is the same.
 TEST_F(CanvasDrawingTest, AChangedTextShowsItsNewGlyphsWhereTheOldOnesWere) {
+  // The same glyphs in other places, other glyphs in the same places, and the same glyphs that move by half a slot.
   Text& text = Box(canvas, {540, 1000}, {1000, 300}).Add<Text>("0123456789", 100);
   Graphics::Screenshot();
-  text.SetText("9876543210");
-  const Bitmap kept = Graphics::Screenshot();
-  text.Object().Destroy();
-  Box(canvas, {540, 1000}, {1000, 300}).Add<Text>("9876543210", 100);
-  EXPECT_EQ(Graphics::Screenshot().bytes, kept.bytes);
+  for (const char* changed : {"9876543210", "9876543211", "98765432110"}) {
+    text.SetText(changed);
+    const Bitmap kept = Graphics::Screenshot();
+    text.Object().SetActive(false);
+    GameObject& fresh = Box(canvas, {540, 1000}, {1000, 300});
+    fresh.Add<Text>(changed, 100);
+    EXPECT_EQ(Graphics::Screenshot().bytes, kept.bytes) << changed;
+    fresh.Destroy();
+    text.Object().SetActive(true);
+  }
+}
+
+TEST_F(CanvasDrawingTest, AMovingTextShowsAsANewOneAtEachPlace) {
+  // Small type is laid at parts of a pixel, so a move of less than one changes its glyphs' pictures, and a move back
+  // brings back those before.
+  const float size = 30 / Screen::PixelsPerUnit();
+  const float step = 0.3f / Screen::PixelsPerUnit();
+  GameObject& moving = Box(canvas, {540, 1000}, {1000, 300});
+  moving.Add<Text>("0123456789 sec", size);
+  for (const int steps : {0, 1, 2, 3, 2, 0, 3}) {
+    const Vec2 place{540 + steps * step, 1000};
+    moving.SetLocalPosition({place, 0});
+    const Bitmap shown = Graphics::Screenshot();
+    moving.SetActive(false);
+    GameObject& fresh = Box(canvas, place, {1000, 300});
+    fresh.Add<Text>("0123456789 sec", size);
+    EXPECT_EQ(Graphics::Screenshot().bytes, shown.bytes) << steps << " steps";
+    fresh.Destroy();
+    moving.SetActive(true);
+  }
 }
 
 TEST_F(CanvasDrawingTest, AKeptTextShowsTheSameWhenItsGlyphsComeBackToTheAtlas) {
