@@ -130,6 +130,15 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   }
   const Mesh& mesh = renderer.GetMesh();
   const MeshTransform transform(toWorld);
+  // Turned or scaled, but painted alike and mirrored as before, as where a ball rolls: the triangles and colours stay.
+  if (isAsPainted && transform.IsMirror() == placed.isMirrored) {
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+      placed.turned[i] = transform.Turned(mesh.vertices[i].position);
+      placed.vertices[i].position = placed.turned[i] + origin;
+      placed.vertices[i].normal = transform.Normal(mesh.vertices[i].normal);
+    }
+    return placed;
+  }
   placed.isMirrored = transform.IsMirror();
   placed.indices.clear();
   transform.AppendIndices(mesh, 0, placed.indices);
