@@ -236,31 +236,24 @@ void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
 
   const std::vector<MeshEdges::Edge>& edges = renderer.Edges();
   const auto isFacing = [&](uint32_t triangle) { return _facing[triangle] > 0; };
+  // Only a side of a facing triangle can be on the outline.
   _silhouette.clear();
-  for (uint32_t i = 0; i < edges.size(); ++i) {
-    const MeshEdges::Edge& edge = edges[i];
-    if (isFacing(edge.triangle) && (edge.neighbour == MeshEdges::kNoTriangle || !isFacing(edge.neighbour))) {
-      _silhouette.push_back(i);
+  for (uint32_t triangle = 0; triangle < _facing.size(); ++triangle) {
+    if (!isFacing(triangle)) continue;
+    for (uint32_t i = 3 * triangle; i < 3 * triangle + 3; ++i) {
+      const uint32_t neighbour = edges[i].neighbour;
+      if (neighbour == MeshEdges::kNoTriangle || !isFacing(neighbour)) _silhouette.push_back(i);
     }
   }
-  // Along the same edges as last time, the same quads are written over.
-  if (_silhouette != placed.fringeEdges) {
-    std::swap(placed.fringeEdges, _silhouette);
-    placed.fringeVertices.resize(4 * placed.fringeEdges.size());
-    placed.fringeIndices.clear();
-    for (uint32_t first = 0; first < placed.fringeVertices.size(); first += 4) {
-      placed.fringeIndices.insert(placed.fringeIndices.end(),
-                                  {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-  }
+  placed.fringeVertices.resize(4 * _silhouette.size());
 
   const std::vector<Vertex>& vertices = placed.vertices;
   const Vec3 forward = _view.facing * kForward;
   const float winding = placed.isMirrored ? -1 : 1;
   const auto sightTo = [&](Vec3 point) { return _isOrthographic ? forward : point - _view.eye; };
   const float pixelAtUnitDepth = 2 / (_view.pixels.y * (_view.worldToClip * Vec4(_view.facing * kUp, 0)).y);
-  for (size_t i = 0; i < placed.fringeEdges.size(); ++i) {
-    const MeshEdges::Edge& edge = edges[placed.fringeEdges[i]];
+  for (size_t i = 0; i < _silhouette.size(); ++i) {
+    const MeshEdges::Edge& edge = edges[_silhouette[i]];
     const Vertex& from = vertices[edge.from];
     const Vertex& to = vertices[edge.to];
     const Vec3 outward = Normalized(glm::cross(sightTo(from.position), to.position - from.position)) * winding;
@@ -319,10 +312,16 @@ void MeshPipeline::Draw(std::vector<Part>& parts, bool isFringe) {
   for (const Part& part : parts) {
     const Placed& placed = _placed.at(part.stamp);
     const uint32_t first = _vertices.size();
-    const std::vector<Vertex>& vertices =
-        isFringe ? placed.fringeVertices : (placed.isCulled ? placed.culledVertices : placed.vertices);
-    const std::vector<uint32_t>& indices =
-        isFringe ? placed.fringeIndices : (placed.isCulled ? placed.culledIndices : placed.indices);
+    if (isFringe) {
+      _vertices.insert(_vertices.end(), placed.fringeVertices.begin(), placed.fringeVertices.end());
+      // Each quad of the fringe is two triangles.
+      for (uint32_t quad = first; quad < _vertices.size(); quad += 4) {
+        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(quad + corner);
+      }
+      continue;
+    }
+    const std::vector<Vertex>& vertices = placed.isCulled ? placed.culledVertices : placed.vertices;
+    const std::vector<uint32_t>& indices = placed.isCulled ? placed.culledIndices : placed.indices;
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     const size_t start = _indices.size();
     _indices.resize(start + indices.size());

@@ -70,10 +70,8 @@ class MeshPipeline {
     bool hasFringe = false;
     View fringeView;
     bool isFringeOrthographic = false;
+    /// Four a quad: two corners on an edge of the outline, and two pushed out from them by a pixel.
     std::vector<Vertex> fringeVertices;
-    std::vector<uint32_t> fringeIndices;
-    /// Of the renderer's edges, those that the fringe runs along, four vertices each.
-    std::vector<uint32_t> fringeEdges;
     /// Another each time the vertices, or the fringe, are worked out again.
     uint64_t version = 0;
     uint64_t fringeVersion = 0;
