@@ -212,6 +212,35 @@ TEST_F(MeshTest, AMeshMovedOrTurnedLooksAsOnePlacedThereAnew) {
   EXPECT_TRUE(picture.bytes == mirrored) << "mirrored";
 }
 
+TEST_F(MeshTest, AMeshDrawnAgainBesideAnotherThatChangesShowsItsOwnLastChange) {
+  camera->SetPerspective(50).SetBackground(kWhite);
+  const auto spawnBox = [](Vec3 position, Vec3 euler) -> GameObject& {
+    GameObject& box = Spawn(position);
+    box.SetEuler(euler);
+    box.Add<MeshRenderer>(Mesh::RoundedBox({2, 2, 1.5f}, 0.4f), kRed).SetGloss(0.6f);
+    return box;
+  };
+  // They change in turn, so that each picture puts their draw together again, with one of them as it was before.
+  GameObject& left = spawnBox({-2, 0, 0}, Vec3(0));
+  GameObject& right = spawnBox({2, 0, 0}, Vec3(0));
+  Shoot();
+  left.SetPosition({-2, 1, 0});
+  Shoot();
+  right.SetPosition({2, 1, 0});
+  Shoot();
+  left.SetEuler({0, 0, 30});
+  Shoot();
+  right.SetEuler({0, 0, 30});
+  Shoot();
+  const std::vector<uint8_t> seen = picture.bytes;
+  left.Destroy();
+  right.Destroy();
+  spawnBox({-2, 1, 0}, {0, 0, 30});
+  spawnBox({2, 1, 0}, {0, 0, 30});
+  Shoot();
+  EXPECT_TRUE(picture.bytes == seen);
+}
+
 TEST_F(MeshTest, IsVisibleWhereACameraWouldDrawIt) {
   GameObject& ball = Spawn();
   auto& mesh = ball.Add<MeshRenderer>(Mesh::Sphere(0.5f), kRed);
