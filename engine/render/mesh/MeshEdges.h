@@ -11,7 +11,8 @@ class MeshEdges {
  public:
   static constexpr uint32_t kNoTriangle = ~0u;
 
-  /// One triangle's side, in that triangle's winding.
+  /// One triangle's side, in that triangle's winding. They are listed in the order of the mesh's indices, so that
+  /// the sides of triangle t are edges 3t to 3t + 2.
   struct Edge {
     uint32_t from;
     uint32_t to;

@@ -130,6 +130,15 @@ MeshPipeline::Placed& MeshPipeline::PlacedOf(const MeshRenderer& renderer, Color
   }
   const Mesh& mesh = renderer.GetMesh();
   const MeshTransform transform(toWorld);
+  // Turned or scaled, but painted alike and mirrored as before, as where a ball rolls: the triangles and colours stay.
+  if (isAsPainted && transform.IsMirror() == placed.isMirrored) {
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+      placed.turned[i] = transform.Turned(mesh.vertices[i].position);
+      placed.vertices[i].position = placed.turned[i] + origin;
+      placed.vertices[i].normal = transform.Normal(mesh.vertices[i].normal);
+    }
+    return placed;
+  }
   placed.isMirrored = transform.IsMirror();
   placed.indices.clear();
   transform.AppendIndices(mesh, 0, placed.indices);
@@ -188,30 +197,30 @@ void MeshPipeline::Cull(Placed& placed) {
   _kept.resize(triangles);
   // A mirrored mesh's triangles are placed in the reverse order.
   for (size_t i = 0; i < triangles; ++i) _kept[i] = _facing[placed.isMirrored ? triangles - 1 - i : i] >= kSurelyAway;
-  // Where the same triangles are kept as last time, the same vertices are: the copy is only written over.
-  if (_kept != placed.culledKept || placed.isCulledMirrored != placed.isMirrored) {
-    std::swap(placed.culledKept, _kept);
-    placed.isCulledMirrored = placed.isMirrored;
-    placed.culledIndices.clear();
-    placed.culledSources.clear();
-    _culledIndexOf.assign(placed.vertices.size(), kNone);
-    for (size_t i = 0; i < triangles; ++i) {
-      if (!placed.culledKept[i]) continue;
-      for (size_t corner = 3 * i; corner < 3 * i + 3; ++corner) {
-        const uint32_t source = placed.indices[corner];
-        uint32_t& culledIndex = _culledIndexOf[source];
-        if (culledIndex == kNone) {
-          culledIndex = placed.culledSources.size();
-          placed.culledSources.push_back(source);
-        }
-        placed.culledIndices.push_back(culledIndex);
+  // Where the same triangles are kept as last time, the same vertices are.
+  if (_kept == placed.culledKept && placed.isCulledMirrored == placed.isMirrored) return;
+  std::swap(placed.culledKept, _kept);
+  placed.isCulledMirrored = placed.isMirrored;
+  // Written through pointers into lists as long as they can get, then cut to length.
+  placed.culledIndices.resize(placed.indices.size());
+  placed.culledSources.resize(placed.vertices.size());
+  uint32_t* culledIndex = placed.culledIndices.data();
+  uint32_t* culledSource = placed.culledSources.data();
+  _culledIndexOf.assign(placed.vertices.size(), kNone);
+  for (size_t i = 0; i < triangles; ++i) {
+    if (!placed.culledKept[i]) continue;
+    for (size_t corner = 3 * i; corner < 3 * i + 3; ++corner) {
+      const uint32_t source = placed.indices[corner];
+      uint32_t& indexOf = _culledIndexOf[source];
+      if (indexOf == kNone) {
+        indexOf = culledSource - placed.culledSources.data();
+        *culledSource++ = source;
       }
+      *culledIndex++ = indexOf;
     }
   }
-  placed.culledVertices.resize(placed.culledSources.size());
-  for (size_t i = 0; i < placed.culledSources.size(); ++i) {
-    placed.culledVertices[i] = placed.vertices[placed.culledSources[i]];
-  }
+  placed.culledIndices.resize(culledIndex - placed.culledIndices.data());
+  placed.culledSources.resize(culledSource - placed.culledSources.data());
 }
 
 bool MeshPipeline::HasFringeFor(const Placed& placed) const {
@@ -225,46 +234,31 @@ void MeshPipeline::PlaceFringe(const MeshRenderer& renderer, Placed& placed) {
   placed.fringeVersion = ++_versions;
   placed.fringeChangedAt = _frame;
 
-  const std::vector<MeshEdges::Edge>& edges = renderer.Edges();
-  const auto isFacing = [&](uint32_t triangle) { return _facing[triangle] > 0; };
-  _silhouette.clear();
-  for (uint32_t i = 0; i < edges.size(); ++i) {
-    const MeshEdges::Edge& edge = edges[i];
-    if (isFacing(edge.triangle) && (edge.neighbour == MeshEdges::kNoTriangle || !isFacing(edge.neighbour))) {
-      _silhouette.push_back(i);
-    }
-  }
-  // Along the same edges as last time, the same quads are written over.
-  if (_silhouette != placed.fringeEdges) {
-    std::swap(placed.fringeEdges, _silhouette);
-    placed.fringeVertices.resize(4 * placed.fringeEdges.size());
-    placed.fringeIndices.clear();
-    for (uint32_t first = 0; first < placed.fringeVertices.size(); first += 4) {
-      placed.fringeIndices.insert(placed.fringeIndices.end(),
-                                  {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-  }
-
   const std::vector<Vertex>& vertices = placed.vertices;
   const Vec3 forward = _view.facing * kForward;
   const float winding = placed.isMirrored ? -1 : 1;
   const auto sightTo = [&](Vec3 point) { return _isOrthographic ? forward : point - _view.eye; };
   const float pixelAtUnitDepth = 2 / (_view.pixels.y * (_view.worldToClip * Vec4(_view.facing * kUp, 0)).y);
-  for (size_t i = 0; i < placed.fringeEdges.size(); ++i) {
-    const MeshEdges::Edge& edge = edges[placed.fringeEdges[i]];
-    const Vertex& from = vertices[edge.from];
-    const Vertex& to = vertices[edge.to];
-    const Vec3 outward = Normalized(glm::cross(sightTo(from.position), to.position - from.position)) * winding;
-    const auto faded = [&](Vertex vertex) {
-      vertex.position += outward * (pixelAtUnitDepth * glm::dot(sightTo(vertex.position), forward));
-      vertex.color.a = 0;
-      return vertex;
+  const auto addEdge = [&](const MeshEdges::Edge& edge) {
+    const Vec3 from = vertices[edge.from].position;
+    const Vec3 to = vertices[edge.to].position;
+    const Vec3 outward = Normalized(glm::cross(sightTo(from), to - from)) * winding;
+    const auto faded = [&](Vec3 point) {
+      return point + outward * (pixelAtUnitDepth * glm::dot(sightTo(point), forward));
     };
-    Vertex* quad = &placed.fringeVertices[4 * i];
-    quad[0] = from;
-    quad[1] = to;
-    quad[2] = faded(to);
-    quad[3] = faded(from);
+    placed.fringe.push_back({edge.from, edge.to, faded(from), faded(to)});
+  };
+
+  const std::vector<MeshEdges::Edge>& edges = renderer.Edges();
+  const auto isFacing = [&](uint32_t triangle) { return _facing[triangle] > 0; };
+  placed.fringe.clear();
+  // Only a side of a facing triangle can be on the outline.
+  for (uint32_t triangle = 0; triangle < _facing.size(); ++triangle) {
+    if (!isFacing(triangle)) continue;
+    for (uint32_t i = 3 * triangle; i < 3 * triangle + 3; ++i) {
+      const uint32_t neighbour = edges[i].neighbour;
+      if (neighbour == MeshEdges::kNoTriangle || !isFacing(neighbour)) addEdge(edges[i]);
+    }
   }
 }
 
@@ -308,13 +302,22 @@ void MeshPipeline::Draw(std::vector<Part>& parts, bool isFringe) {
     return;
   }
   for (const Part& part : parts) {
-    const Placed& placed = _placed.at(part.stamp);
+    Placed& placed = _placed.at(part.stamp);
     const uint32_t first = _vertices.size();
-    const std::vector<Vertex>& vertices =
-        isFringe ? placed.fringeVertices : (placed.isCulled ? placed.culledVertices : placed.vertices);
-    const std::vector<uint32_t>& indices =
-        isFringe ? placed.fringeIndices : (placed.isCulled ? placed.culledIndices : placed.indices);
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    if (isFringe) {
+      AddGathered(placed, placed.fringeCopy, placed.fringeVersion, placed.fringeChangedAt, GatherFringe);
+      // Each edge's quad is two triangles, which fade from the edge out.
+      for (uint32_t quad = first; quad < _vertices.size(); quad += 4) {
+        for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(quad + corner);
+      }
+      continue;
+    }
+    if (placed.isCulled) {
+      AddGathered(placed, placed.culledCopy, placed.version, placed.changedAt, GatherCulled);
+    } else {
+      _vertices.insert(_vertices.end(), placed.vertices.begin(), placed.vertices.end());
+    }
+    const std::vector<uint32_t>& indices = placed.isCulled ? placed.culledIndices : placed.indices;
     const size_t start = _indices.size();
     _indices.resize(start + indices.size());
     std::transform(indices.begin(), indices.end(), _indices.begin() + start,
@@ -323,6 +326,42 @@ void MeshPipeline::Draw(std::vector<Part>& parts, bool isFringe) {
   slot.stream.Drain(_vertices, _indices);
   std::swap(slot.drawn, parts);
   parts.clear();
+}
+
+void MeshPipeline::AddGathered(const Placed& placed, Copy& copy, uint64_t version, int64_t changedAt,
+                               void (*gather)(const Placed&, std::vector<Vertex>&)) {
+  // What changed in this picture is likely to change in the next, and is gathered straight into the list. Anything
+  // else is kept gathered: the still parts are put together again whenever one of them joins or leaves.
+  if (changedAt == _frame) return gather(placed, _vertices);
+  if (copy.version != version) {
+    copy.vertices.clear();
+    gather(placed, copy.vertices);
+    copy.version = version;
+  }
+  _vertices.insert(_vertices.end(), copy.vertices.begin(), copy.vertices.end());
+}
+
+void MeshPipeline::GatherCulled(const Placed& placed, std::vector<Vertex>& into) {
+  const size_t first = into.size();
+  into.resize(first + placed.culledSources.size());
+  Vertex* vertex = into.data() + first;
+  for (const uint32_t source : placed.culledSources) *vertex++ = placed.vertices[source];
+}
+
+void MeshPipeline::GatherFringe(const Placed& placed, std::vector<Vertex>& into) {
+  const auto faded = [](Vertex vertex, Vec3 position) {
+    vertex.position = position;
+    vertex.color.a = 0;
+    return vertex;
+  };
+  for (const FringeEdge& edge : placed.fringe) {
+    const Vertex& from = placed.vertices[edge.from];
+    const Vertex& to = placed.vertices[edge.to];
+    into.push_back(from);
+    into.push_back(to);
+    into.push_back(faded(to, edge.fadedTo));
+    into.push_back(faded(from, edge.fadedFrom));
+  }
 }
 
 void MeshPipeline::UseState(bool isFringe) {

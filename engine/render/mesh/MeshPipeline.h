@@ -41,6 +41,21 @@ class MeshPipeline {
     float lit;
   };
 
+  /// An edge of the outline, by the vertices at its ends, and where those are pushed out to by a pixel: the corners of
+  /// a quad of the fringe.
+  struct FringeEdge {
+    uint32_t from;
+    uint32_t to;
+    Vec3 fadedFrom;
+    Vec3 fadedTo;
+  };
+
+  /// Vertices gathered for the device, as they stood at a version.
+  struct Copy {
+    std::vector<Vertex> vertices;
+    uint64_t version = 0;
+  };
+
   /// A renderer's mesh as last carried into the world, and its fringe as last seen. Most meshes stand still, and most
   /// views too, so each is worked out again only when what it comes from has changed.
   struct Placed {
@@ -60,7 +75,7 @@ class MeshPipeline {
     bool isCulled = false;
     View cullView;
     bool isCullOrthographic = false;
-    std::vector<Vertex> culledVertices;
+    /// The kept triangles, counted from the first of the vertices that they use.
     std::vector<uint32_t> culledIndices;
     /// Of each culled vertex, the vertex that it copies; of each triangle, whether it was kept; and whether the mesh
     /// was mirrored then, which reverses the order of its triangles. A mesh keeps its shape while it keeps its stamp.
@@ -70,10 +85,10 @@ class MeshPipeline {
     bool hasFringe = false;
     View fringeView;
     bool isFringeOrthographic = false;
-    std::vector<Vertex> fringeVertices;
-    std::vector<uint32_t> fringeIndices;
-    /// Of the renderer's edges, those that the fringe runs along, four vertices each.
-    std::vector<uint32_t> fringeEdges;
+    std::vector<FringeEdge> fringe;
+    /// The culled vertices and the fringe's, kept gathered for a draw after the picture in which they changed.
+    Copy culledCopy;
+    Copy fringeCopy;
     /// Another each time the vertices, or the fringe, are worked out again.
     uint64_t version = 0;
     uint64_t fringeVersion = 0;
@@ -113,6 +128,11 @@ class MeshPipeline {
   void Collect(Parts& parts, Part part, int64_t changedAt) const;
   void Draw(Parts& parts, bool isFringe);
   void Draw(std::vector<Part>& parts, bool isFringe);
+  /// Adds a part's vertices to the draw's list, by `gather` as they stand at `version`.
+  void AddGathered(const Placed& placed, Copy& copy, uint64_t version, int64_t changedAt,
+                   void (*gather)(const Placed&, std::vector<Vertex>&));
+  static void GatherCulled(const Placed& placed, std::vector<Vertex>& into);
+  static void GatherFringe(const Placed& placed, std::vector<Vertex>& into);
   void UseState(bool isFringe);
   Slot& NextSlot();
   void SetUniforms();
@@ -136,7 +156,6 @@ class MeshPipeline {
   std::vector<float> _facing;
   std::vector<uint8_t> _kept;
   std::vector<uint32_t> _culledIndexOf;
-  std::vector<uint32_t> _silhouette;
 };
 
 }  // namespace zv

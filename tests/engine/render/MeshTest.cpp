@@ -147,12 +147,20 @@ TEST_F(MeshTest, AMeshMovedOrTurnedLooksAsOnePlacedThereAnew) {
     Vec3 position;
     Vec3 euler{0};
     Vec3 scale{1};
+    Color color = kRed;
+    float gloss = 0.6f;
+    bool isLit = true;
   };
-  const auto spawnBox = [](const Pose& pose) -> GameObject& {
-    GameObject& box = Spawn(pose.position);
+  const auto paint = [](GameObject& box, const Pose& pose) {
+    box.SetPosition(pose.position);
     box.SetEuler(pose.euler);
     box.SetLocalScale(pose.scale);
-    box.Add<MeshRenderer>(Mesh::RoundedBox({2, 2, 1.5f}, 0.4f), kRed).SetGloss(0.6f);
+    box.Get<MeshRenderer>()->SetColor(pose.color).SetGloss(pose.gloss).SetLit(pose.isLit);
+  };
+  const auto spawnBox = [&](const Pose& pose) -> GameObject& {
+    GameObject& box = Spawn();
+    box.Add<MeshRenderer>(Mesh::RoundedBox({2, 2, 1.5f}, 0.4f));
+    paint(box, pose);
     return box;
   };
   // From nearby, a small step turns few of its triangles towards the view or away, and a long one many. From one side
@@ -165,7 +173,11 @@ TEST_F(MeshTest, AMeshMovedOrTurnedLooksAsOnePlacedThereAnew) {
                         {"a small step again", {0.6f, 0.99f, -4}},
                         {"a slight turn", {0.6f, 0.99f, -4}, {0, 0, 0.5f}},
                         {"a turn", {0.6f, 0.99f, -4}, {0, 0, 90}},
-                        {"mirrored", {0.6f, 0.99f, -4}, {0, 0, 90}, {-1, 1, 1}}};
+                        {"mirrored", {0.6f, 0.99f, -4}, {0, 0, 90}, {-1, 1, 1}},
+                        {"turned and painted anew", {0.6f, 0.99f, -4}, {0, 0, 80}, {-1, 1, 1}, kGreen},
+                        {"turned and glossier", {0.6f, 0.99f, -4}, {0, 0, 70}, {-1, 1, 1}, kGreen, 1},
+                        {"turned and unlit", {0.6f, 0.99f, -4}, {0, 0, 60}, {-1, 1, 1}, kGreen, 1, false},
+                        {"turned and mirrored back", {0.6f, 0.99f, -4}, {0, 0, 50}, Vec3(1), kGreen, 1, false}};
   std::vector<std::vector<uint8_t>> anew;
   for (const Pose& pose : poses) {
     GameObject& box = spawnBox(pose);
@@ -175,9 +187,7 @@ TEST_F(MeshTest, AMeshMovedOrTurnedLooksAsOnePlacedThereAnew) {
   }
   GameObject& box = spawnBox(poses[0]);
   for (size_t i = 0; i < std::size(poses); ++i) {
-    box.SetPosition(poses[i].position);
-    box.SetEuler(poses[i].euler);
-    box.SetLocalScale(poses[i].scale);
+    paint(box, poses[i]);
     Shoot();
     EXPECT_TRUE(picture.bytes == anew[i]) << poses[i].name;
   }
@@ -201,6 +211,35 @@ TEST_F(MeshTest, AMeshMovedOrTurnedLooksAsOnePlacedThereAnew) {
   disc.SetLocalScale({-1, 1, 1});
   Shoot();
   EXPECT_TRUE(picture.bytes == mirrored) << "mirrored";
+}
+
+TEST_F(MeshTest, AMeshDrawnAgainBesideAnotherThatChangesShowsItsOwnLastChange) {
+  camera->SetPerspective(50).SetBackground(kWhite);
+  const auto spawnBox = [](Vec3 position, Vec3 euler) -> GameObject& {
+    GameObject& box = Spawn(position);
+    box.SetEuler(euler);
+    box.Add<MeshRenderer>(Mesh::RoundedBox({2, 2, 1.5f}, 0.4f), kRed).SetGloss(0.6f);
+    return box;
+  };
+  // They change in turn, so that each picture puts their draw together again, with one of them as it was before.
+  GameObject& left = spawnBox({-2, 0, 0}, Vec3(0));
+  GameObject& right = spawnBox({2, 0, 0}, Vec3(0));
+  Shoot();
+  left.SetPosition({-2, 1, 0});
+  Shoot();
+  right.SetPosition({2, 1, 0});
+  Shoot();
+  left.SetEuler({0, 0, 30});
+  Shoot();
+  right.SetEuler({0, 0, 30});
+  Shoot();
+  const std::vector<uint8_t> seen = picture.bytes;
+  left.Destroy();
+  right.Destroy();
+  spawnBox({-2, 1, 0}, {0, 0, 30});
+  spawnBox({2, 1, 0}, {0, 0, 30});
+  Shoot();
+  EXPECT_TRUE(picture.bytes == seen);
 }
 
 TEST_F(MeshTest, IsVisibleWhereACameraWouldDrawIt) {
