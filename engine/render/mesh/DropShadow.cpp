@@ -12,8 +12,6 @@
 namespace zv {
 namespace {
 
-constexpr int kSides = DropShadow::kSides;
-
 /// Lifts the shadow off the surface that it lies on, which would otherwise hide it in patches.
 constexpr float kLift = 0.01f;
 /// However low the sun, a shadow moves no more than this for each unit of height: it stays with its caster.
