@@ -79,11 +79,10 @@ void Font::Shape(std::u32string_view letters, bool kerns, std::vector<Glyph>& gl
   auto plan = std::find_if(_plans.begin(), _plans.end(),
                            [&](const Plan& made) { return made.script == properties.script && made.kerns == kerns; });
   if (plan == _plans.end()) {
-    unsigned coordinates = 0;
-    const int* normalized = hb_font_get_var_coords_normalized(_shaper, &coordinates);
-    _plans.push_back({properties.script, kerns,
-                      hb_shape_plan_create_cached2(hb_font_get_face(_shaper), &properties, &kerning, 1, normalized,
-                                                   coordinates, nullptr)});
+    // No variation of the face is ever chosen, so the plan is for its default, with no coordinates.
+    _plans.push_back(
+        {properties.script, kerns,
+         hb_shape_plan_create_cached2(hb_font_get_face(_shaper), &properties, &kerning, 1, nullptr, 0, nullptr)});
     plan = _plans.end() - 1;
   }
   hb_shape_plan_execute(plan->plan, _shaper, buffer, &kerning, 1);
